@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/asset_store.h"
+#include "platform/core/clock.h"
+#include "platform/core/ref.h"
+#include "platform/core/task_scheduler.h"
+
+namespace hv {
+
+class Component;
+class FrameService;
+class Overlay;
+class SceneManager;
+
+// The run: clock, frame tasks, scenes, assets and the frame loop. One engine is current at a
+// time; the logic reaches it through Engine::Current().
+//
+// A frame, in order: the clock advances and the frame services run (input is sampled); due
+// unloads and asynchronous loads are carried out; first-frame calls; frame ticks; tasks waiting
+// for the next frame, seconds, real seconds or an operation resume; late frame ticks; overlay
+// draw; tasks waiting for the end of the frame resume; destroyed objects are freed.
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  Clock& clock() { return clock_; }
+  TaskScheduler& tasks() { return tasks_; }
+  SceneManager& scenes() { return *scenes_; }
+  AssetStore& assets() { return assets_; }
+
+  void SetOverlay(Overlay* overlay) { overlay_ = overlay; }
+  Overlay* overlay() const { return overlay_; }
+  void AddFrameService(FrameService* service);
+  void RemoveFrameService(FrameService* service);
+
+  // Runs one frame of clock().frame_delta() real seconds.
+  void Step();
+  void Step(int frames);
+  // Runs frames until `seconds` of real time have passed.
+  void RunFor(double seconds);
+
+  std::size_t active_component_count() const { return tick_count_; }
+
+  // Component side.
+  void OnComponentActivated(Component& component);
+  void OnComponentDeactivated(Component& component);
+  void RequestCollect() { collect_requested_ = true; }
+
+ private:
+  void RunFirstFrames();
+  template <class F>
+  void ForEachTicking(F&& f);
+  void CompactTicking();
+
+  Clock clock_;
+  TaskScheduler tasks_{clock_};
+  AssetStore assets_;
+  std::unique_ptr<SceneManager> scenes_;
+  Overlay* overlay_ = nullptr;
+  std::vector<FrameService*> services_;
+
+  std::vector<Ref<Component>> pending_first_frame_;
+  std::vector<Ref<Component>> starting_;  // reused buffer
+  std::vector<Component*> ticking_;       // holes are nullptr until compacted
+  std::size_t tick_count_ = 0;
+  std::size_t holes_ = 0;
+  bool collect_requested_ = false;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace hv
