@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/system/system_info.h"
+
+namespace hv {
+
+// A device whose language, version and build kind the test sets.
+class HeadlessSystemInfo : public SystemInfo {
+ public:
+  std::string SystemLanguage() const override { return language_; }
+  std::string AppVersion() const override { return version_; }
+  bool IsDevelopmentBuild() const override { return development_build_; }
+
+  void SetSystemLanguage(std::string language) { language_ = std::move(language); }
+  void SetAppVersion(std::string version) { version_ = std::move(version); }
+  void SetDevelopmentBuild(bool development_build) { development_build_ = development_build; }
+
+ private:
+  std::string language_ = "English";
+  std::string version_ = HV_APP_VERSION;
+  bool development_build_ = false;
+};
+
+}  // namespace hv
