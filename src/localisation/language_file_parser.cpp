@@ -1,6 +1,5 @@
 #include "localisation/language_file_parser.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace hv {
@@ -70,8 +69,11 @@ void LanguageFileParser::ParseInto(std::string_view file_text, LineEnds line_end
                                    Dictionary& texts, std::vector<Message>& messages) {
   const char* pos = file_text.data();
   const char* const end = pos + file_text.size();
-  // One entry per line at most; sizing the table once avoids rehashing a big file many times.
-  texts.reserve(texts.size() + static_cast<std::size_t>(std::count(pos, end, '\n')) + 1);
+  // Sized once from the length, since counting the lines would be a second pass: real entries
+  // are longer than the divisor, so a big file is not rehashed, and an overshoot costs only a
+  // few empty buckets.
+  constexpr std::size_t kShortestTypicalLine = 16;
+  texts.reserve(texts.size() + file_text.size() / kShortestTypicalLine + 1);
 
   // The next LF is kept across lines: in a file cut by lone CRs, searching again for it on
   // every line would make the scan quadratic.
