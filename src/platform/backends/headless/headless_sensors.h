@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "platform/input/sensors.h"
+
+namespace hv {
+
+// Sensors whose readings tests set directly. Installs itself as the current sensors.
+// Defaults: a gyroscope that exists and is off, gravity straight down the device's -y, no
+// acceleration beyond gravity, "Portrait".
+class HeadlessSensors : public Sensors {
+ public:
+  HeadlessSensors();
+  ~HeadlessSensors() override;
+  HeadlessSensors(const HeadlessSensors&) = delete;
+  HeadlessSensors& operator=(const HeadlessSensors&) = delete;
+
+  bool gyroscope_exists() const override { return exists_; }
+  bool gyroscope_enabled() const override { return exists_ && enabled_; }
+  void SetGyroscopeEnabled(bool enabled) override { enabled_ = enabled; }
+  Quaternion attitude() const override;
+  Vector3 gravity() const override;
+  Vector3 acceleration() const override { return acceleration_; }
+  void Vibrate() override { ++vibrations_; }
+  std::string screen_orientation() const override { return orientation_; }
+
+  void SetGyroscopeExists(bool exists) { exists_ = exists; }
+  void SetAttitude(Quaternion attitude) { attitude_ = attitude; }
+  void SetGravity(Vector3 gravity) { gravity_ = gravity; }
+  void SetAcceleration(Vector3 acceleration) { acceleration_ = acceleration; }
+  void SetScreenOrientation(std::string orientation) { orientation_ = std::move(orientation); }
+  int vibration_count() const { return vibrations_; }
+
+ private:
+  bool exists_ = true;
+  bool enabled_ = false;
+  Quaternion attitude_;
+  Vector3 gravity_{0, -1, 0};
+  Vector3 acceleration_{0, -1, 0};
+  std::string orientation_ = "Portrait";
+  int vibrations_ = 0;
+};
+
+}  // namespace hv

@@ -1,0 +1,16 @@
+#include "platform/toolkit/image.h"
+
+namespace hv {
+
+void Image::SetSprite(Sprite* sprite) {
+  if (sprite_ == sprite && sprite_.Live() == (sprite != nullptr)) return;
+  sprite_ = sprite;
+  SetVerticesDirty();
+}
+
+Vector2 Image::preferred_size() const {
+  const Sprite* s = sprite();
+  return s ? Vector2{s->width(), s->height()} : Vector2{};
+}
+
+}  // namespace hv

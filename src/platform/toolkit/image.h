@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/ref.h"
+#include "platform/render/sprite.h"
+#include "platform/toolkit/graphic.h"
+
+namespace hv {
+
+// Shows a sprite tinted by its colour; without a sprite it is a plain tinted rectangle.
+class Image : public Graphic {
+  HV_KIND(Image)
+
+ public:
+  Sprite* sprite() const { return sprite_.get(); }
+  void SetSprite(Sprite* sprite);
+
+  // The sprite's own size.
+  Vector2 preferred_size() const override;
+
+ private:
+  Ref<Sprite> sprite_;
+};
+
+}  // namespace hv

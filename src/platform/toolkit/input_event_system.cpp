@@ -1,0 +1,179 @@
+#include "platform/toolkit/input_event_system.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/pointer.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/toolkit/hit_tester.h"
+#include "platform/toolkit/pointer_handlers.h"
+#include "platform/toolkit/pointer_input_module.h"
+
+namespace hv {
+namespace {
+
+template <class H>
+bool HasHandler(const SceneObject& o) {
+  return std::any_of(o.components().begin(), o.components().end(), [](const auto& c) {
+    return c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get()) != nullptr;
+  });
+}
+
+// The hit element or its nearest ancestor that handles H.
+template <class H>
+SceneObject* FindHandler(SceneObject* from) {
+  for (SceneObject* o = from; o; o = o->parent()) {
+    if (!o->destroyed() && o->active_in_hierarchy() && HasHandler<H>(*o)) return o;
+  }
+  return nullptr;
+}
+
+// Calls every active H on `o`. The targets are gathered first: a handler may add, disable or
+// destroy components, or the object itself.
+template <class H, class F>
+void Send(SceneObject* o, F&& call) {
+  if (!o || o->destroyed() || !o->active_in_hierarchy()) return;
+  std::vector<Ref<Component>> targets;
+  for (const auto& c : o->components()) {
+    if (c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
+  }
+  for (const auto& target : targets) {
+    Component* c = target.get();
+    if (c && c->IsActiveAndEnabled()) call(*dynamic_cast<H*>(c));
+  }
+}
+
+SceneManager* Scenes() {
+  Engine* engine = Engine::CurrentOrNull();
+  return engine ? &engine->scenes() : nullptr;
+}
+
+SceneObject* HitAt(Vector2 at) {
+  SceneManager* scenes = Scenes();
+  return scenes ? HitTester::Raycast(*scenes, at) : nullptr;
+}
+
+}  // namespace
+
+InputEventSystem* InputEventSystem::AddWithInputModule(SceneObject& object) {
+  auto* system = object.AddComponent<InputEventSystem>();
+  object.AddComponent<PointerInputModule>();
+  return system;
+}
+
+InputEventSystem* InputEventSystem::Current() {
+  SceneManager* scenes = Scenes();
+  return scenes ? scenes->FindFirstActive<InputEventSystem>() : nullptr;
+}
+
+void InputEventSystem::OnFrame() {
+  if (Current() != this) return;
+  auto* module = scene_object().GetComponent<PointerInputModule>();
+  if (!module || !module->IsActiveAndEnabled()) return;
+  Pointer* pointer = Pointer::Current();
+  if (!pointer) return;
+  if (pointer->pressed_this_frame()) Press(pointer->press_position());
+  Move(pointer->position());
+  if (pointer->released_this_frame() && pressing_) Release(pointer->position());
+}
+
+void InputEventSystem::OnDeactivate() {
+  data_ = PointerEventData();
+  hovered_.clear();
+  pressing_ = false;
+  click_eligible_ = false;
+  has_last_position_ = false;
+}
+
+void InputEventSystem::Press(Vector2 at) {
+  data_ = PointerEventData();
+  data_.SetPosition(at);
+  data_.SetPressPosition(at);
+  last_position_ = at;
+  has_last_position_ = true;
+  UpdateHover(at);
+
+  SceneObject* hit = HitAt(at);
+  SceneObject* press = FindHandler<PointerDownHandler>(hit);
+  // An element that only clicks still owns the press, so that its release can click it.
+  if (!press) press = FindHandler<PointerClickHandler>(hit);
+  data_.SetPointerPress(press);
+  data_.SetPointerDrag(FindHandler<DragHandler>(hit));
+  pressing_ = true;
+  click_eligible_ = true;
+  Send<PointerDownHandler>(press, [&](PointerDownHandler& h) { h.OnPointerDown(data_); });
+}
+
+void InputEventSystem::Move(Vector2 to) {
+  Vector2 delta = has_last_position_ ? to - last_position_ : Vector2{};
+  last_position_ = to;
+  has_last_position_ = true;
+  data_.SetPosition(to);
+  data_.SetDelta(delta);
+  UpdateHover(to);
+  if (!pressing_) return;
+
+  SceneObject* drag = data_.pointer_drag();
+  if (!drag) return;
+  if (!data_.dragging()) {
+    if (Vector2::Distance(to, data_.press_position()) < drag_threshold_) return;
+    Send<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(data_); });
+    data_.SetDragging(true);
+    // Dragging away from a pressed control cancels its click.
+    SceneObject* press = data_.pointer_press();
+    if (press && press != drag) {
+      Send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
+      data_.SetPointerPress(nullptr);
+      click_eligible_ = false;
+    }
+  }
+  if (delta.x != 0 || delta.y != 0) {
+    Send<DragHandler>(data_.pointer_drag(), [&](DragHandler& h) { h.OnDrag(data_); });
+  }
+}
+
+void InputEventSystem::Release(Vector2 at) {
+  data_.SetPosition(at);
+  // What is under the pointer now: a dragged element has had its chance to stop blocking.
+  SceneObject* hit = HitAt(at);
+  SceneObject* press = data_.pointer_press();
+  Send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
+  if (press && click_eligible_ && FindHandler<PointerClickHandler>(hit) == press) {
+    Send<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.OnPointerClick(data_); });
+  }
+  if (data_.dragging()) {
+    Send<DropHandler>(FindHandler<DropHandler>(hit), [&](DropHandler& h) { h.OnDrop(data_); });
+    Send<EndDragHandler>(data_.pointer_drag(), [&](EndDragHandler& h) { h.OnEndDrag(data_); });
+  }
+  pressing_ = false;
+  click_eligible_ = false;
+  data_.SetDragging(false);
+  data_.SetPointerPress(nullptr);
+  data_.SetPointerDrag(nullptr);
+}
+
+void InputEventSystem::UpdateHover(Vector2 at) {
+  SceneObject* hit = HitAt(at);
+  data_.SetPointerEnter(hit);
+  std::vector<Ref<SceneObject>> chain;
+  for (SceneObject* o = hit; o; o = o->parent()) chain.emplace_back(o);
+
+  auto contains = [](const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>& o) {
+    return std::find(list.begin(), list.end(), o) != list.end();
+  };
+  auto old = std::move(hovered_);
+  hovered_ = chain;
+  for (const auto& o : old) {
+    if (!contains(chain, o)) {
+      Send<PointerExitHandler>(o.get(), [&](PointerExitHandler& h) { h.OnPointerExit(data_); });
+    }
+  }
+  for (const auto& o : chain) {
+    if (!contains(old, o)) {
+      Send<PointerEnterHandler>(o.get(), [&](PointerEnterHandler& h) { h.OnPointerEnter(data_); });
+    }
+  }
+}
+
+}  // namespace hv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/toolkit/pointer_event_data.h"
+
+namespace hv {
+
+class SceneObject;
+
+// Turns the pointer into interface events, once per frame tick. Press, release and click go to
+// the element where the press started; drag begin, drag and drag end to the draggable element
+// found there; enter and exit follow the element under the pointer. At release, drop goes to
+// the drop target under the pointer, before drag end. Only the first active system of the
+// loaded scenes processes, and only while its object carries a PointerInputModule.
+class InputEventSystem : public Component {
+  HV_KIND(InputEventSystem)
+
+ public:
+  // Adds a system with its pointer and touch input module to `object`.
+  static InputEventSystem* AddWithInputModule(SceneObject& object);
+  // The system that processes input now, or nullptr.
+  static InputEventSystem* Current();
+
+  // Pixels the pointer must move from the press before a drag begins.
+  float drag_threshold() const { return drag_threshold_; }
+  void SetDragThreshold(float pixels) { drag_threshold_ = pixels < 0 ? 0 : pixels; }
+
+  // The data of the current (or last) press.
+  const PointerEventData& pointer_data() const { return data_; }
+
+ protected:
+  void OnFrame() override;
+  void OnDeactivate() override;
+
+ private:
+  void Press(Vector2 at);
+  void Move(Vector2 to);
+  void Release(Vector2 at);
+  // Sends exit to the elements the pointer left and enter to those it reached.
+  void UpdateHover(Vector2 at);
+
+  PointerEventData data_;
+  std::vector<Ref<SceneObject>> hovered_;  // the hit element and its ancestors
+  Vector2 last_position_;
+  bool has_last_position_ = false;
+  bool pressing_ = false;
+  bool click_eligible_ = false;
+  float drag_threshold_ = 10;
+};
+
+}  // namespace hv

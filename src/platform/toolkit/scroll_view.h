@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/toolkit/pointer_handlers.h"
+
+namespace hv {
+
+class RectTransform;
+
+// A vertically scrolling view: its content moves inside the viewport (by default the view's
+// own rectangle). The position is normalised: 1 shows the top of the content, 0 its bottom.
+class ScrollView : public Component, public BeginDragHandler, public DragHandler {
+  HV_KIND(ScrollView)
+
+ public:
+  RectTransform* content() const { return content_.get(); }
+  void SetContent(RectTransform* content);
+  RectTransform* viewport() const;
+  void SetViewport(RectTransform* viewport) { viewport_ = viewport; }
+
+  float vertical_normalized_position() const { return position_; }
+  // Clamped to 0..1; moves the content at once.
+  void SetVerticalNormalizedPosition(float position);
+
+  void OnBeginDrag(PointerEventData& data) override;
+  void OnDrag(PointerEventData& data) override;
+
+ private:
+  // Content height that does not fit in the viewport.
+  float HiddenHeight() const;
+  void PlaceContent();
+
+  Ref<RectTransform> content_;
+  Ref<RectTransform> viewport_;
+  float position_ = 1;
+};
+
+}  // namespace hv
