@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/net/http_client.h"
+
+namespace hv {
+
+// HTTP and HTTPS on libcurl's multi interface. All work happens inside Poll() and Get() on the
+// calling thread, without blocking, so results land on the main thread at a frame boundary.
+class DesktopHttpClient : public HttpClient {
+ public:
+  DesktopHttpClient();
+  ~DesktopHttpClient() override;
+  DesktopHttpClient(const DesktopHttpClient&) = delete;
+  DesktopHttpClient& operator=(const DesktopHttpClient&) = delete;
+
+  using HttpClient::Get;
+  std::shared_ptr<HttpRequest> Get(const std::string& url, const HttpHeaders& headers) override;
+  void Poll() override;
+
+  // Answers longer than this fail, so a broken server cannot exhaust memory. 32 MiB by default.
+  void SetMaxBodyBytes(size_t bytes) { max_body_bytes_ = bytes; }
+  size_t RunningCount() const { return transfers_.size(); }
+
+ private:
+  struct Transfer;
+
+  static size_t AppendBody(char* data, size_t size, size_t count, void* user);
+  void Finish(void* easy, int code);
+
+  void* multi_;
+  std::map<void*, std::unique_ptr<Transfer>> transfers_;
+  size_t max_body_bytes_ = 32u << 20;
+};
+
+}  // namespace hv

@@ -1,0 +1,26 @@
+#include "platform/net/http_client.h"
+
+namespace hv {
+namespace {
+constinit HttpClient* g_current = nullptr;
+}  // namespace
+
+HttpClient* HttpClient::Current() { return g_current; }
+
+void HttpClient::Install(HttpClient* client) { g_current = client; }
+
+void HttpClient::Answer(HttpRequest& request, int status, std::string body) {
+  request.status_ = status;
+  request.body_ = std::move(body);
+  request.error_ = status >= 400 ? "HTTP " + std::to_string(status) : std::string();
+  request.done_ = true;
+}
+
+void HttpClient::Fail(HttpRequest& request, std::string error) {
+  request.status_ = 0;
+  request.body_.clear();
+  request.error_ = error.empty() ? std::string("request failed") : std::move(error);
+  request.done_ = true;
+}
+
+}  // namespace hv

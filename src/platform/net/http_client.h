@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/net/http_request.h"
+
+namespace hv {
+
+// GET requests whose transfers advance in Poll(), which the engine calls once per frame on the
+// main thread; nothing completes between polls, so results arrive at a frame boundary.
+class HttpClient {
+ public:
+  virtual ~HttpClient() = default;
+
+  // Starts a request. Failures to start (a bad URL, an unsupported scheme) are reported through
+  // the request, never thrown.
+  virtual std::shared_ptr<HttpRequest> Get(const std::string& url, const HttpHeaders& headers) = 0;
+  std::shared_ptr<HttpRequest> Get(const std::string& url) { return Get(url, {}); }
+  virtual void Poll() = 0;
+
+  // Limits for requests started afterwards.
+  void SetTimeouts(double connect_seconds, double total_seconds) {
+    connect_timeout_ = connect_seconds;
+    total_timeout_ = total_seconds;
+  }
+  double ConnectTimeout() const { return connect_timeout_; }
+  double TotalTimeout() const { return total_timeout_; }
+
+  // The installed service, nullptr until the composition root installs one. Not owned.
+  static HttpClient* Current();
+  static void Install(HttpClient* client);
+
+ protected:
+  // Sets the result of `request`; an HTTP status of 400 or more makes it an error.
+  static void Answer(HttpRequest& request, int status, std::string body);
+  static void Fail(HttpRequest& request, std::string error);
+
+ private:
+  double connect_timeout_ = 10;
+  double total_timeout_ = 30;
+};
+
+}  // namespace hv

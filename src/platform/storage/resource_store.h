@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hv {
+
+// The read-only text resources shipped with the app, addressed by a path without extension
+// ("Languages/french").
+class ResourceStore {
+ public:
+  virtual ~ResourceStore() = default;
+
+  virtual std::optional<std::string> Load(const std::string& path) const = 0;
+
+  // The installed service, nullptr until the composition root installs one. Not owned.
+  static ResourceStore* Current();
+  static void Install(ResourceStore* store);
+
+ protected:
+  // The names tried for `path`, in order: with ".txt", with ".json", then as given.
+  static std::vector<std::string> Candidates(const std::string& path);
+};
+
+}  // namespace hv
