@@ -10,7 +10,9 @@ constexpr char kComment = '#';
 constexpr std::string_view kDuplicatedKey = "Duplicated key: ";
 
 const char* Find(const char* from, const char* to, char c) {
-  // memchr is vectorised; it is the whole speed of the scan.
+  // memchr is vectorised; it is the whole speed of the scan. An empty view may carry a null
+  // pointer, which memchr must not be given even with a zero length.
+  if (from == to) return to;
   const void* hit = std::memchr(from, c, static_cast<std::size_t>(to - from));
   return hit != nullptr ? static_cast<const char*>(hit) : to;
 }

@@ -96,6 +96,14 @@ TEST(LanguageFileParserTest, LoneCarriageReturnCutsOnlyTheFolderFile) {
   }
 }
 
+TEST(LanguageFileParserTest, EmptyViewWithoutStorage) {
+  for (const LineEnds mode : {kFolder, kResource}) {
+    const auto result = LanguageFileParser::Parse(std::string_view(), mode);
+    EXPECT_TRUE(result.texts.empty());
+    EXPECT_TRUE(result.messages.empty());
+  }
+}
+
 TEST(LanguageFileParserTest, FirstOccurrenceWinsAndEachLaterOneIsReportedInOrder) {
   const auto result = LanguageFileParser::Parse("a=1\nb=1\nb=2\n=x\na=2\n=y\nb=3", kFolder);
   EXPECT_EQ(result.texts, (Dictionary{{"a", "1"}, {"b", "1"}, {"", "x"}}));
