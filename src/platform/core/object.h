@@ -39,11 +39,10 @@ class Object {
 };
 
 // Declares the kind of a concrete class.
-#define HV_KIND(Name)                                                   \
- public:                                                                \
-  static constexpr std::string_view kKind = #Name;                      \
-  std::string_view kind() const override { return kKind; }              \
-                                                                        \
+#define HV_KIND(Name)                                      \
+ public:                                                   \
+  std::string_view kind() const override { return #Name; } \
+                                                           \
  private:
 
 }  // namespace hv

@@ -128,9 +128,14 @@ struct WaitRealSeconds {
   void await_resume() const noexcept {}
 };
 
-// Resumes in the first frame in which the operation reports done.
+// Resumes in the first frame in which the operation reports done. The awaiting task keeps the
+// operation alive (hold it in a local): awaitables stay trivially destructible, since temporaries
+// with destructors inside co_await expressions are miscompiled by some compilers.
 struct WaitUntilDone {
-  std::shared_ptr<AsyncOperation> operation;
+  AsyncOperation* operation;
+  template <class T>
+  WaitUntilDone(const std::shared_ptr<T>& op) : operation(op.get()) {}  // NOLINT
+  WaitUntilDone(AsyncOperation* op) : operation(op) {}                // NOLINT
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<Task::promise_type> h) const;
   void await_resume() const noexcept {}

@@ -132,8 +132,8 @@ void TaskScheduler::WaitRealSeconds(TaskState& state, double seconds) {
                       clock_.real_time_precise() + seconds, nullptr});
 }
 
-void TaskScheduler::WaitOperation(TaskState& state, std::shared_ptr<AsyncOperation> operation) {
-  waiting_.push_back({state.shared_from_this(), WaitKind::kOperation, 0, std::move(operation)});
+void TaskScheduler::WaitOperation(TaskState& state, AsyncOperation* operation) {
+  waiting_.push_back({state.shared_from_this(), WaitKind::kOperation, 0, operation});
 }
 
 }  // namespace hv

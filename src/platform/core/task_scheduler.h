@@ -35,7 +35,7 @@ class TaskScheduler {
   void WaitEndOfFrame(TaskState& state);
   void WaitSeconds(TaskState& state, double seconds);
   void WaitRealSeconds(TaskState& state, double seconds);
-  void WaitOperation(TaskState& state, std::shared_ptr<AsyncOperation> operation);
+  void WaitOperation(TaskState& state, AsyncOperation* operation);
 
  private:
   enum class WaitKind { kNextFrame, kSeconds, kRealSeconds, kOperation };
@@ -43,7 +43,7 @@ class TaskScheduler {
     std::shared_ptr<TaskState> state;
     WaitKind kind;
     double deadline;
-    std::shared_ptr<AsyncOperation> operation;
+    AsyncOperation* operation;
   };
 
   void Resume(const std::shared_ptr<TaskState>& state);
