@@ -1,0 +1,204 @@
+#include "app/scene_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/logger.h"
+#include "app/scene_initializer.h"
+#include "content/content_game.h"
+#include "platform/core/scene_object.h"
+#include "support/world_test.h"
+
+namespace hv {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+class SceneLoaderTest : public test::WorldTest {
+ protected:
+  SceneLoaderTest() {
+    Logger::_debug = true;
+    Register("Main", [this](Scene& s) {
+      loader = s.CreateRoot("Loader")->AddComponent<SceneLoader>();
+    });
+    for (const char* name : {"Game", "Document"}) {
+      Register(name, [name](Scene& s) {
+        SceneObject* root = s.CreateRoot(std::string(name) + " root");
+        root->AddComponent<SceneInitializer>();
+        root->CreateChild("Display");
+      });
+    }
+    Load("Main");
+    game = engine().assets().Create<ContentGame>("Game 1");
+    game->_sceneName = "Game";
+    engine().assets().ActivateAll();
+    loader->OnLoadBegin.Subscribe(&witness, 1, [this](Content::Type t) {
+      trace.push_back("OnLoadBegin " + std::string(Content::TypeName(t)) + " state " +
+                      std::string(Content::StateName(game->_currentState)));
+    });
+    loader->OnLoadEnd.Subscribe(&witness, 1, [this](Content::Type t) {
+      trace.push_back("OnLoadEnd " + std::string(Content::TypeName(t)) + " frame " +
+                      std::to_string(engine().clock().frame_count()));
+    });
+    log().Clear();
+  }
+  ~SceneLoaderTest() override { Logger::_debug = false; }
+
+  void StartLoad() {
+    loader->LoadSceneAsyncAdditive(
+        game, [this] { trace.push_back("begin callback"); },
+        [this] { trace.push_back("end callback"); });
+  }
+  SceneObject* GameDisplay() {
+    return scenes().GetSceneByName("Game")->root_objects()[0]->child(0);
+  }
+
+  struct Witness : Object {
+    HV_KIND(Witness)
+  } witness;
+  SceneLoader* loader = nullptr;
+  ContentGame* game = nullptr;
+  Trace trace;
+};
+
+TEST_F(SceneLoaderTest, BeginRunsInsideTheRequestAndEndAtTheEndOfTheCompletionFrame) {
+  scenes().SetLoadTime("Game", 0.05);
+  StartLoad();
+  EXPECT_EQ(trace, (Trace{"begin callback", "OnLoadBegin Game state NOT_LOADED"}));
+  EXPECT_EQ(game->_currentState, Content::State::LOADING);
+  EXPECT_EQ(log().Lines(), (Trace{"[info] SCENE_LOADER: content [Game] is LOADING"}));
+  EXPECT_TRUE(loader->loaded_scenes().empty());
+
+  Step(2);  // 2/60 s < 0.05 s
+  EXPECT_EQ(trace.size(), 2u);
+  Step();
+  const auto completion_frame = engine().clock().frame_count();
+  EXPECT_EQ(game->_currentState, Content::State::LOADED);
+  ASSERT_EQ(loader->loaded_scenes().size(), 1u);
+  ASSERT_EQ(trace.size(), 4u);
+  EXPECT_EQ(trace[2], "end callback");
+  EXPECT_EQ(trace[3], "OnLoadEnd Game frame " + std::to_string(completion_frame));
+  EXPECT_FALSE(GameDisplay()->active_self()) << "a scene loaded beside Main starts hidden";
+}
+
+TEST_F(SceneLoaderTest, LoadedLineCarriesTheElapsedScaledTime) {
+  struct Case {
+    double frame;
+    float time_scale;
+    const char* elapsed;
+  };
+  for (Case c : {Case{0.5, 1.0f, "1.5"}, Case{0.5, 0.0f, "0"}}) {
+    engine().clock().SetFrameDelta(c.frame);
+    engine().clock().SetTimeScale(c.time_scale);
+    scenes().SetLoadTime("Game", 1.5);
+    log().Clear();
+    StartLoad();
+    Step(3);
+    EXPECT_EQ(log().Lines(), (Trace{"[info] SCENE_LOADER: content [Game] is LOADING",
+                                    std::string("[info] SCENE_LOADER: content [Game] is LOADED (") +
+                                        c.elapsed + "sec)"}));
+    loader->Unload(game);
+    Step();
+  }
+}
+
+TEST_F(SceneLoaderTest, ToggleAndActivateFollowTheScene) {
+  ContentGame* document = engine().assets().Create<ContentGame>("Doc");
+  document->_sceneName = "Document";
+  loader->ToggleScene(document, true);
+  EXPECT_EQ(document->_currentState, Content::State::NOT_LOADED);
+  EXPECT_EQ(log().Lines(),
+            (Trace{"[warning] Document is not currently loaded. Please load the content before "
+                   "trying to activate or deactivate it."}));
+
+  loader->LoadSceneAdditive("Document");
+  Scene* main = scenes().GetSceneByName("Main");
+  Scene* doc_scene = scenes().GetSceneByName("Document");
+  SceneObject* display = doc_scene->root_objects()[0]->child(0);
+  loader->Activate("Document");
+  EXPECT_TRUE(display->active_self());
+  EXPECT_EQ(scenes().active_scene(), main) << "showing by name keeps the active scene";
+  loader->Deactivate("Document");
+  loader->Activate(document);
+  EXPECT_EQ(scenes().active_scene(), doc_scene);
+  EXPECT_EQ(document->_currentState, Content::State::RUNNING);
+  loader->Deactivate(document);
+  EXPECT_EQ(document->_currentState, Content::State::LOADED);
+  EXPECT_FALSE(display->active_self());
+  loader->ToggleScene("Nowhere", true);  // silently nothing
+  EXPECT_EQ(log().Lines().size(), 1u);
+}
+
+TEST_F(SceneLoaderTest, UnloadLogsAndTakesTheSceneOutNextFrame) {
+  StartLoad();
+  Step();
+  log().Clear();
+  loader->Unload(game);
+  EXPECT_EQ(log().Lines(), (Trace{"[info] SCENE_LOADER: unload Game"}));
+  EXPECT_EQ(game->_currentState, Content::State::NOT_LOADED);
+  EXPECT_TRUE(loader->loaded_scenes().empty());
+  EXPECT_EQ(scenes().unused_asset_releases(), 1);
+  Step();
+  EXPECT_FALSE(scenes().IsLoaded("Game"));
+  loader->Unload(game);  // not in the list: no log
+  EXPECT_EQ(log().Lines().size(), 1u);
+}
+
+TEST_F(SceneLoaderTest, UnloadAskedDuringALoadIsCarriedOutWhenItCompletes) {
+  scenes().SetLoadTime("Game", 0.1);
+  StartLoad();
+  Step();
+  loader->Unload(game);  // the visitor left before the scene came in
+  EXPECT_EQ(game->_currentState, Content::State::LOADING);
+  Step(10);
+  EXPECT_EQ(game->_currentState, Content::State::NOT_LOADED);
+  EXPECT_TRUE(loader->loaded_scenes().empty());
+  EXPECT_FALSE(scenes().IsLoaded("Game"));
+  EXPECT_TRUE(log().Contains("SCENE_LOADER: unload Game"));
+  // The game button's lock is always lifted.
+  EXPECT_EQ(trace.back().rfind("OnLoadEnd Game", 0), 0u);
+}
+
+TEST_F(SceneLoaderTest, SecondLoadDuringALoadStartsNoSecondTaskAndKeepsTheScene) {
+  scenes().SetLoadTime("Game", 0.1);
+  StartLoad();
+  Step();
+  loader->Unload(game);
+  StartLoad();  // re-entered before the scene came in
+  Step(10);
+  EXPECT_EQ(scenes().scene_count(), 2) << "one copy of the game scene beside Main";
+  EXPECT_EQ(loader->loaded_scenes().size(), 1u);
+  EXPECT_EQ(game->_currentState, Content::State::LOADED);
+  int loading_lines = 0;
+  for (const auto& line : log().Lines()) loading_lines += line.find("is LOADING") != std::string::npos;
+  EXPECT_EQ(loading_lines, 1);
+  EXPECT_FALSE(log().Contains("unload"));
+}
+
+TEST_F(SceneLoaderTest, LoadingTwiceOrNothingIsSilent) {
+  StartLoad();
+  Step();
+  trace.clear();
+  StartLoad();
+  loader->LoadSceneAsyncAdditive(nullptr, nullptr, nullptr);
+  loader->LoadSceneAdditive(static_cast<Content*>(nullptr));
+  EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(SceneLoaderTest, LoggerIsSilentInAReleaseBuildUnlessDebugIsSet) {
+  Logger::_debug = false;
+  loader->Unload("Anything");
+  Logger::LogWarning("w");
+  EXPECT_TRUE(log().Lines().empty());
+  Logger::_debug = true;
+  Logger::Log("i");
+  Logger::LogWarning("w");
+  Logger::LogError("e");
+  Logger::LogException(std::runtime_error("x"));
+  EXPECT_EQ(log().Lines(), (Trace{"[info] i", "[warning] w", "[error] e", "[exception] x"}));
+}
+
+}  // namespace
+}  // namespace hv
