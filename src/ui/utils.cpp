@@ -1,0 +1,12 @@
+#include "ui/utils.h"
+
+namespace hv {
+
+Task Utils::DelaySceneObjectActivation(Ref<SceneObject> go, float delay) {
+  co_await WaitSeconds{delay};
+  if (!go) co_return;
+  go->SetActive(true);
+  co_await NextFrame{};
+}
+
+}  // namespace hv
