@@ -1,5 +1,7 @@
 #include "platform/storage/resource_store.h"
 
+#include <filesystem>
+
 namespace hv {
 namespace {
 constinit ResourceStore* g_current = nullptr;
@@ -10,6 +12,12 @@ ResourceStore* ResourceStore::Current() { return g_current; }
 void ResourceStore::Install(ResourceStore* store) { g_current = store; }
 
 std::vector<std::string> ResourceStore::Candidates(const std::string& path) {
+  // A resource's address is its file name without the extension, so "french.txt" names the
+  // files "french.txt.txt" and "french.txt.json", never "french.txt" itself; a file that has
+  // no extension is addressed by its whole name.
+  if (std::filesystem::path(path).filename().has_extension()) {
+    return {path + ".txt", path + ".json"};
+  }
   return {path + ".txt", path + ".json", path};
 }
 

@@ -19,7 +19,8 @@ class ResourceStore {
   static void Install(ResourceStore* store);
 
  protected:
-  // The names tried for `path`, in order: with ".txt", with ".json", then as given.
+  // The names tried for `path`, in order: with ".txt", with ".json", then as given when its
+  // file name has no extension.
   static std::vector<std::string> Candidates(const std::string& path);
 };
 

@@ -120,12 +120,12 @@ void InputEventSystem::Move(Vector2 to) {
     if (Vector2::Distance(to, data_.press_position()) < drag_threshold_) return;
     Send<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(data_); });
     data_.SetDragging(true);
-    // Dragging away from a pressed control cancels its click.
+    // A drag is never a click; a control pressed under a drag it does not own is let go.
+    click_eligible_ = false;
     SceneObject* press = data_.pointer_press();
     if (press && press != drag) {
       Send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
       data_.SetPointerPress(nullptr);
-      click_eligible_ = false;
     }
   }
   if (delta.x != 0 || delta.y != 0) {

@@ -21,7 +21,7 @@ class PointerUpHandler {
   virtual void OnPointerUp(PointerEventData& data) = 0;
 };
 
-// Press and release on the same element, without a drag between them.
+// Press and release on the same element, with no drag begun between them.
 class PointerClickHandler {
  public:
   virtual ~PointerClickHandler() = default;

@@ -115,6 +115,11 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::Sync() const {
+  // Ancestors first: a new screen size reaches an element only through its parents, and world
+  // values read from the transform need their local positions in line too.
+  if (SceneObject* parent = scene_object().parent()) {
+    if (auto* rect = parent->GetComponent<RectTransform>()) rect->Sync();
+  }
   Transform& transform = scene_object().transform();
   Vector3 local = transform.local_position();
   Vector2 reference = AnchorReference();

@@ -1,0 +1,234 @@
+#include "platform/toolkit/input_event_system.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/toolkit/button.h"
+#include "platform/toolkit/element_group.h"
+#include "platform/toolkit/pointer_input_module.h"
+#include "platform/toolkit/text.h"
+#include "toolkit_fixture.h"
+
+namespace hv::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class InputEventSystemTest : public ToolkitTest {
+ protected:
+  // A canvas with the event system, a slot at (100,100) and a piece at (500,500), both 200 px.
+  void BuildBoard() {
+    Register("Board", [this](Scene& s) {
+      SceneObject* canvas = MakeCanvas(s);
+      InputEventSystem::AddWithInputModule(*canvas);
+      slot_ = MakeElement(*canvas, "Slot", {100, 100, 200, 200});
+      slot_->AddComponent<PointerProbe>(&events_);
+      piece_ = MakeElement(*canvas, "Piece", {500, 500, 200, 200});
+      piece_probe_ = piece_->AddComponent<PointerProbe>(&events_);
+      piece_group_ = piece_->AddComponent<ElementGroup>();
+    });
+    Load("Board");
+  }
+
+  SceneObject* slot_ = nullptr;
+  SceneObject* piece_ = nullptr;
+  PointerProbe* piece_probe_ = nullptr;
+  ElementGroup* piece_group_ = nullptr;
+};
+
+TEST_F(InputEventSystemTest, TapDeliversDownUpClickToThePressedElement) {
+  BuildBoard();
+  Tap({600, 600});
+  EXPECT_THAT(events_, ElementsAre("Piece:Enter", "Piece:Down", "Piece:Up", "Piece:Click"));
+}
+
+TEST_F(InputEventSystemTest, ReleaseOverAnotherElementGivesNoClick) {
+  BuildBoard();
+  pointer().Press({600, 600});
+  pointer().MoveTo({605, 605});  // below the drag threshold
+  Step();
+  pointer().MoveTo({150, 150});
+  pointer().Release();
+  Step();
+  EXPECT_THAT(events_, ElementsAre("Piece:Enter", "Piece:Down", "Piece:Exit", "Slot:Enter",
+                                   "Piece:BeginDrag", "Piece:Drag", "Piece:Up", "Slot:Drop",
+                                   "Piece:EndDrag"));
+}
+
+// The dragged piece keeps blocking hits, so the drop lands on the piece itself, not the slot.
+TEST_F(InputEventSystemTest, DropGoesToTopmostTargetUnlessTheDraggedGroupStopsBlocking) {
+  for (bool blocks : {true, false}) {
+    SCOPED_TRACE(blocks);
+    events_.clear();
+    scenes().UnloadAllNow();
+    BuildBoard();
+    pointer().Press({600, 600});
+    Step();
+    pointer().MoveTo({150, 150});
+    Step();
+    // Drag the piece over the slot, the way a draggable follows the finger.
+    piece_->GetComponent<RectTransform>()->SetAnchoredPosition({60, 60});
+    piece_group_->SetBlocksHits(blocks);
+    events_.clear();
+    pointer().Release();
+    Step();
+    if (blocks) {
+      EXPECT_THAT(events_, ElementsAre("Slot:Exit", "Piece:Enter", "Piece:Up", "Piece:Drop",
+                                       "Piece:EndDrag"));
+      EXPECT_EQ(piece_probe_->dropped, piece_);
+    } else {
+      EXPECT_THAT(events_, ElementsAre("Piece:Up", "Slot:Drop", "Piece:EndDrag"));
+      EXPECT_EQ(slot_->GetComponent<PointerProbe>()->dropped, piece_);
+    }
+  }
+}
+
+TEST_F(InputEventSystemTest, DragFollowsThePointerAndStartsAfterTheThreshold) {
+  BuildBoard();
+  pointer().Press({600, 600});
+  Step();
+  pointer().MoveTo({609, 600});
+  Step();
+  EXPECT_THAT(events_, ElementsAre("Piece:Enter", "Piece:Down"));
+  pointer().MoveTo({620, 600});
+  Step();
+  Step();  // no movement: no drag callback
+  pointer().MoveTo({640, 610});
+  Step();
+  EXPECT_THAT(events_, ElementsAre("Piece:Enter", "Piece:Down", "Piece:BeginDrag", "Piece:Drag",
+                                   "Piece:Drag"));
+  EXPECT_EQ(piece_probe_->last_drag_position, (Vector2{640, 610}));
+  pointer().Release();
+  Step();
+  EXPECT_EQ(events_.back(), "Piece:EndDrag");
+  // A drag is not a click.
+  EXPECT_EQ(std::count(events_.begin(), events_.end(), "Piece:Click"), 0);
+}
+
+TEST_F(InputEventSystemTest, EventsBubbleToTheNearestAncestorWithAHandler) {
+  Register("S", [this](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    InputEventSystem::AddWithInputModule(*canvas);
+    SceneObject* button = MakeElement(*canvas, "Button", {0, 0, 400, 400});
+    button->AddComponent<PointerProbe>(&events_);
+    SceneObject* label = MakeElement(*button, "Label", {0, 0, 100, 100}, false);
+    label->AddComponent<Text>();
+  });
+  Load("S");
+  Tap({50, 50});
+  EXPECT_THAT(events_, ElementsAre("Button:Enter", "Button:Down", "Button:Up", "Button:Click"));
+}
+
+TEST_F(InputEventSystemTest, HitsPickTheLastDrawnTargetAcrossSiblingsAndScenes) {
+  Register("Below", [this](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    InputEventSystem::AddWithInputModule(*canvas);
+    MakeElement(*canvas, "First", {0, 0, 400, 400})->AddComponent<PointerProbe>(&events_);
+    SceneObject* second = MakeElement(*canvas, "Second", {0, 0, 400, 400});
+    second->AddComponent<PointerProbe>(&events_);
+    // Not a raycast target: invisible to hits even though it is drawn on top.
+    SceneObject* decor = MakeElement(*canvas, "Decor", {0, 0, 400, 400});
+    decor->GetComponent<Image>()->SetRaycastTarget(false);
+    decor->AddComponent<PointerProbe>(&events_);
+  });
+  Register("Above", [this](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    MakeElement(*canvas, "Popup", {300, 300, 400, 400})->AddComponent<PointerProbe>(&events_);
+  });
+  Load("Below");
+  Load("Above");
+  Tap({100, 100});
+  Tap({350, 350});
+  EXPECT_THAT(events_, ElementsAre("Second:Enter", "Second:Down", "Second:Up", "Second:Click",
+                                   "Second:Exit", "Popup:Enter", "Popup:Down", "Popup:Up",
+                                   "Popup:Click"));
+}
+
+TEST_F(InputEventSystemTest, ButtonClicksOnlyWhenItAndItsGroupsAreInteractable) {
+  Button* button = nullptr;
+  ElementGroup* outer = nullptr;
+  Register("S", [&](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    InputEventSystem::AddWithInputModule(*canvas);
+    SceneObject* panel = MakeElement(*canvas, "Panel", {0, 0, 500, 500}, false);
+    outer = panel->AddComponent<ElementGroup>();
+    button = MakeElement(*panel, "Ok", {0, 0, 200, 200})->AddComponent<Button>();
+  });
+  Load("S");
+  int clicks = 0;
+  button->AddListener([&] { ++clicks; });
+
+  outer->SetInteractable(false);
+  Tap({50, 50});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(button->Press());
+
+  outer->SetInteractable(true);
+  button->SetInteractable(false);
+  Tap({50, 50});
+  EXPECT_EQ(clicks, 0);
+
+  button->SetInteractable(true);
+  Tap({50, 50});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(button->Press());
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(InputEventSystemTest, NoEventsWithoutASystemOrItsInputModule) {
+  struct Case {
+    const char* name;
+    bool system;
+    bool module;
+  };
+  for (Case c : {Case{"none", false, false}, Case{"system only", true, false}}) {
+    SCOPED_TRACE(c.name);
+    events_.clear();
+    std::string scene = c.name;
+    Register(scene, [&](Scene& s) {
+      SceneObject* canvas = MakeCanvas(s);
+      if (c.system) canvas->AddComponent<InputEventSystem>();
+      if (c.module) canvas->AddComponent<PointerInputModule>();
+      MakeElement(*canvas, "Piece", {0, 0, 200, 200})->AddComponent<PointerProbe>(&events_);
+    });
+    Load(scene);
+    Tap({50, 50});
+    EXPECT_THAT(events_, IsEmpty());
+    scenes().UnloadAllNow();
+  }
+}
+
+TEST_F(InputEventSystemTest, EventsStopWhenTheSystemsSceneIsUnloadedAndOnlyTheFirstProcesses) {
+  Register("Input", [](Scene& s) { InputEventSystem::AddWithInputModule(*s.CreateRoot("Sys")); });
+  Register("Ui", [this](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    InputEventSystem::AddWithInputModule(*canvas);  // a second system: must stay idle
+    MakeElement(*canvas, "Piece", {0, 0, 200, 200})->AddComponent<PointerProbe>(&events_);
+  });
+  Load("Input");
+  Load("Ui");
+  Tap({50, 50});
+  EXPECT_THAT(events_, ElementsAre("Piece:Enter", "Piece:Down", "Piece:Up", "Piece:Click"));
+  EXPECT_EQ(InputEventSystem::Current()->scene_object().name(), "Sys");
+
+  scenes().UnloadSceneAsync("Input");
+  Step();
+  events_.clear();
+  Tap({60, 60});  // the Ui system takes over
+  EXPECT_THAT(events_, ElementsAre("Piece:Down", "Piece:Up", "Piece:Click"));
+}
+
+TEST_F(InputEventSystemTest, HandlerDestroyingItsObjectMidPressIsSafe) {
+  BuildBoard();
+  pointer().Press({600, 600});
+  Step();
+  piece_->Destroy();
+  pointer().MoveTo({150, 150});
+  pointer().Release();
+  Step();
+  EXPECT_THAT(events_, ElementsAre("Piece:Enter", "Piece:Down", "Slot:Enter"));
+}
+
+}  // namespace
+}  // namespace hv::test
