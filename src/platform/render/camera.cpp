@@ -1,0 +1,59 @@
+#include "platform/render/camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/mathf.h"
+#include "platform/core/scene_object.h"
+#include "platform/toolkit/screen.h"
+
+namespace hv {
+namespace {
+
+// Active cameras in activation order. Deactivation always precedes destruction, so nothing
+// here outlives its camera.
+std::vector<Camera*>& ActiveCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+}  // namespace
+
+Vector3 Camera::position() const { return scene_object().transform().position(); }
+Quaternion Camera::rotation() const { return scene_object().transform().rotation(); }
+Vector3 Camera::forward() const { return scene_object().transform().forward(); }
+
+void Camera::SetFieldOfView(float degrees) {
+  if (!std::isfinite(degrees)) return;
+  field_of_view_ = std::clamp(degrees, 1e-3f, 179.0f);
+}
+
+void Camera::SetNearClipPlane(float distance) {
+  if (distance > 0 && std::isfinite(distance)) near_clip_plane_ = distance;
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen_point) const {
+  const float width = static_cast<float>(Screen::width());
+  const float height = static_cast<float>(Screen::height());
+  // -1..1 across the screen on each axis.
+  const float nx = screen_point.x / width * 2.0f - 1.0f;
+  const float ny = screen_point.y / height * 2.0f - 1.0f;
+  const float half_height = std::tan(Mathf::Radians(field_of_view_) * 0.5f);
+  const Vector3 local{nx * half_height * (width / height), ny * half_height, 1.0f};
+  const Quaternion turn = rotation();
+  return {position() + turn * (local * near_clip_plane_), (turn * local).Normalized()};
+}
+
+Camera* Camera::Main() {
+  for (Camera* camera : ActiveCameras()) {
+    if (camera->main_camera_) return camera;
+  }
+  return nullptr;
+}
+
+void Camera::OnActivate() { ActiveCameras().push_back(this); }
+
+void Camera::OnDeactivate() { std::erase(ActiveCameras(), this); }
+
+}  // namespace hv

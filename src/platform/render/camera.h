@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/quaternion.h"
+#include "platform/core/vector2.h"
+#include "platform/core/vector3.h"
+#include "platform/render/ray.h"
+
+namespace hv {
+
+// A perspective view from its object, filling the screen. One camera is marked as the main
+// camera: the one that taps are cast through and that hotspots face.
+class Camera : public Component {
+  HV_KIND(Camera)
+
+ public:
+  Vector3 position() const;
+  Quaternion rotation() const;
+  Vector3 forward() const;
+
+  // Vertical field of view in degrees, kept within (0, 180).
+  float field_of_view() const { return field_of_view_; }
+  void SetFieldOfView(float degrees);
+  float near_clip_plane() const { return near_clip_plane_; }
+  // Values that are not positive are ignored: a ray must start in front of the camera.
+  void SetNearClipPlane(float distance);
+
+  bool main_camera() const { return main_camera_; }
+  void SetMainCamera(bool main) { main_camera_ = main; }
+
+  // Ray from the near plane through a point of the screen in pixels (origin at the bottom
+  // left); points off the screen give rays outside the view.
+  Ray ScreenPointToRay(Vector2 screen_point) const;
+
+  // The first active and enabled camera marked main, in the order they became active, or
+  // nullptr.
+  static Camera* Main();
+
+ protected:
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+ private:
+  float field_of_view_ = 60.0f;
+  float near_clip_plane_ = 0.3f;
+  bool main_camera_ = false;
+};
+
+}  // namespace hv

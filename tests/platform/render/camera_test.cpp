@@ -1,0 +1,125 @@
+#include "platform/render/camera.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/core/mathf.h"
+#include "platform/core/scene_object.h"
+#include "platform/toolkit/screen.h"
+#include "support/world_test.h"
+
+namespace hv {
+namespace {
+
+constexpr float kTol = 1e-4f;
+
+void ExpectVec(Vector3 actual, Vector3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, kTol) << actual.ToString() << " vs " << expected.ToString();
+  EXPECT_NEAR(actual.y, expected.y, kTol) << actual.ToString() << " vs " << expected.ToString();
+  EXPECT_NEAR(actual.z, expected.z, kTol) << actual.ToString() << " vs " << expected.ToString();
+}
+
+class CameraTest : public test::WorldTest {
+ protected:
+  ~CameraTest() override { Screen::Reset(); }
+
+  // A camera on a root object, at `position` and turned by `rotation`.
+  Camera* AddCamera(const std::string& name, Vector3 position = {},
+                    Quaternion rotation = Quaternion::Identity(), bool main = false) {
+    Register(name, [&](Scene& s) {
+      SceneObject* o = s.CreateRoot(name);
+      o->transform().SetPosition(position);
+      o->transform().SetRotation(rotation);
+      camera_ = o->AddComponent<Camera>();
+      camera_->SetMainCamera(main);
+    });
+    Load(name);
+    return camera_;
+  }
+  Camera* camera_ = nullptr;
+};
+
+TEST_F(CameraTest, PlacementFollowsItsObject) {
+  Quaternion turn = Quaternion::Euler(0, 90, 0);
+  Camera* c = AddCamera("View", {1, 2, 3}, turn);
+  ExpectVec(c->position(), {1, 2, 3});
+  EXPECT_TRUE(Quaternion::SameRotation(c->rotation(), turn));
+  ExpectVec(c->forward(), Vector3::Right());
+}
+
+struct RayCase {
+  const char* name;
+  Vector2 point;  // fraction of the screen, from the bottom left
+  Vector3 expected_direction;
+};
+
+TEST_F(CameraTest, RayThroughScreenPointSpansTheFieldOfView) {
+  // 90 degrees vertically on a 2:1 landscape screen: the edges are at tan 45 = 1 up and
+  // 2 across, one unit ahead.
+  Screen::SetSize(2000, 1000);
+  Camera* c = AddCamera("View", {0, 1, 0});
+  c->SetFieldOfView(90);
+  c->SetNearClipPlane(0.5f);
+  const RayCase cases[] = {
+      {"centre", {0.5f, 0.5f}, Vector3::Forward()},
+      {"top middle", {0.5f, 1}, Vector3{0, 1, 1}.Normalized()},
+      {"bottom middle", {0.5f, 0}, Vector3{0, -1, 1}.Normalized()},
+      {"right middle", {1, 0.5f}, Vector3{2, 0, 1}.Normalized()},
+      {"bottom left", {0, 0}, Vector3{-2, -1, 1}.Normalized()},
+  };
+  for (const RayCase& rc : cases) {
+    SCOPED_TRACE(rc.name);
+    Ray ray = c->ScreenPointToRay({rc.point.x * 2000, rc.point.y * 1000});
+    ExpectVec(ray.direction, rc.expected_direction);
+    // The ray starts on the near plane, half a unit ahead of the camera.
+    EXPECT_NEAR(Vector3::Dot(ray.origin - c->position(), c->forward()), 0.5f, kTol);
+    ExpectVec(Vector3::Cross(ray.origin - c->position(), ray.direction), Vector3::Zero());
+  }
+}
+
+TEST_F(CameraTest, RayTurnsWithTheCamera) {
+  Camera* c = AddCamera("View", {5, 0, 0}, Quaternion::Euler(0, -90, 0));
+  c->SetFieldOfView(60);
+  Ray centre = c->ScreenPointToRay(Screen::size() * 0.5f);
+  ExpectVec(centre.direction, Vector3::Left());
+  ExpectVec(centre.origin, {5 - 0.3f, 0, 0});
+  Ray top = c->ScreenPointToRay({Screen::size().x * 0.5f, Screen::size().y});
+  EXPECT_NEAR(Vector3::Angle(top.direction, Vector3::Left()), 30, 1e-3f);
+  EXPECT_GT(top.direction.y, 0);
+}
+
+TEST_F(CameraTest, FieldOfViewAndNearPlaneRejectUnusableValues) {
+  Camera* c = AddCamera("View");
+  c->SetFieldOfView(400);
+  EXPECT_LT(c->field_of_view(), 180);
+  c->SetFieldOfView(NAN);
+  EXPECT_LT(c->field_of_view(), 180);
+  c->SetNearClipPlane(0);
+  EXPECT_FLOAT_EQ(c->near_clip_plane(), 0.3f);
+  c->SetNearClipPlane(-1);
+  EXPECT_FLOAT_EQ(c->near_clip_plane(), 0.3f);
+}
+
+TEST_F(CameraTest, MainIsTheFirstActiveCameraMarkedMain) {
+  EXPECT_EQ(Camera::Main(), nullptr);
+  Camera* other = AddCamera("Other");
+  EXPECT_EQ(Camera::Main(), nullptr);
+  Camera* first = AddCamera("First", {}, Quaternion::Identity(), true);
+  Camera* second = AddCamera("Second", {}, Quaternion::Identity(), true);
+  EXPECT_EQ(Camera::Main(), first);
+
+  first->scene_object().SetActive(false);
+  EXPECT_EQ(Camera::Main(), second);
+  second->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+  other->SetMainCamera(true);
+  EXPECT_EQ(Camera::Main(), other);
+  other->scene_object().Destroy();
+  EXPECT_EQ(Camera::Main(), nullptr);
+  first->scene_object().SetActive(true);
+  EXPECT_EQ(Camera::Main(), first);
+}
+
+}  // namespace
+}  // namespace hv
