@@ -1,6 +1,7 @@
 #include "app/app_manager.h"
 
 #include "app/scene_loader.h"
+#include "content/interest_point.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 
@@ -14,9 +15,15 @@ void AppManager::OnFirstFrame() {
   SceneLoader::Instance()->ToggleScene("Header", true);
 }
 
-void AppManager::OnActivate() {}
+void AppManager::OnActivate() {
+  InterestPoint::_onInterestPointOpened.Subscribe(this, &AppManager::HideMap);
+  InterestPoint::_onInterestPointExited.Subscribe(this, &AppManager::OpenMap);
+}
 
-void AppManager::OnDeactivate() {}
+void AppManager::OnDeactivate() {
+  InterestPoint::_onInterestPointOpened.Unsubscribe(this, &AppManager::HideMap);
+  InterestPoint::_onInterestPointExited.Unsubscribe(this, &AppManager::OpenMap);
+}
 
 void AppManager::OpenMap() {
   if (_map) _map->SetActive(true);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/interest_point_data.h"
+
+namespace hv {
+
+// The progress of every interest point, by position in the visit's list, as held in memory
+// and written to the progress file.
+struct InterestPointsData {
+  std::vector<InterestPointData> _interestPoints;
+
+  // The compact text of the progress file: one line, no spaces, keys in field order.
+  std::string ToJson() const;
+
+  // The record in `text`, or nullopt with the reason in `error`. An empty text, a missing
+  // array or missing keys of an entry read as untouched progress; unknown keys are ignored.
+  static std::optional<InterestPointsData> FromJson(std::string_view text, std::string* error);
+};
+
+}  // namespace hv
