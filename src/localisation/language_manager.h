@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "localisation/language_file_parser.h"
+#include "platform/core/asset.h"
+#include "platform/core/static_event.h"
+#include "platform/core/task.h"
+
+namespace hv {
+
+// The texts of the current language, looked up by key. A language is read from the file the
+// downloader stored in the persistent data folder or, without one, from the built-in resource.
+class LanguageManager : public Asset {
+  HV_KIND(LanguageManager)
+
+ public:
+  enum class Languages : std::int32_t { french = 0, english = 1, none = 2 };
+  enum class FileLocation : std::int32_t { LocalResources = 0, DistantResources = 1 };
+
+  using Dictionary = LanguageFileParser::Dictionary;
+  using LanguageUpdate = std::function<void(Languages)>;
+  using TextCallback = std::function<void(const std::string&)>;
+  using ErrorCallback = std::function<void()>;
+
+  // The member's name: file name, server name and preference value ("french").
+  static std::string_view LanguageName(Languages language);
+  // The member named exactly `name` (case-sensitive), if any.
+  static std::optional<Languages> LanguageFromName(std::string_view name);
+  static std::string_view FileLocationName(FileLocation location);
+  // The languages that have files of their own, in enumeration order.
+  static constexpr Languages kFileLanguages[] = {Languages::french, Languages::english};
+
+  // Raised after each successful load with the loaded language.
+  static inline StaticEvent<Languages> OnLanguageUpdate{"LanguageManager.OnLanguageUpdate"};
+
+  Languages _language = Languages::french;
+  FileLocation _fileLocation = FileLocation::LocalResources;
+  std::string _localDirectory;
+  std::string _serverUrl;
+  const std::string _languageFileUrl = "Sentences/get/";
+  const std::string _languagesVersionUrl = "Languages/getAllEnabled/";
+  Dictionary _texts;
+  bool _isLoaded = false;
+  const std::string _keySeparator = "=";
+
+  // Makes `language` current from its downloaded file or its built-in resource.
+  void LoadLanguage(Languages language);
+  // The stored "Language" preference, or without one the system language.
+  void LoadSystemOrPreferedLanguage();
+  void LoadCurrentLanguage() { LoadLanguage(_language); }
+
+  // Nothing for a missing key, or before any load.
+  std::optional<std::string> GetText(const std::string& key) const;
+  void ClearLanguages();
+  // The live map, not a copy.
+  Dictionary& GetDictionary() { return _texts; }
+  // Whether a downloaded file for `language` (a file name) is in the persistent data folder.
+  bool LanguageFileExist(const std::string& language) const;
+
+  // Frame tasks, returned unstarted: the caller starts them on its own component.
+  Task DownloadLanguagesVersionTask(TextCallback successCallback, ErrorCallback errorCallback);
+  Task DownloadLanguageTask(Languages language, TextCallback successCallback,
+                            ErrorCallback errorCallback);
+
+  // Persistent data folder path + "/" + _localDirectory (+ file name); empty without a folder.
+  std::string DownloadedDirectory() const;
+  std::string DownloadedFilePath(std::string_view fileName) const;
+
+ protected:
+  void OnAssetActivate() override;
+
+ private:
+  void ReportMissingFile(std::string_view name) const;
+};
+
+}  // namespace hv
