@@ -3,13 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/frame_service.h"
 #include "platform/net/http_request.h"
 
 namespace hv {
 
 // GET requests whose transfers advance in Poll(), which the engine calls once per frame on the
-// main thread; nothing completes between polls, so results arrive at a frame boundary.
-class HttpClient {
+// main thread; nothing completes between polls, so results arrive at a frame boundary. The
+// composition root adds the client to the engine's frame services, whose frame start polls.
+class HttpClient : public FrameService {
  public:
   virtual ~HttpClient() = default;
 
@@ -18,6 +20,7 @@ class HttpClient {
   virtual std::shared_ptr<HttpRequest> Get(const std::string& url, const HttpHeaders& headers) = 0;
   std::shared_ptr<HttpRequest> Get(const std::string& url) { return Get(url, {}); }
   virtual void Poll() = 0;
+  void OnFrameStart() override { Poll(); }
 
   // Limits for requests started afterwards.
   void SetTimeouts(double connect_seconds, double total_seconds) {
