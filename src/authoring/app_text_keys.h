@@ -1,0 +1,67 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace hv {
+
+// The text keys that the app's own screens show, whatever the visit: every bundle's language
+// files must define them. The scene builders take the keys from here, so a label added to a
+// screen without its key here is a build error, not a blank label.
+namespace text_keys {
+
+// Header: title on the map, and the subtitle by what is shown.
+inline constexpr std::string_view kHeaderTitle = "header_title";
+inline constexpr std::string_view kHeaderMap = "header_map";
+inline constexpr std::string_view kHeaderSettings = "header_settings";
+inline constexpr std::string_view kHeaderIntro = "header_intro";
+inline constexpr std::string_view kHeaderDocument = "header_document";
+inline constexpr std::string_view kHeaderView = "header_view";
+inline constexpr std::string_view kHeaderGame = "header_game";
+
+// Interest point screen: the four content buttons.
+inline constexpr std::string_view kButtonIntro = "ip_button_intro";
+inline constexpr std::string_view kButtonDocument = "ip_button_document";
+inline constexpr std::string_view kButtonView = "ip_button_view";
+inline constexpr std::string_view kButtonGame = "ip_button_game";
+
+// Interest point list.
+inline constexpr std::string_view kListTitle = "list_title";
+
+// Settings screen and its progress deletion panel.
+inline constexpr std::string_view kSettingsLanguage = "settings_language";
+inline constexpr std::string_view kSettingsFrench = "settings_french";
+inline constexpr std::string_view kSettingsEnglish = "settings_english";
+inline constexpr std::string_view kSettingsDisplay = "settings_display";
+inline constexpr std::string_view kSettingsQuality = "settings_quality";
+inline constexpr std::string_view kSettingsPerformance = "settings_performance";
+inline constexpr std::string_view kSettingsProgress = "settings_progress";
+inline constexpr std::string_view kSettingsDelete = "settings_delete";
+inline constexpr std::string_view kSettingsClose = "settings_close";
+inline constexpr std::string_view kDeleteQuestion = "delete_question";
+inline constexpr std::string_view kDeleteConfirm = "delete_confirm";
+inline constexpr std::string_view kDeleteCancel = "delete_cancel";
+
+// Loading panel shown while the language files are checked and downloaded.
+inline constexpr std::string_view kLoadingText = "loading_text";
+
+// 360 view.
+inline constexpr std::string_view kViewHint = "view_hint";
+inline constexpr std::string_view kViewClose = "view_close";
+
+// Game scenes and the games panel.
+inline constexpr std::string_view kGameStart = "game_start";
+inline constexpr std::string_view kGameRetry = "game_retry";
+inline constexpr std::string_view kQuizValidate = "quiz_validate";
+inline constexpr std::string_view kGamesPanelMap = "games_panel_map";
+inline constexpr std::string_view kGamesPanelFinal = "games_panel_final";
+
+}  // namespace text_keys
+
+class AppTextKeys {
+ public:
+  // Every key above, once each.
+  static std::span<const std::string_view> All();
+};
+
+}  // namespace hv

@@ -1,0 +1,262 @@
+#include "authoring/bundle_json_object.h"
+
+#include <charconv>
+
+#include "authoring/bundle_files.h"
+
+namespace hv {
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<Color> ParseColour(const std::string& text) {
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+  float channels[4] = {1, 1, 1, 1};
+  for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+    int high = HexDigit(text[1 + i * 2]);
+    int low = HexDigit(text[2 + i * 2]);
+    if (high < 0 || low < 0) return std::nullopt;
+    channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
+  }
+  return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::string Shortest(double value) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+BundleJsonObject::BundleJsonObject(const nlohmann::json* value, std::string path,
+                                   std::string file, BundleProblems& problems)
+    : value_(value), path_(std::move(path)), file_(std::move(file)), problems_(&problems) {
+  if (value_ != nullptr && !value_->is_object()) {
+    Problem(path_, "must be an object, not " + TypeName(*value_));
+    value_ = nullptr;
+  }
+}
+
+std::string BundleJsonObject::PathOf(std::string_view key) const {
+  if (path_.empty()) return std::string(key);
+  return path_ + "." + std::string(key);
+}
+
+std::string BundleJsonObject::PathOf(std::string_view key, std::size_t index) const {
+  return PathOf(key) + "[" + std::to_string(index) + "]";
+}
+
+void BundleJsonObject::Problem(const std::string& path, std::string message) {
+  problems_->push_back({file_, path, std::move(message)});
+}
+
+const nlohmann::json* BundleJsonObject::Member(std::string_view key) {
+  if (value_ == nullptr) return nullptr;
+  read_.emplace(key);
+  auto it = value_->find(key);
+  if (it == value_->end()) return nullptr;
+  return &*it;
+}
+
+std::string BundleJsonObject::TypeName(const nlohmann::json& value) {
+  switch (value.type()) {
+    case nlohmann::json::value_t::null: return "null";
+    case nlohmann::json::value_t::object: return "an object";
+    case nlohmann::json::value_t::array: return "an array";
+    case nlohmann::json::value_t::string: return "a string";
+    case nlohmann::json::value_t::boolean: return "a boolean";
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned:
+    case nlohmann::json::value_t::number_float: return "a number";
+    default: return "an unsupported value";
+  }
+}
+
+std::string BundleJsonObject::String(std::string_view key) {
+  const nlohmann::json* member = Member(key);
+  if (value_ == nullptr) return {};
+  if (member == nullptr) {
+    Problem(PathOf(key), "is missing (a string is expected)");
+    return {};
+  }
+  if (!member->is_string()) {
+    Problem(PathOf(key), "must be a string, not " + TypeName(*member));
+    return {};
+  }
+  return member->get<std::string>();
+}
+
+std::string BundleJsonObject::KeyValue(const nlohmann::json& value, const std::string& path) {
+  if (!value.is_string()) {
+    Problem(path, "must be a text key (a string), not " + TypeName(value));
+    return {};
+  }
+  std::string text = value.get<std::string>();
+  if (text.empty()) {
+    Problem(path, "must not be empty");
+  } else if (text.find('=') != std::string::npos || text.find('\n') != std::string::npos ||
+             text.find('\r') != std::string::npos || text.front() == '#') {
+    // A language file could never define such a key.
+    Problem(path, "\"" + text + "\" cannot be a text key (no \"=\", line break or leading \"#\")");
+  }
+  return text;
+}
+
+std::string BundleJsonObject::Key(std::string_view key) {
+  const nlohmann::json* member = Member(key);
+  if (value_ == nullptr) return {};
+  if (member == nullptr) {
+    Problem(PathOf(key), "is missing (a text key is expected)");
+    return {};
+  }
+  return KeyValue(*member, PathOf(key));
+}
+
+std::string BundleJsonObject::Picture(std::string_view key) {
+  const nlohmann::json* member = Member(key);
+  if (value_ == nullptr) return {};
+  if (member == nullptr) {
+    Problem(PathOf(key), "is missing (a picture path is expected)");
+    return {};
+  }
+  if (!member->is_string()) {
+    Problem(PathOf(key), "must be a picture path (a string), not " + TypeName(*member));
+    return {};
+  }
+  std::string text = member->get<std::string>();
+  if (!BundleFiles::IsSafePath(text)) {
+    Problem(PathOf(key), "\"" + text +
+                             "\" is not a path inside the bundle (relative, \"/\" between "
+                             "folders, no \"..\")");
+  }
+  return text;
+}
+
+double BundleJsonObject::Number(std::string_view key, double min, double max) {
+  const nlohmann::json* member = Member(key);
+  if (value_ == nullptr) return min;
+  if (member == nullptr) {
+    Problem(PathOf(key), "is missing (a number is expected)");
+    return min;
+  }
+  if (!member->is_number()) {
+    Problem(PathOf(key), "must be a number, not " + TypeName(*member));
+    return min;
+  }
+  double value = member->get<double>();
+  if (!(value >= min && value <= max)) {
+    Problem(PathOf(key), "is " + Shortest(value) + ", outside " + Shortest(min) + " to " +
+                             Shortest(max));
+    return min;
+  }
+  return value;
+}
+
+double BundleJsonObject::NumberOr(std::string_view key, double fallback, double min, double max) {
+  const nlohmann::json* member = Member(key);
+  if (member == nullptr) return fallback;
+  double value = Number(key, min, max);
+  return member->is_number() && value >= min && value <= max ? value : fallback;
+}
+
+std::int32_t BundleJsonObject::Integer(std::string_view key, std::int64_t min, std::int64_t max) {
+  const nlohmann::json* member = Member(key);
+  if (value_ == nullptr) return static_cast<std::int32_t>(min);
+  if (member == nullptr) {
+    Problem(PathOf(key), "is missing (a whole number is expected)");
+    return static_cast<std::int32_t>(min);
+  }
+  if (!member->is_number_integer()) {
+    Problem(PathOf(key), "must be a whole number, not " +
+                             (member->is_number() ? std::string("a fraction")
+                                                  : TypeName(*member)));
+    return static_cast<std::int32_t>(min);
+  }
+  bool in_range;
+  std::int64_t value = 0;
+  if (member->is_number_unsigned()) {
+    auto unsigned_value = member->get<std::uint64_t>();
+    in_range = unsigned_value <= static_cast<std::uint64_t>(max) && max >= 0 &&
+               static_cast<std::int64_t>(unsigned_value) >= min;
+    if (in_range) value = static_cast<std::int64_t>(unsigned_value);
+  } else {
+    value = member->get<std::int64_t>();
+    in_range = value >= min && value <= max;
+  }
+  if (!in_range) {
+    Problem(PathOf(key), "is " + member->dump() + ", outside " + std::to_string(min) + " to " +
+                             std::to_string(max));
+    return static_cast<std::int32_t>(min);
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+Color BundleJsonObject::Colour(std::string_view key) {
+  const nlohmann::json* member = Member(key);
+  if (value_ == nullptr) return {};
+  if (member == nullptr) {
+    Problem(PathOf(key), "is missing (a colour \"#RRGGBB\" or \"#RRGGBBAA\" is expected)");
+    return {};
+  }
+  std::optional<Color> colour;
+  if (member->is_string()) colour = ParseColour(member->get<std::string>());
+  if (!colour) {
+    Problem(PathOf(key), "must be a colour \"#RRGGBB\" or \"#RRGGBBAA\", not " +
+                             (member->is_string() ? member->dump() : TypeName(*member)));
+    return {};
+  }
+  return *colour;
+}
+
+Vector2 BundleJsonObject::Point(std::string_view key) {
+  const nlohmann::json* member = Member(key);
+  if (value_ == nullptr) return {};
+  if (member == nullptr) {
+    Problem(PathOf(key), "is missing (a point [x, y] is expected)");
+    return {};
+  }
+  if (!member->is_array() || member->size() != 2 || !(*member)[0].is_number() ||
+      !(*member)[1].is_number()) {
+    Problem(PathOf(key), "must be a point [x, y] of two numbers");
+    return {};
+  }
+  return {(*member)[0].get<float>(), (*member)[1].get<float>()};
+}
+
+BundleJsonObject BundleJsonObject::Object(std::string_view key) {
+  const nlohmann::json* member = Member(key);
+  if (value_ != nullptr && member == nullptr) {
+    Problem(PathOf(key), "is missing (an object is expected)");
+  }
+  return BundleJsonObject(member, PathOf(key), file_, *problems_);
+}
+
+const nlohmann::json* BundleJsonObject::Array(std::string_view key) {
+  const nlohmann::json* member = Member(key);
+  if (value_ == nullptr) return nullptr;
+  if (member == nullptr) {
+    Problem(PathOf(key), "is missing (an array is expected)");
+    return nullptr;
+  }
+  if (!member->is_array()) {
+    Problem(PathOf(key), "must be an array, not " + TypeName(*member));
+    return nullptr;
+  }
+  return member;
+}
+
+void BundleJsonObject::ReportUnknownMembers() {
+  if (value_ == nullptr) return;
+  for (const auto& [name, member] : value_->items()) {
+    if (!read_.contains(name)) Problem(PathOf(name), "is not a known member here");
+  }
+}
+
+}  // namespace hv

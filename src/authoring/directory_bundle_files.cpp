@@ -1,0 +1,21 @@
+#include "authoring/directory_bundle_files.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace hv {
+
+std::optional<std::string> DirectoryBundleFiles::Read(std::string_view path) const {
+  if (!IsSafePath(path)) return std::nullopt;
+  const std::filesystem::path file = root_ / std::filesystem::path(std::string(path));
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace hv

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+
+#include "authoring/visit_script.h"
+#include "platform/core/vector2.h"
+#include "platform/toolkit/element_inspector.h"
+
+namespace hv {
+
+class Engine;
+class PointerScript;
+
+// Runs a visit script on an engine, frame by frame, with the scripted pointer standing in for
+// the visitor's finger. What the script asks to see goes to `out`, the stream the run's log
+// lines go to as well (see TranscriptLogSink).
+class ScriptRunner {
+ public:
+  // The app's state for `state`, as one JSON value.
+  using StateProvider = std::function<nlohmann::json()>;
+
+  struct Result {
+    enum class Status { kFinished, kQuit, kFailed };
+    Status status = Status::kFinished;
+    int line = 0;  // the failing or quitting line
+    std::string message;
+    bool ok() const { return status != Status::kFailed; }
+  };
+
+  // Frames a drag takes to move from its start to its end.
+  static constexpr int kDragSteps = 5;
+  // Frames in a row without scaled time passing before a wait gives up (the time scale is 0).
+  static constexpr int kStalledWaitFrames = 600;
+
+  ScriptRunner(Engine& engine, PointerScript& pointer, std::ostream& out);
+
+  void SetStateProvider(StateProvider provider) { state_provider_ = std::move(provider); }
+  // Prints each command as "> command" before it runs, to follow a transcript step by step.
+  void SetEcho(bool echo) { echo_ = echo; }
+
+  // Runs the commands in order, up to the end, `quit` or the first line that fails. A script
+  // with parse errors runs nothing. Each error is printed as "[error] line N: ...".
+  Result Run(const VisitScript& script);
+  // Runs one command; a failure is returned, not printed.
+  Result Execute(const VisitScript::Command& command);
+
+  // The `show` listing, one line per visible element.
+  std::string Show() const;
+
+ private:
+  struct Resolved {
+    const SceneObject* object = nullptr;
+    Vector2 centre;
+  };
+
+  Result Fail(const VisitScript::Command& command, std::string message) const;
+  // The element a target names among the visible ones; `pressable` for taps. Empty `error`
+  // on success.
+  Resolved Resolve(const VisitScript::Target& target, bool pressable, std::string& error) const;
+  std::string WhyNotPressable(const ElementInspector::ElementInfo& element) const;
+  bool CheckInputReachesElements(std::string& error) const;
+
+  Result Tap(const VisitScript::Command& command);
+  Result Drag(const VisitScript::Command& command);
+  Result Wait(const VisitScript::Command& command);
+  Result State(const VisitScript::Command& command);
+
+  Engine& engine_;
+  PointerScript& pointer_;
+  std::ostream& out_;
+  ElementInspector inspector_;
+  StateProvider state_provider_;
+  bool echo_ = false;
+};
+
+}  // namespace hv

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/core/vector2.h"
+
+namespace hv {
+
+// The languages a bundle must provide, in the order of the app's language list; each name is
+// the language file's name, its name on the content server and its preference key.
+inline constexpr std::array<std::string_view, 2> kVisitLanguageNames = {"french", "english"};
+
+// The authored data of one visit, as read from a bundle's "visit.json". Picture fields hold
+// paths relative to the bundle folder; key fields hold text keys of the language files.
+struct BundleServer {
+  std::string address;  // http:// or https://, ending with "/"
+  double connect_timeout_seconds = 10;
+  double total_timeout_seconds = 30;
+};
+
+struct BundleLanguageVersion {
+  std::string name;
+  std::int32_t version = 0;
+
+  bool operator==(const BundleLanguageVersion&) const = default;
+};
+
+struct BundleLanguages {
+  // Relative directory ending with "/", under "resources/" in the bundle and under the data
+  // folder once downloaded.
+  std::string directory;
+  std::string initial;
+  // One per name of kVisitLanguageNames, in that order.
+  std::vector<BundleLanguageVersion> versions;
+};
+
+struct BundleSplash {
+  std::string picture;
+  double display_time = 0;
+  double fade_time = 0;
+};
+
+struct BundleColours {
+  Color active_button;
+  Color visited_button;
+  Color default_button;
+};
+
+struct BundleMap {
+  std::string picture;
+  std::string progress_mark;
+};
+
+struct BundleFinalScene {
+  std::string title_key;
+  std::string text_key;
+  std::string picture;
+};
+
+struct BundleIntroduction {
+  std::string description_key;
+  std::string character;
+  std::string background;
+};
+
+struct BundleDocument {
+  std::string description_key;
+  std::string picture;
+};
+
+// A point on the panorama, in degrees: yaw from the panorama's centre, positive to the right
+// (-180..180); pitch above the horizon, positive upwards (-90..90).
+struct BundleHotspot {
+  std::string text_key;
+  double yaw = 0;
+  double pitch = 0;
+};
+
+struct BundlePanorama {
+  std::string picture;  // equirectangular, twice as wide as high
+  std::vector<BundleHotspot> hotspots;
+};
+
+// A single-choice question.
+struct QuizParameters {
+  std::string introduction_key;
+  std::string question_key;
+  std::vector<std::string> answer_keys;
+  int correct = 0;  // index into answer_keys
+  std::string fail_key;
+  std::string end_key;
+};
+
+// One alternative per game kind; monostate while a kind is unknown or its parameters are bad.
+using GameParameters = std::variant<std::monostate, QuizParameters>;
+
+struct BundleGame {
+  std::string scene;
+  std::string kind;
+  GameParameters parameters;
+};
+
+struct BundleInterestPoint {
+  std::int32_t number = 0;
+  std::string name_key;
+  std::string blazon;
+  Vector2 map_position;  // pixels of the map picture, from its top-left corner
+  BundleIntroduction introduction;
+  BundleDocument document;
+  BundlePanorama panorama;
+  BundleGame game;
+};
+
+struct VisitBundle {
+  int format = 1;
+  BundleServer server;
+  BundleLanguages languages;
+  BundleSplash splash;
+  BundleColours colours;
+  BundleMap map;
+  std::string default_blazon;
+  BundleFinalScene final_scene;
+  std::vector<BundleInterestPoint> interest_points;  // in visit order
+};
+
+}  // namespace hv

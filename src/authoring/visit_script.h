@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hv {
+
+// A script of `visit run`: one command per line, blank lines and "#" comment lines skipped.
+//
+//   frames N          run N frames
+//   wait SECONDS      run frames until that much scaled time has passed
+//   tap TARGET        press and release over an element
+//   drag TARGET TARGET
+//   show              print the visible interface elements
+//   state             print the app's state as one line of JSON
+//   quit              stop
+//
+// A TARGET is an element path as `show` prints it (in single quotes when it holds spaces) or
+// a "text in double quotes" shown by one element. Inside quotes, \\ \" \' \n and \t escape.
+class VisitScript {
+ public:
+  struct Target {
+    enum class Kind { kPath, kText };
+    Kind kind = Kind::kPath;
+    std::string value;
+    // As a script writes it.
+    std::string ToString() const;
+    bool operator==(const Target&) const = default;
+  };
+
+  struct Command {
+    enum class Kind { kFrames, kWait, kTap, kDrag, kShow, kState, kQuit };
+    Kind kind = Kind::kShow;
+    int line = 0;  // from 1
+    int frames = 0;
+    double seconds = 0;
+    Target target;  // tap, and where a drag starts
+    Target to;      // where a drag ends
+    std::string text;  // the line as written, without surrounding blanks
+  };
+
+  struct Error {
+    int line = 0;
+    std::string message;
+    // "line 3: ..."
+    std::string ToString() const;
+    bool operator==(const Error&) const = default;
+  };
+
+  static constexpr int kMaxFrames = 1'000'000;
+  static constexpr double kMaxWaitSeconds = 3600;
+
+  // Parses every line; each bad line gives one error and no command.
+  static VisitScript Parse(std::string_view text);
+
+  bool ok() const { return errors_.empty(); }
+  const std::vector<Command>& commands() const { return commands_; }
+  const std::vector<Error>& errors() const { return errors_; }
+
+  // A path as a script token: bare, or in single quotes when it would not read back bare.
+  static std::string QuotePath(std::string_view path);
+  // Text in double quotes with the script's escapes, on one line.
+  static std::string QuoteText(std::string_view text);
+
+ private:
+  std::vector<Command> commands_;
+  std::vector<Error> errors_;
+};
+
+}  // namespace hv

@@ -1,0 +1,103 @@
+#include "authoring/bundle_fixture.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "authoring/app_text_keys.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace hv::test {
+
+TemporaryFolder::TemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "hv-bundle-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void TemporaryFolder::Write(const std::string& relative, const std::string& bytes) const {
+  const std::filesystem::path file = path_ / relative;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  out << bytes;
+}
+
+std::string SmallBundle::Png(int width, int height) {
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3, 0x80);
+  std::string png;
+  stbi_write_png_to_func(
+      [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<std::size_t>(size));
+      },
+      &png, width, height, 3, pixels.data(), width * 3);
+  return png;
+}
+
+SmallBundle::SmallBundle() {
+  visit_ = nlohmann::json::parse(R"({
+    "format": 1,
+    "server": { "address": "http://127.0.0.1:8080/" },
+    "languages": { "directory": "Languages/", "initial": "french",
+                   "versions": { "french": 2, "english": 3 } },
+    "splash": { "picture": "pictures/splash.png", "display_time": 1, "fade_time": 0.5 },
+    "colours": { "active_button": "#FF0000", "visited_button": "#00FF0080",
+                 "default_button": "#FFFFFFFF" },
+    "map": { "picture": "pictures/map.png", "progress_mark": "pictures/mark.png" },
+    "interest_point_list": { "default_blazon": "pictures/default.png" },
+    "final_scene": { "title_key": "final_title", "text_key": "final_text",
+                     "picture": "pictures/final.png" },
+    "interest_points": [ {
+      "number": 1, "name_key": "p1_name", "blazon": "pictures/blazon.png",
+      "map_position": [10, 20],
+      "introduction": { "description_key": "p1_intro", "character": "pictures/character.png",
+                        "background": "pictures/background.png" },
+      "document": { "description_key": "p1_document", "picture": "pictures/document.png" },
+      "panorama": { "picture": "pictures/panorama.png",
+                    "hotspots": [ { "text_key": "p1_spot", "yaw": 10, "pitch": -5 } ] },
+      "game": { "scene": "Quiz One", "kind": "quiz", "parameters": {
+        "introduction_key": "p1_quiz_intro", "question_key": "p1_quiz_question",
+        "answer_keys": ["p1_a", "p1_b"], "correct": 1,
+        "fail_key": "p1_quiz_fail", "end_key": "p1_quiz_end" } }
+    } ]
+  })");
+  const char* bundle_keys[] = {"final_title", "final_text",    "p1_name",          "p1_intro",
+                               "p1_document", "p1_spot",       "p1_quiz_intro",    "p1_quiz_question",
+                               "p1_a",        "p1_b",          "p1_quiz_fail",     "p1_quiz_end"};
+  for (std::string_view key : AppTextKeys::All()) {
+    french_ += std::string(key) + "=texte " + std::string(key) + "\n";
+    english_ += std::string(key) + "=text " + std::string(key) + "\n";
+  }
+  for (const char* key : bundle_keys) {
+    french_ += std::string(key) + "=texte\n";
+    english_ += std::string(key) + "=text\n";
+  }
+}
+
+void SmallBundle::WriteTo(const TemporaryFolder& folder) const {
+  folder.Write("visit.json", visit_.dump(2));
+  folder.Write("resources/Languages/french.txt", french_);
+  folder.Write("resources/Languages/english.txt", english_);
+  for (const char* picture : {"splash", "mark", "default", "final", "blazon", "character",
+                              "background", "document"}) {
+    folder.Write(std::string("pictures/") + picture + ".png", Png(4, 4));
+  }
+  folder.Write("pictures/map.png", Png(40, 60));
+  folder.Write("pictures/panorama.png", Png(16, 8));
+}
+
+}  // namespace hv::test

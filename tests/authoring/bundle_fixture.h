@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace hv::test {
+
+// A temporary folder, removed with everything in it when the object goes.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  // Writes `bytes` at `relative`, making its folders.
+  void Write(const std::string& relative, const std::string& bytes) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The smallest bundle that passes every check: one interest point with a quiz, both language
+// files with every key, real PNG pictures. Tests break one thing and look for its problem.
+class SmallBundle {
+ public:
+  SmallBundle();
+
+  nlohmann::json& visit() { return visit_; }
+  std::string& french() { return french_; }
+  std::string& english() { return english_; }
+
+  // Writes visit.json, the language files and the pictures into `folder`.
+  void WriteTo(const TemporaryFolder& folder) const;
+
+  // A PNG of the given size, one flat colour.
+  static std::string Png(int width, int height);
+
+ private:
+  nlohmann::json visit_;
+  std::string french_;
+  std::string english_;
+};
+
+}  // namespace hv::test

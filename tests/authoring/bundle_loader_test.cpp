@@ -1,0 +1,193 @@
+#include "authoring/bundle_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "authoring/bundle_fixture.h"
+#include "authoring/directory_bundle_files.h"
+
+namespace hv {
+namespace {
+
+using nlohmann::json;
+using test::SmallBundle;
+using test::TemporaryFolder;
+
+LoadedBundle LoadFromFolder(const SmallBundle& bundle) {
+  TemporaryFolder folder;
+  bundle.WriteTo(folder);
+  return BundleLoader::Load(DirectoryBundleFiles(folder.path()));
+}
+
+std::string Describe(const BundleProblems& problems) {
+  std::string text;
+  for (const BundleProblem& problem : problems) text += problem.ToString() + "\n";
+  return text;
+}
+
+TEST(BundleLoaderTest, ReadsEveryFieldOfAValidBundle) {
+  LoadedBundle loaded = LoadFromFolder(SmallBundle());
+  ASSERT_TRUE(loaded.ok()) << Describe(loaded.problems);
+  const VisitBundle& bundle = loaded.bundle;
+  EXPECT_EQ(bundle.server.address, "http://127.0.0.1:8080/");
+  EXPECT_EQ(bundle.server.connect_timeout_seconds, 10);  // defaults when not given
+  EXPECT_EQ(bundle.server.total_timeout_seconds, 30);
+  EXPECT_EQ(bundle.languages.directory, "Languages/");
+  EXPECT_EQ(bundle.languages.initial, "french");
+  EXPECT_EQ(bundle.languages.versions,
+            (std::vector<BundleLanguageVersion>{{"french", 2}, {"english", 3}}));
+  EXPECT_EQ(bundle.splash.fade_time, 0.5);
+  EXPECT_EQ(bundle.colours.active_button, (Color{1, 0, 0, 1}));
+  EXPECT_FLOAT_EQ(bundle.colours.visited_button.a, 128.0f / 255.0f);
+  EXPECT_EQ(bundle.map.progress_mark, "pictures/mark.png");
+  EXPECT_EQ(bundle.default_blazon, "pictures/default.png");
+  EXPECT_EQ(bundle.final_scene.text_key, "final_text");
+  ASSERT_EQ(bundle.interest_points.size(), 1u);
+  const BundleInterestPoint& point = bundle.interest_points[0];
+  EXPECT_EQ(point.number, 1);
+  EXPECT_EQ(point.map_position, (Vector2{10, 20}));
+  EXPECT_EQ(point.introduction.character, "pictures/character.png");
+  EXPECT_EQ(point.document.description_key, "p1_document");
+  ASSERT_EQ(point.panorama.hotspots.size(), 1u);
+  EXPECT_EQ(point.panorama.hotspots[0].pitch, -5);
+  EXPECT_EQ(point.game.scene, "Quiz One");
+  const auto* quiz = std::get_if<QuizParameters>(&point.game.parameters);
+  ASSERT_NE(quiz, nullptr);
+  EXPECT_EQ(quiz->answer_keys, (std::vector<std::string>{"p1_a", "p1_b"}));
+  EXPECT_EQ(quiz->correct, 1);
+}
+
+TEST(BundleLoaderTest, ReportsEachFaultWithItsPath) {
+  struct Case {
+    const char* what;
+    std::function<void(json&)> spoil;
+    std::string path;
+    std::string message;  // a part of the message
+  };
+  const std::vector<Case> cases = {
+      {"missing member", [](json& v) { v["interest_points"][0].erase("name_key"); },
+       "interest_points[0].name_key", "is missing"},
+      {"wrong type", [](json& v) { v["splash"]["display_time"] = "long"; },
+       "splash.display_time", "must be a number, not a string"},
+      {"out of range", [](json& v) { v["splash"]["fade_time"] = 0; }, "splash.fade_time",
+       "outside"},
+      {"fraction for a whole number", [](json& v) { v["interest_points"][0]["number"] = 1.5; },
+       "interest_points[0].number", "whole number"},
+      {"number beyond 32 bits",
+       [](json& v) { v["languages"]["versions"]["english"] = 4294967296; },
+       "languages.versions.english", "outside"},
+      {"misspelt member", [](json& v) { v["splash"]["fade_tim"] = 1; }, "splash.fade_tim",
+       "not a known member"},
+      {"missing content", [](json& v) { v["interest_points"][0].erase("panorama"); },
+       "interest_points[0].panorama", "is missing"},
+      {"unknown game kind", [](json& v) { v["interest_points"][0]["game"]["kind"] = "chess"; },
+       "interest_points[0].game.kind", "not a known game kind (quiz)"},
+      {"quiz answer out of range",
+       [](json& v) { v["interest_points"][0]["game"]["parameters"]["correct"] = 2; },
+       "interest_points[0].game.parameters.correct", "outside 0 to 1"},
+      {"quiz answer key not a string",
+       [](json& v) { v["interest_points"][0]["game"]["parameters"]["answer_keys"][1] = 7; },
+       "interest_points[0].game.parameters.answer_keys[1]", "must be a text key"},
+      {"quiz with one answer",
+       [](json& v) {
+         v["interest_points"][0]["game"]["parameters"]["answer_keys"] = {"p1_a"};
+         v["interest_points"][0]["game"]["parameters"]["correct"] = 0;
+       },
+       "interest_points[0].game.parameters.answer_keys", "at least two answers"},
+      {"picture path leaving the bundle",
+       [](json& v) { v["interest_points"][0]["blazon"] = "../../etc/passwd"; },
+       "interest_points[0].blazon", "not a path inside the bundle"},
+      {"absolute picture path", [](json& v) { v["map"]["picture"] = "/tmp/map.png"; },
+       "map.picture", "not a path inside the bundle"},
+      {"languages directory leaving the data folder",
+       [](json& v) { v["languages"]["directory"] = "../Languages/"; }, "languages.directory",
+       "relative folder ending with"},
+      {"languages directory without its slash",
+       [](json& v) { v["languages"]["directory"] = "Languages"; }, "languages.directory",
+       "relative folder ending with"},
+      {"unknown initial language", [](json& v) { v["languages"]["initial"] = "german"; },
+       "languages.initial", "not a language (french, english)"},
+      {"version missing for a language",
+       [](json& v) { v["languages"]["versions"].erase("english"); },
+       "languages.versions.english", "is missing"},
+      {"server address without its slash",
+       [](json& v) { v["server"]["address"] = "http://example.org"; }, "server.address",
+       "ending with \"/\""},
+      {"server address of another scheme",
+       [](json& v) { v["server"]["address"] = "ftp://example.org/"; }, "server.address",
+       "http:// or https://"},
+      {"connect longer than total",
+       [](json& v) {
+         v["server"]["connect_timeout_seconds"] = 40;
+         v["server"]["total_timeout_seconds"] = 20;
+       },
+       "server.connect_timeout_seconds", "total_timeout_seconds"},
+      {"bad colour", [](json& v) { v["colours"]["default_button"] = "#12345"; },
+       "colours.default_button", "#RRGGBB"},
+      {"hotspot not an object", [](json& v) { v["interest_points"][0]["panorama"]["hotspots"] = {3}; },
+       "interest_points[0].panorama.hotspots[0]", "must be an object, not a number"},
+      {"text key a language file cannot hold",
+       [](json& v) { v["interest_points"][0]["name_key"] = "a=b"; },
+       "interest_points[0].name_key", "cannot be a text key"},
+      {"no interest point", [](json& v) { v["interest_points"] = json::array(); },
+       "interest_points", "lists no interest point"},
+      {"other format", [](json& v) { v["format"] = 2; }, "format", "reads format 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmallBundle bundle;
+    c.spoil(bundle.visit());
+    LoadedBundle loaded = LoadFromFolder(bundle);
+    ASSERT_EQ(loaded.problems.size(), 1u) << Describe(loaded.problems);
+    EXPECT_EQ(loaded.problems[0].file, "visit.json");
+    EXPECT_EQ(loaded.problems[0].path, c.path);
+    EXPECT_NE(loaded.problems[0].message.find(c.message), std::string::npos)
+        << loaded.problems[0].message;
+  }
+}
+
+TEST(BundleLoaderTest, CollectsAllProblemsInOneRead) {
+  SmallBundle bundle;
+  bundle.visit().erase("server");
+  bundle.visit()["interest_points"][0]["game"]["kind"] = 3;
+  bundle.visit()["interest_points"].push_back("not an interest point");
+  LoadedBundle loaded = LoadFromFolder(bundle);
+  std::vector<std::string> paths;
+  for (const BundleProblem& problem : loaded.problems) paths.push_back(problem.path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"server", "interest_points[0].game.kind",
+                                             "interest_points[1]"}))
+      << Describe(loaded.problems);
+}
+
+TEST(BundleLoaderTest, ReportsAMemberGivenTwiceWithItsPath) {
+  // Built as text: the JSON library itself would keep only one of the two.
+  std::string text = SmallBundle().visit().dump();
+  const std::string marker = "\"name_key\":\"p1_name\"";
+  text.replace(text.find(marker), marker.size(), marker + ",\"name_key\":\"p1_other\"");
+  LoadedBundle loaded = BundleLoader::Parse(text);
+  ASSERT_EQ(loaded.problems.size(), 1u) << Describe(loaded.problems);
+  EXPECT_EQ(loaded.problems[0].path, "interest_points[0].name_key");
+  EXPECT_NE(loaded.problems[0].message.find("given twice"), std::string::npos);
+}
+
+TEST(BundleLoaderTest, BadJsonAndMissingFileAreProblemsNotExceptions) {
+  LoadedBundle truncated = BundleLoader::Parse("{\"format\": 1,\n \"server\": {");
+  ASSERT_EQ(truncated.problems.size(), 1u);
+  EXPECT_NE(truncated.problems[0].message.find("not valid JSON"), std::string::npos);
+  EXPECT_NE(truncated.problems[0].message.find("line 2"), std::string::npos)
+      << truncated.problems[0].message;
+
+  LoadedBundle not_object = BundleLoader::Parse("[1, 2]");
+  ASSERT_EQ(not_object.problems.size(), 1u);
+  EXPECT_NE(not_object.problems[0].message.find("must be an object"), std::string::npos);
+
+  TemporaryFolder empty;
+  LoadedBundle missing = BundleLoader::Load(DirectoryBundleFiles(empty.path()));
+  ASSERT_EQ(missing.problems.size(), 1u);
+  EXPECT_EQ(missing.problems[0].file, "visit.json");
+  EXPECT_NE(missing.problems[0].message.find("is missing"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hv
