@@ -1,0 +1,145 @@
+#include "viewers/gyro_controller.h"
+
+#include <string>
+
+#include "platform/core/rect.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/vector3.h"
+#include "platform/input/sensors.h"
+#include "platform/system/log.h"
+#include "platform/toolkit/overlay.h"
+#include "platform/toolkit/screen.h"
+
+namespace hv {
+namespace {
+
+// A device without sensors reads as one at rest, so the view still shows, unturned.
+Quaternion Attitude() {
+  Sensors* sensors = Sensors::Current();
+  return sensors ? sensors->attitude() : Quaternion::Identity();
+}
+
+bool GyroscopeOn() {
+  Sensors* sensors = Sensors::Current();
+  return sensors && sensors->gyroscope_enabled();
+}
+
+void SetGyroscopeOn(bool on) {
+  if (Sensors* sensors = Sensors::Current()) sensors->SetGyroscopeEnabled(on);
+}
+
+const char* FlagText(bool flag) { return flag ? "True" : "False"; }
+
+constexpr float kLabelHeight = 24;
+
+}  // namespace
+
+Quaternion GyroController::ConvertRotation(Quaternion q) { return {q.x, q.y, -q.z, -q.w}; }
+
+Quaternion GyroController::TargetRotation() const {
+  return cameraBase * ConvertRotation(referanceRotation * Attitude());
+}
+
+void GyroController::ResetCameraPosition() {
+  scene_object().transform().SetRotation(Quaternion::Identity());
+}
+
+void GyroController::OnActivate() {
+  if (!Sensors::Current()) Log::Warning("GyroController: no sensors, the view will not turn");
+  SetGyroscopeOn(true);
+  AttachGyro();
+}
+
+void GyroController::OnFrame() {
+  if (!gyroEnabled) return;
+  Transform& transform = scene_object().transform();
+  transform.SetRotation(
+      Quaternion::Slerp(transform.rotation(), TargetRotation(), lowPassFilterFactor));
+}
+
+void GyroController::AttachGyro() {
+  gyroEnabled = true;
+  ResetBaseOrientation();
+  UpdateCalibration(true);
+  UpdateCameraBaseRotation(true);
+  RecalculateReferenceRotation();
+  scene_object().transform().SetRotation(TargetRotation());
+}
+
+void GyroController::DetachGyro() { gyroEnabled = false; }
+
+void GyroController::UpdateCalibration(bool onlyHorizontal) {
+  if (onlyHorizontal) {
+    // Out of the back of the device; the sensor's frame has Z up.
+    Vector3 back = Attitude() * Vector3{0, 0, -1};
+    Vector3 horizontal{back.x, back.y, 0};
+    calibration = Vector3::ApproximatelyEqual(horizontal, Vector3::Zero())
+                      ? Quaternion::Identity()
+                      : Quaternion::FromToRotation(baseOrientationRotationFix * Vector3::Up(),
+                                                   horizontal);
+  } else {
+    calibration = Attitude();
+  }
+}
+
+void GyroController::UpdateCameraBaseRotation(bool onlyHorizontal) {
+  const Transform& transform = scene_object().transform();
+  if (onlyHorizontal) {
+    Vector3 forward = transform.forward();
+    Vector3 horizontal{forward.x, 0, forward.z};
+    cameraBase = Vector3::ApproximatelyEqual(horizontal, Vector3::Zero())
+                     ? Quaternion::Identity()
+                     : Quaternion::FromToRotation(Vector3::Forward(), horizontal);
+  } else {
+    cameraBase = transform.rotation();
+  }
+}
+
+void GyroController::ResetBaseOrientation() {
+  baseOrientationRotationFix = Quaternion::Identity();
+  baseOrientation = baseOrientationRotationFix * baseIdentity;
+}
+
+void GyroController::RecalculateReferenceRotation() {
+  referanceRotation = Quaternion::Inverse(baseOrientation) * Quaternion::Inverse(calibration);
+}
+
+void GyroController::OnOverlay(Overlay& overlay) {
+  if (!debug) return;
+  const float width = static_cast<float>(Screen::width());
+  float y = 0;
+  auto label = [&](const std::string& text) {
+    overlay.Label({0, y, width, kLabelHeight}, text);
+    y += kLabelHeight;
+  };
+  auto button = [&](const std::string& text, float height) {
+    bool pressed = overlay.Button({0, y, width, height}, text);
+    y += height;
+    return pressed;
+  };
+
+  Sensors* sensors = Sensors::Current();
+  label("Orientation: " + (sensors ? sensors->screen_orientation() : std::string("Unknown")));
+  label("Calibration: " + calibration.ToString());
+  label("Camera base: " + cameraBase.ToString());
+  label("input.gyro.attitude: " + Attitude().ToString());
+  label("transform.rotation: " + scene_object().transform().rotation().ToString());
+
+  const bool gyroscope_on = GyroscopeOn();
+  if (button(std::string("On/off gyro: ") + FlagText(gyroscope_on), 100)) {
+    SetGyroscopeOn(!gyroscope_on);
+  }
+  if (button(std::string("On/off gyro controller: ") + FlagText(gyroEnabled), 100)) {
+    if (gyroEnabled) {
+      DetachGyro();
+    } else {
+      AttachGyro();
+    }
+  }
+  if (button("Update gyro calibration (Horizontal only)", 80)) UpdateCalibration(true);
+  if (button("Update camera base rotation (Horizontal only)", 80)) UpdateCameraBaseRotation(true);
+  if (button("Reset base orientation", 80)) ResetBaseOrientation();
+  if (button("Reset camera rotation", 80)) ResetCameraPosition();
+}
+
+}  // namespace hv
