@@ -48,20 +48,26 @@ InterestPointData EntryFromJson(const Json& entry) {
 
 }  // namespace
 
+std::string InterestPointsData::EntryJson(const InterestPointData& data) {
+  Json entry(Json::value_t::object);
+  auto& fields = entry.get_ref<Json::object_t&>();
+  fields.emplace("_id", data._id);
+  fields.emplace("_introductionVisited", data._introductionVisited);
+  fields.emplace("_documentVisited", data._documentVisited);
+  fields.emplace("_360Visited", data._360Visited);
+  fields.emplace("_gameVisited", data._gameVisited);
+  fields.emplace("_gameCompleted", data._gameCompleted);
+  return entry.dump();
+}
+
 std::string InterestPointsData::ToJson() const {
-  Json entries = Json::array();
-  entries.get_ref<Json::array_t&>().reserve(_interestPoints.size());
-  for (const InterestPointData& data : _interestPoints) {
-    entries.push_back(Json{{"_id", data._id},
-                           {"_introductionVisited", data._introductionVisited},
-                           {"_documentVisited", data._documentVisited},
-                           {"_360Visited", data._360Visited},
-                           {"_gameVisited", data._gameVisited},
-                           {"_gameCompleted", data._gameCompleted}});
+  std::string text(kTextBegin);
+  for (std::size_t i = 0; i < _interestPoints.size(); ++i) {
+    if (i > 0) text += ',';
+    text += EntryJson(_interestPoints[i]);
   }
-  Json root = Json::object();
-  root["_interestPoints"] = std::move(entries);
-  return root.dump();
+  text += kTextEnd;
+  return text;
 }
 
 std::optional<InterestPointsData> InterestPointsData::FromJson(std::string_view text,

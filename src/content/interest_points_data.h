@@ -16,6 +16,11 @@ struct InterestPointsData {
 
   // The compact text of the progress file: one line, no spaces, keys in field order.
   std::string ToJson() const;
+  // The compact text of one entry, as it stands in the array.
+  static std::string EntryJson(const InterestPointData& data);
+  // The file's text around the entries, which are joined by commas.
+  static constexpr std::string_view kTextBegin = "{\"_interestPoints\":[";
+  static constexpr std::string_view kTextEnd = "]}";
 
   // The record in `text`, or nullopt with the reason in `error`. An empty text, a missing
   // array or missing keys of an entry read as untouched progress; unknown keys are ignored.

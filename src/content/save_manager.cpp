@@ -90,7 +90,7 @@ void SaveManager::Save() {
       _ipsData._interestPoints[i] = ip->CopyToInterestPointData();
     }
   }
-  if (StorageResult written = folder->WriteText(_savePath, _ipsData.ToJson()); !written) {
+  if (StorageResult written = folder->WriteText(_savePath, text_.Text(_ipsData)); !written) {
     Log::Error("SaveManager: cannot save the progress: " + written.error() +
                "; the progress in memory is kept and the next save tries again");
   }

@@ -4,6 +4,7 @@
 
 #include "app/singleton_component.h"
 #include "content/interest_points_data.h"
+#include "content/interest_points_data_text.h"
 #include "platform/core/static_event.h"
 
 namespace hv {
@@ -42,6 +43,7 @@ class SaveManager : public SingletonComponent<SaveManager> {
   // A file that exists but could not be read may still hold progress: it is read again before
   // the next write replaces it.
   bool read_pending_ = false;
+  InterestPointsDataText text_;
 };
 
 }  // namespace hv

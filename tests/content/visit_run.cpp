@@ -75,6 +75,15 @@ VisitRun::VisitRun(const VisitSpec& spec) : engine_(std::make_unique<Engine>()) 
     screen_->_documentButton = button_images_[1];
     screen_->_view360Button = button_images_[2];
     screen_->_gameButton = button_images_[3];
+    // The bindings the authoring tool makes.
+    InterestPointManager* screen = screen_;
+    auto bind = [](Image* image, std::function<void()> open) {
+      image->scene_object().GetComponent<Button>()->AddListener(std::move(open));
+    };
+    bind(button_images_[0], [screen] { screen->OpenIntroduction(); });
+    bind(button_images_[1], [screen] { screen->OpenDocument(); });
+    bind(button_images_[2], [screen] { screen->Open360(); });
+    bind(button_images_[3], [screen] { screen->OpenGame(); });
   });
   scenes.Register("Main", [this, ids = spec.ids](Scene& s) {
     SceneObject* root = s.CreateRoot("Main root");
