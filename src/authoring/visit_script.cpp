@@ -129,12 +129,9 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
     const char* usage;
   };
   static constexpr Spec kSpecs[] = {
-      {"frames", Kind::kFrames, 1, "frames N"},
-      {"wait", Kind::kWait, 1, "wait SECONDS"},
-      {"tap", Kind::kTap, 1, "tap TARGET"},
-      {"drag", Kind::kDrag, 2, "drag TARGET TARGET"},
-      {"show", Kind::kShow, 0, "show"},
-      {"state", Kind::kState, 0, "state"},
+      {"frames", Kind::kFrames, 1, "frames N"}, {"wait", Kind::kWait, 1, "wait SECONDS"},
+      {"tap", Kind::kTap, 1, "tap TARGET"},     {"drag", Kind::kDrag, 2, "drag TARGET TARGET"},
+      {"show", Kind::kShow, 0, "show"},         {"state", Kind::kState, 0, "state"},
       {"quit", Kind::kQuit, 0, "quit"},
   };
   const Token& name = tokens.front();
@@ -150,7 +147,8 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
   }
   command.kind = spec->kind;
   std::size_t got = tokens.size() - 1;
-  if (got != spec->arguments) return ArgumentCountError(name.value, spec->arguments, got, spec->usage);
+  if (got != spec->arguments)
+    return ArgumentCountError(name.value, spec->arguments, got, spec->usage);
 
   switch (spec->kind) {
     case Kind::kFrames: {

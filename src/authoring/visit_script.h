@@ -35,8 +35,8 @@ class VisitScript {
     int line = 0;  // from 1
     int frames = 0;
     double seconds = 0;
-    Target target;  // tap, and where a drag starts
-    Target to;      // where a drag ends
+    Target target;     // tap, and where a drag starts
+    Target to;         // where a drag ends
     std::string text;  // the line as written, without surrounding blanks
   };
 

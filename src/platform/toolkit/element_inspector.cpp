@@ -1,5 +1,7 @@
 #include "platform/toolkit/element_inspector.h"
 
+#include <unordered_map>
+
 #include "platform/core/scene_object.h"
 #include "platform/input/pointer_script.h"
 #include "platform/scene/scene_manager.h"
@@ -7,7 +9,11 @@
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/graphic.h"
 #include "platform/toolkit/hit_tester.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/pointer_handlers.h"
+#include "platform/toolkit/raw_image.h"
 #include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/scroll_view.h"
 #include "platform/toolkit/text.h"
 #include "platform/toolkit/toggle.h"
 
@@ -40,7 +46,149 @@ SceneObject* FindInScene(const Scene& scene, std::string_view path) {
   return nullptr;
 }
 
+template <class H>
+bool HasActive(const SceneObject& o) {
+  for (const auto& c : o.components()) {
+    if (c->IsActiveAndEnabled() && dynamic_cast<const H*>(c.get())) return true;
+  }
+  return false;
+}
+
+bool HandlesPress(const SceneObject& o) {
+  return HasActive<PointerDownHandler>(o) || HasActive<PointerClickHandler>(o);
+}
+
+// Where the input event system sends a press that hits `hit`.
+const SceneObject* PressTargetFrom(const SceneObject* hit) {
+  for (const SceneObject* o = hit; o; o = o->parent()) {
+    if (HasActive<PointerDownHandler>(*o)) return o;
+  }
+  for (const SceneObject* o = hit; o; o = o->parent()) {
+    if (HasActive<PointerClickHandler>(*o)) return o;
+  }
+  return nullptr;
+}
+
+std::vector<SceneObject*> LiveChildren(const SceneObject& parent) {
+  std::vector<SceneObject*> out;
+  for (std::size_t i = 0; i < parent.child_count(); ++i) {
+    SceneObject* child = parent.child(i);
+    if (!child->destroyed()) out.push_back(child);
+  }
+  return out;
+}
+
+std::vector<SceneObject*> Siblings(const SceneObject& object) {
+  if (object.parent()) return LiveChildren(*object.parent());
+  if (object.scene()) return object.scene()->root_objects();
+  return {};
+}
+
+// Path segments of `siblings`: the name, with "[i]" where another sibling has the same name.
+std::vector<std::string> IndexedNames(const std::vector<SceneObject*>& siblings) {
+  std::unordered_map<std::string_view, int> total;
+  for (const SceneObject* o : siblings) ++total[o->name()];
+  std::unordered_map<std::string_view, int> seen;
+  std::vector<std::string> names;
+  names.reserve(siblings.size());
+  for (const SceneObject* o : siblings) {
+    int index = seen[o->name()]++;
+    names.push_back(total[o->name()] > 1 ? o->name() + "[" + std::to_string(index) + "]"
+                                         : o->name());
+  }
+  return names;
+}
+
+std::optional<std::string> FirstVisibleTextBelow(const SceneObject& object) {
+  for (const SceneObject* child : LiveChildren(object)) {
+    if (!child->active_in_hierarchy()) continue;
+    const Text* text = child->GetComponent<Text>();
+    if (text && text->IsActiveAndEnabled() && ElementInspector::IsVisible(*child)) {
+      return text->text();
+    }
+    if (auto below = FirstVisibleTextBelow(*child)) return below;
+  }
+  return std::nullopt;
+}
+
+void CollectVisible(const ElementInspector& inspector, SceneObject& object, const std::string& path,
+                    int depth, std::vector<ElementInspector::ElementInfo>& out) {
+  if (object.destroyed() || !object.active_in_hierarchy()) return;
+  float opacity = ElementGroup::EffectiveAlpha(object);
+  if (opacity <= 0) return;  // nothing below shows either
+  int child_depth = depth;
+  if (object.GetComponent<RectTransform>() && ElementInspector::IsVisible(object)) {
+    ElementInspector::ElementInfo info;
+    info.object = &object;
+    info.depth = depth;
+    info.path = path;
+    info.kind = ElementInspector::KindOf(object);
+    info.text = inspector.TextShownBy(object);
+    info.opacity = opacity;
+    info.pressable = inspector.CanBeTapped(object);
+    out.push_back(std::move(info));
+    child_depth = depth + 1;
+  }
+  std::vector<SceneObject*> children = LiveChildren(object);
+  std::vector<std::string> names = IndexedNames(children);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    CollectVisible(inspector, *children[i], path + "/" + names[i], child_depth, out);
+  }
+}
+
 }  // namespace
+
+std::vector<ElementInspector::ElementInfo> ElementInspector::VisibleElements() const {
+  std::vector<ElementInfo> out;
+  for (Scene* scene : scenes_.loaded_scenes()) {
+    std::vector<SceneObject*> roots = scene->root_objects();
+    std::vector<std::string> names = IndexedNames(roots);
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+      CollectVisible(*this, *roots[i], scene->name() + ":" + names[i], 0, out);
+    }
+  }
+  return out;
+}
+
+std::string ElementInspector::IndexedPathOf(const SceneObject& object) {
+  std::string path;
+  for (const SceneObject* o = &object; o; o = o->parent()) {
+    std::vector<SceneObject*> siblings = Siblings(*o);
+    std::vector<std::string> names = IndexedNames(siblings);
+    std::string segment = o->name();
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+      if (siblings[i] == o) segment = names[i];
+    }
+    path = path.empty() ? segment : segment + "/" + path;
+  }
+  if (const Scene* scene = object.scene()) path = scene->name() + ":" + path;
+  return path;
+}
+
+std::string_view ElementInspector::KindOf(const SceneObject& object) {
+  if (object.GetComponent<Button>()) return "Button";
+  if (object.GetComponent<Toggle>()) return "Toggle";
+  if (object.GetComponent<ScrollView>()) return "ScrollView";
+  if (object.GetComponent<Text>()) return "Text";
+  if (object.GetComponent<Image>()) return "Image";
+  if (object.GetComponent<RawImage>()) return "RawImage";
+  if (const auto* graphic = object.GetComponent<Graphic>()) return graphic->kind();
+  return "Element";
+}
+
+std::optional<std::string> ElementInspector::TextShownBy(const SceneObject& object) const {
+  if (const Text* text = object.GetComponent<Text>()) return text->text();
+  if (HandlesPress(object)) return FirstVisibleTextBelow(object);
+  return std::nullopt;
+}
+
+bool ElementInspector::CanBeTapped(const SceneObject& object) const {
+  if (object.GetComponent<Selectable>()) return CanBePressed(object);
+  if (!object.active_in_hierarchy() || !HandlesPress(object)) return false;
+  const auto* rect = object.GetComponent<RectTransform>();
+  if (!rect) return false;
+  return PressTargetFrom(HitTester::Raycast(scenes_, rect->screen_rect().center())) == &object;
+}
 
 SceneObject* ElementInspector::Find(std::string_view path) const {
   std::string_view scene_name;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hv {
 
@@ -31,6 +32,33 @@ class ElementInspector {
   static std::optional<std::string> TextOf(const SceneObject& object);
   // "Scene:Root/Child/Leaf".
   static std::string PathOf(const SceneObject& object);
+
+  // An element as a transcript shows it.
+  struct ElementInfo {
+    SceneObject* object = nullptr;
+    int depth = 0;     // how many of its ancestors are listed too
+    std::string path;  // IndexedPathOf
+    std::string_view kind;
+    std::optional<std::string> text;  // TextShownBy
+    float opacity = 1;                // the product of its groups' opacities
+    bool pressable = false;           // CanBeTapped
+  };
+  // Every visible element (an object with a layout rectangle) of the loaded scenes, depth first
+  // in load and sibling order, so in drawing order.
+  std::vector<ElementInfo> VisibleElements() const;
+
+  // "Scene:Root/Child[1]/Leaf": names from the root, with "[i]" (the index among siblings of
+  // that name) only where siblings share a name, so paths stay readable and unambiguous.
+  static std::string IndexedPathOf(const SceneObject& object);
+  // The most telling toolkit kind on the object: control, scroll view, text, picture, any other
+  // graphic, else "Element".
+  static std::string_view KindOf(const SceneObject& object);
+  // The object's own text; for a control or a pressable element without one, the first text of
+  // a visible element below it (its label).
+  std::optional<std::string> TextShownBy(const SceneObject& object) const;
+  // CanBePressed for a control; for any other element, whether a press at the centre of its
+  // rectangle goes to its own press or click handler.
+  bool CanBeTapped(const SceneObject& object) const;
 
   // Queues a press and a release at the centre of the element's rectangle; the next frame
   // delivers them. False, with nothing queued, when the path names no element with a rectangle.

@@ -1,0 +1,282 @@
+#include "authoring/script_runner.h"
+
+#include <charconv>
+#include <exception>
+
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/pointer.h"
+#include "platform/input/pointer_script.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/system/log_level.h"
+#include "platform/toolkit/hit_tester.h"
+#include "platform/toolkit/input_event_system.h"
+#include "platform/toolkit/pointer_handlers.h"
+#include "platform/toolkit/pointer_input_module.h"
+#include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/selectable.h"
+
+namespace hv {
+namespace {
+
+using Command = VisitScript::Command;
+using ElementInfo = ElementInspector::ElementInfo;
+
+std::string FormatFloat(float value) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string ErrorLine(int line, const std::string& message) {
+  return "[" + std::string(LogLevelTag(LogLevel::Error)) + "] line " + std::to_string(line) + ": " +
+         message + "\n";
+}
+
+// "A, B and 3 more", for messages that list elements.
+std::string ListPaths(const std::vector<const ElementInfo*>& elements) {
+  constexpr std::size_t kShown = 4;
+  std::string out;
+  for (std::size_t i = 0; i < elements.size() && i < kShown; ++i) {
+    if (i) out += ", ";
+    out += VisitScript::QuotePath(elements[i]->path);
+  }
+  if (elements.size() > kShown) out += " and " + std::to_string(elements.size() - kShown) + " more";
+  return out;
+}
+
+bool IsInside(const SceneObject* object, const SceneObject* ancestor) {
+  for (const SceneObject* o = object->parent(); o; o = o->parent()) {
+    if (o == ancestor) return true;
+  }
+  return false;
+}
+
+template <class H>
+bool HasActive(const SceneObject& o) {
+  for (const auto& c : o.components()) {
+    if (c->IsActiveAndEnabled() && dynamic_cast<const H*>(c.get())) return true;
+  }
+  return false;
+}
+
+Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Engine& engine, PointerScript& pointer, std::ostream& out)
+    : engine_(engine), pointer_(pointer), out_(out), inspector_(engine.scenes()) {}
+
+ScriptRunner::Result ScriptRunner::Run(const VisitScript& script) {
+  if (!script.ok()) {
+    for (const VisitScript::Error& error : script.errors())
+      out_ << ErrorLine(error.line, error.message);
+    out_.flush();
+    const VisitScript::Error& first = script.errors().front();
+    return {Result::Status::kFailed, first.line, first.message};
+  }
+  for (const Command& command : script.commands()) {
+    if (echo_) out_ << "> " << command.text << '\n';
+    Result result = Execute(command);
+    if (!result.ok()) out_ << ErrorLine(result.line, result.message);
+    out_.flush();
+    if (result.status != Result::Status::kFinished) return result;
+  }
+  return {};
+}
+
+ScriptRunner::Result ScriptRunner::Execute(const Command& command) {
+  switch (command.kind) {
+    case Command::Kind::kFrames:
+      engine_.Step(command.frames);
+      return {};
+    case Command::Kind::kWait:
+      return Wait(command);
+    case Command::Kind::kTap:
+      return Tap(command);
+    case Command::Kind::kDrag:
+      return Drag(command);
+    case Command::Kind::kShow:
+      out_ << Show();
+      return {};
+    case Command::Kind::kState:
+      return State(command);
+    case Command::Kind::kQuit:
+      return {Result::Status::kQuit, command.line, {}};
+  }
+  return {};
+}
+
+std::string ScriptRunner::Show() const {
+  std::string out;
+  for (const ElementInfo& element : inspector_.VisibleElements()) {
+    out.append(2 * static_cast<std::size_t>(element.depth), ' ');
+    out += VisitScript::QuotePath(element.path);
+    out += " (";
+    out += element.kind;
+    out += ")";
+    if (element.text) out += " " + VisitScript::QuoteText(*element.text);
+    out += " opacity=" + FormatFloat(element.opacity);
+    out += element.pressable ? " pressable=True" : " pressable=False";
+    out += '\n';
+  }
+  return out;
+}
+
+ScriptRunner::Result ScriptRunner::Fail(const Command& command, std::string message) const {
+  return {Result::Status::kFailed, command.line, command.text + ": " + message};
+}
+
+ScriptRunner::Resolved ScriptRunner::Resolve(const VisitScript::Target& target, bool pressable,
+                                             std::string& error) const {
+  error.clear();
+  std::vector<ElementInfo> elements = inspector_.VisibleElements();
+  std::vector<const ElementInfo*> matches;
+  bool by_path = target.kind == VisitScript::Target::Kind::kPath;
+  for (const ElementInfo& element : elements) {
+    if (by_path ? element.path == target.value : element.text == target.value) {
+      matches.push_back(&element);
+    }
+  }
+  if (matches.empty()) {
+    error = by_path ? "no visible element at " + target.ToString() + " (show lists them)"
+                    : "no visible element shows " + target.ToString();
+    return {};
+  }
+  if (!by_path) {
+    std::vector<const ElementInfo*> kept;
+    for (const ElementInfo* m : matches) {
+      if (pressable && !m->pressable) continue;
+      // A label inside a matching element stands for it, not for a second match.
+      bool inner = false;
+      for (const ElementInfo* other : matches) {
+        if (other != m && (!pressable || other->pressable) && IsInside(m->object, other->object)) {
+          inner = true;
+        }
+      }
+      if (!inner) kept.push_back(m);
+    }
+    if (kept.empty()) {
+      error = target.ToString() + " is shown by no pressable element (only by " +
+              ListPaths(matches) + ")";
+      return {};
+    }
+    matches = std::move(kept);
+  }
+  if (matches.size() > 1) {
+    error = target.ToString() + " names " + std::to_string(matches.size()) +
+            (pressable && !by_path ? " pressable" : "") + " elements: " + ListPaths(matches) +
+            "; use a path";
+    return {};
+  }
+  const ElementInfo& element = *matches.front();
+  if (pressable && !element.pressable) {
+    error = target.ToString() + " (" + std::string(element.kind) +
+            ") cannot be pressed: " + WhyNotPressable(element);
+    return {};
+  }
+  const auto* rect = element.object->GetComponent<RectTransform>();
+  return {element.object, rect->screen_rect().center()};
+}
+
+std::string ScriptRunner::WhyNotPressable(const ElementInfo& element) const {
+  const SceneObject& object = *element.object;
+  const auto* control = object.GetComponent<Selectable>();
+  if (control && !control->IsInteractable()) return "it is not interactable";
+  if (!control && !HasActive<PointerDownHandler>(object) &&
+      !HasActive<PointerClickHandler>(object)) {
+    return "it is no button, toggle or other pressable element";
+  }
+  Vector2 centre = object.GetComponent<RectTransform>()->screen_rect().center();
+  const SceneObject* hit = HitTester::Raycast(engine_.scenes(), centre);
+  if (!hit) return "nothing can be hit at its centre";
+  return "its centre is covered by " +
+         VisitScript::QuotePath(ElementInspector::IndexedPathOf(*hit));
+}
+
+bool ScriptRunner::CheckInputReachesElements(std::string& error) const {
+  auto* system = engine_.scenes().FindFirstActive<InputEventSystem>();
+  if (!system) {
+    error = "no input event system is active in the loaded scenes, so the pointer reaches nothing";
+    return false;
+  }
+  auto* module = system->scene_object().GetComponent<PointerInputModule>();
+  if (!module || !module->IsActiveAndEnabled()) {
+    error = "the active input event system has no pointer input module";
+    return false;
+  }
+  Pointer* installed = Pointer::Current();
+  if (!installed || installed != dynamic_cast<Pointer*>(&pointer_)) {
+    error = "the scripted pointer is not the installed pointer";
+    return false;
+  }
+  return true;
+}
+
+ScriptRunner::Result ScriptRunner::Tap(const Command& command) {
+  std::string error;
+  if (!CheckInputReachesElements(error)) return Fail(command, error);
+  Resolved target = Resolve(command.target, true, error);
+  if (!target.object) return Fail(command, error);
+  // A finger down for one frame and lifted the next.
+  pointer_.Press(target.centre);
+  engine_.Step();
+  pointer_.Release();
+  engine_.Step();
+  return {};
+}
+
+ScriptRunner::Result ScriptRunner::Drag(const Command& command) {
+  std::string error;
+  if (!CheckInputReachesElements(error)) return Fail(command, error);
+  // Both ends are found before the press: the dragged element moves as it goes.
+  Resolved from = Resolve(command.target, false, error);
+  if (!from.object) return Fail(command, "start: " + error);
+  Resolved to = Resolve(command.to, false, error);
+  if (!to.object) return Fail(command, "end: " + error);
+  pointer_.Press(from.centre);
+  engine_.Step();
+  for (int i = 1; i <= kDragSteps; ++i) {
+    pointer_.MoveTo(Lerp(from.centre, to.centre, static_cast<float>(i) / kDragSteps));
+    engine_.Step();
+  }
+  pointer_.Release();
+  engine_.Step();
+  return {};
+}
+
+ScriptRunner::Result ScriptRunner::Wait(const Command& command) {
+  Clock& clock = engine_.clock();
+  if (clock.frame_delta() <= 0) return Fail(command, "the clock's frame delta is not positive");
+  // The epsilon keeps sums of 1/60 from asking for one frame too many.
+  const double end = clock.time_precise() + command.seconds - 1e-9;
+  int stalled = 0;
+  while (clock.time_precise() < end) {
+    double before = clock.time_precise();
+    engine_.Step();
+    stalled = clock.time_precise() > before ? 0 : stalled + 1;
+    if (stalled >= kStalledWaitFrames) {
+      return Fail(command, "scaled time stopped for " + std::to_string(stalled) +
+                               " frames (the time scale is 0)");
+    }
+  }
+  return {};
+}
+
+ScriptRunner::Result ScriptRunner::State(const Command& command) {
+  if (!state_provider_) return Fail(command, "this run has no state to print");
+  std::string line;
+  try {
+    nlohmann::json state = state_provider_();
+    // Replacing bad UTF-8 keeps one malformed text from losing the whole line.
+    line = state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  } catch (const std::exception& e) {
+    return Fail(command, std::string("the state could not be read: ") + e.what());
+  }
+  out_ << line << '\n';
+  return {};
+}
+
+}  // namespace hv
