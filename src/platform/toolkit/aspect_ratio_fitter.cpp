@@ -47,10 +47,11 @@ void AspectRatioFitter::Fit() {
         height = parent.y;
         width = height * ratio_;
       }
-      // Centred on the parent, as the fitted picture is meant to be.
+      // Centred on the parent, as the fitted picture is meant to be, whatever its pivot.
       rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-      rect->SetAnchoredPosition({0, 0});
       rect->SetSize({width, height});
+      rect->SetAnchoredPosition(
+          Vector2::Scale(rect->pivot() - Vector2{0.5f, 0.5f}, Vector2{width, height}));
       return;
     }
   }

@@ -42,7 +42,7 @@ void ContentSizeFitter::Fit() {
   Vector2 size = rect->size();
   // Width first: a text's preferred height depends on the width it wraps to.
   if (horizontal_ == FitMode::kPreferredSize) {
-    size.x = graphic ? graphic->preferred_size().x : ChildrenExtent(scene_object()).x;
+    size.x = graphic ? graphic->preferred_width() : ChildrenExtent(scene_object()).x;
     rect->SetSize(size);
   }
   if (vertical_ == FitMode::kPreferredSize) {

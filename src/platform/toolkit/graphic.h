@@ -26,6 +26,9 @@ class Graphic : public Component {
 
   // The size the element would take to show all of itself; what layout fitters follow.
   virtual Vector2 preferred_size() const { return {}; }
+  // The width the element would take if it were free to choose it, as a horizontal fit asks;
+  // for a wrapping text, its longest line unwrapped rather than the width it wraps to.
+  virtual float preferred_width() const { return preferred_size().x; }
 
   RectTransform* rect_transform() const;
 

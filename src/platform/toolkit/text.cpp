@@ -29,6 +29,20 @@ void Text::SetFontSize(int size) {
   SetVerticesDirty();
 }
 
+float Text::preferred_width() const {
+  float widest = 0;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t end = text_.find('\n', start);
+    std::string_view line(text_.data() + start,
+                          (end == std::string::npos ? text_.size() : end) - start);
+    widest = std::max(widest, static_cast<float>(CountCharacters(line)) * font_size_ * 0.5f);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return widest;
+}
+
 Vector2 Text::preferred_size() const {
   const float char_width = font_size_ * 0.5f;
   const float line_height = font_size_ * 1.2f;

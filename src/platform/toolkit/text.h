@@ -19,6 +19,8 @@ class Text : public Graphic {
 
   // Wrapped to the element's width; a single line when the element has no width.
   Vector2 preferred_size() const override;
+  // The longest line, unwrapped.
+  float preferred_width() const override;
 
   static constexpr int kDefaultFontSize = 14;
 

@@ -85,6 +85,24 @@ TEST_F(DesktopPreferenceStoreTest, KeepsTypesAndSavesEveryChangeForTheNextRun) {
   EXPECT_TRUE(log_.Entries().empty()) << ::testing::PrintToString(log_.Lines());
 }
 
+// Nothing is saved at shutdown, so each change must be on disk as soon as it is made.
+TEST_F(DesktopPreferenceStoreTest, EveryChangeIsOnDiskBeforeTheNextOne) {
+  DesktopPreferenceStore store(File());
+  store.SetString("Language", "french");
+  EXPECT_EQ(DesktopPreferenceStore(File()).GetString("Language"), "french");
+  store.SetInt("QualityMode", 0);
+  EXPECT_EQ(DesktopPreferenceStore(File()).GetInt("QualityMode", -1), 0);
+  store.SetFloat("FontPercentage", 0.75f);
+  EXPECT_EQ(DesktopPreferenceStore(File()).GetFloat("FontPercentage"), 0.75f);
+  store.SetString("Language", "english");
+  EXPECT_EQ(DesktopPreferenceStore(File()).GetString("Language"), "english");
+  store.DeleteKey("QualityMode");
+  DesktopPreferenceStore reopened(File());
+  EXPECT_FALSE(reopened.HasKey("QualityMode"));
+  EXPECT_EQ(reopened.GetString("Language"), "english");
+  EXPECT_TRUE(log_.Entries().empty()) << ::testing::PrintToString(log_.Lines());
+}
+
 TEST_F(DesktopPreferenceStoreTest, AMissingFileIsAnEmptyStoreWithoutWarning) {
   DesktopPreferenceStore store(File());
   EXPECT_FALSE(store.HasKey("Language"));

@@ -56,6 +56,7 @@ TEST(MemoryResourceStoreTest, FindsTextsAddedWithOrWithoutTheirExtension) {
   EXPECT_EQ(store.Load("Languages/french"), "a=b");
   EXPECT_EQ(store.Load("Languages/english"), "c=d");
   EXPECT_EQ(store.Load("Languages/german"), std::nullopt);
+  EXPECT_EQ(store.Load("Languages/french.txt"), std::nullopt) << "addressed without extension";
   store.Remove("Languages/english");
   EXPECT_EQ(store.Load("Languages/english"), std::nullopt);
 }

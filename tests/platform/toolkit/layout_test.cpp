@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "platform/toolkit/aspect_ratio_fitter.h"
+#include "platform/toolkit/content_size_fitter.h"
+#include "platform/toolkit/layout_rebuilder.h"
+#include "platform/toolkit/text.h"
+#include "toolkit_fixture.h"
+
+namespace hv::test {
+namespace {
+
+using FitMode = ContentSizeFitter::FitMode;
+using AspectMode = AspectRatioFitter::AspectMode;
+
+// Headless text metrics: a character is half the font size wide, a line 1.2 font sizes high.
+// With a font size of 20, "Hello world" is 110 x 24.
+class LayoutTest : public ToolkitTest {
+ protected:
+  // A label of `width` x 10 px at the top left of a full-screen canvas.
+  Text* MakeLabel(SceneObject& parent, const std::string& name, float width) {
+    SceneObject* o = parent.CreateChild(name);
+    auto* rect = o->AddComponent<RectTransform>();
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetSizeDelta({width, 10});
+    auto* text = o->AddComponent<Text>();
+    text->SetFontSize(20);
+    return text;
+  }
+  static Vector2 SizeOf(const Component& c) {
+    return c.scene_object().GetComponent<RectTransform>()->size();
+  }
+};
+
+TEST_F(LayoutTest, ContentSizeFitterSizesATextToItsLinesAndWrapsToAFixedWidth) {
+  struct Case {
+    const char* text;
+    float width;
+    FitMode horizontal;
+    FitMode vertical;
+    Vector2 expected;
+  };
+  const Case cases[] = {
+      // Free to choose its width, a text takes its longest line even from a narrower box.
+      {"Hello world", 100, FitMode::kPreferredSize, FitMode::kPreferredSize, {110, 24}},
+      {"ab\ncdef", 300, FitMode::kPreferredSize, FitMode::kPreferredSize, {40, 48}},
+      // A fixed width wraps: 110 px of text in 60 px is two lines.
+      {"Hello world", 60, FitMode::kUnconstrained, FitMode::kPreferredSize, {60, 48}},
+      {"Hello world", 60, FitMode::kPreferredSize, FitMode::kUnconstrained, {110, 10}},
+      {"", 60, FitMode::kUnconstrained, FitMode::kPreferredSize, {60, 0}},
+      {"Hello world", 60, FitMode::kUnconstrained, FitMode::kUnconstrained, {60, 10}},
+  };
+  std::vector<Text*> labels;
+  Register("S", [&](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    for (const Case& c : cases) {
+      Text* label = MakeLabel(*canvas, c.text, c.width);
+      label->SetText(c.text);
+      auto* fitter = label->scene_object().AddComponent<ContentSizeFitter>();
+      fitter->SetHorizontalFit(c.horizontal);
+      fitter->SetVerticalFit(c.vertical);
+      labels.push_back(label);
+    }
+  });
+  Load("S");
+  Step();
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    EXPECT_EQ(SizeOf(*labels[i]), cases[i].expected) << "case " << i;
+  }
+}
+
+TEST_F(LayoutTest, AForcedRebuildFitsChildrenBeforeTheContainerWithinTheCall) {
+  Text* label = nullptr;
+  RectTransform* list = nullptr;
+  Register("S", [&](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    SceneObject* container = canvas->CreateChild("List");
+    list = container->AddComponent<RectTransform>();
+    list->SetAnchors({0, 1}, {0, 1});
+    list->SetPivot({0, 1});
+    list->SetSizeDelta({200, 10});
+    container->AddComponent<ContentSizeFitter>()->SetVerticalFit(FitMode::kPreferredSize);
+    label = MakeLabel(*container, "Row", 200);
+    label->SetText("one line");
+    label->scene_object().AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        FitMode::kPreferredSize);
+  });
+  Load("S");
+  Step();
+  ASSERT_EQ(list->size(), (Vector2{200, 24}));
+
+  // 30 characters are 300 px: two lines in 200 px, then a third for the new line.
+  label->SetText(std::string(30, 'x') + "\nlast");
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*list);
+  EXPECT_EQ(SizeOf(*label), (Vector2{200, 72}));
+  EXPECT_EQ(list->size(), (Vector2{200, 72})) << "the container saw its child's new size";
+
+  // A hidden row takes no room.
+  label->scene_object().SetActive(false);
+  LayoutRebuilder::ForceRebuildAll(scenes());
+  EXPECT_EQ(list->size(), (Vector2{200, 0}));
+}
+
+TEST_F(LayoutTest, AspectRatioFitterModesAgainstA400By300Parent) {
+  struct Case {
+    AspectMode mode;
+    float ratio;
+    Vector2 start;
+    Vector2 expected;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {AspectMode::kWidthControlsHeight, 2, {200, 50}, {200, 100}},
+      {AspectMode::kHeightControlsWidth, 0.5f, {100, 300}, {150, 300}},
+      {AspectMode::kFitInParent, 2, {10, 10}, {400, 200}},
+      {AspectMode::kFitInParent, 1, {10, 10}, {300, 300}},
+      {AspectMode::kEnvelopeParent, 2, {10, 10}, {600, 300}},
+      {AspectMode::kEnvelopeParent, 1, {10, 10}, {400, 400}},
+      {AspectMode::kNone, 2, {10, 20}, {10, 20}},
+      // Ratios that cannot be kept leave the element alone.
+      {AspectMode::kWidthControlsHeight, 0, {10, 20}, {10, 20}},
+      {AspectMode::kFitInParent, -1, {10, 20}, {10, 20}},
+      {AspectMode::kEnvelopeParent, inf, {10, 20}, {10, 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(c.mode) << " ratio "
+                                      << c.ratio);
+    scenes().UnloadAllNow();
+    RectTransform* panel = nullptr;
+    RectTransform* picture = nullptr;
+    Register("S", [&](Scene& s) {
+      SceneObject* canvas = MakeCanvas(s);
+      SceneObject* p = MakeElement(*canvas, "Panel", {100, 100, 400, 300});
+      panel = p->GetComponent<RectTransform>();
+      picture = MakeElement(*p, "Picture", {0, 0, c.start.x, c.start.y})
+                    ->GetComponent<RectTransform>();
+      auto* fitter = picture->scene_object().AddComponent<AspectRatioFitter>();
+      fitter->SetAspectRatio(c.ratio);
+      fitter->SetMode(c.mode);
+    });
+    Load("S");
+    Step();
+    EXPECT_EQ(picture->size(), c.expected);
+    if (c.mode == AspectMode::kFitInParent || c.mode == AspectMode::kEnvelopeParent) {
+      if (c.ratio > 0 && c.ratio != inf) {
+        EXPECT_EQ(picture->screen_rect().center(), panel->screen_rect().center());
+      }
+    }
+  }
+}
+
+TEST_F(LayoutTest, AnEnvelopingPictureFollowsANewScreenSizeAtTheNextFrame) {
+  RectTransform* picture = nullptr;
+  Register("S", [&](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    picture = MakeElement(*canvas, "Feed", {0, 0, 10, 10})->GetComponent<RectTransform>();
+    auto* fitter = picture->scene_object().AddComponent<AspectRatioFitter>();
+    fitter->SetAspectRatio(4.0f / 3.0f);
+    fitter->SetMode(AspectMode::kEnvelopeParent);
+  });
+  Load("S");
+  Step();
+  EXPECT_EQ(picture->size(), (Vector2{2560, 1920}));
+
+  Screen::SetSize(1920, 1080);
+  Step();
+  EXPECT_EQ(picture->size(), (Vector2{1920, 1440}));
+  EXPECT_EQ(picture->screen_rect().center(), (Vector2{960, 540}));
+}
+
+}  // namespace
+}  // namespace hv::test
