@@ -17,6 +17,18 @@ class PointerScript;
 // Runs a visit script on an engine, frame by frame, with the scripted pointer standing in for
 // the visitor's finger. What the script asks to see goes to `out`, the stream the run's log
 // lines go to as well (see TranscriptLogSink).
+//
+//   HeadlessPointer pointer(engine);        // installed as the current pointer
+//   TranscriptLogSink sink(std::cout);
+//   ScopedLogSink scoped(&sink);
+//   ScriptRunner runner(engine, pointer, std::cout);
+//   runner.SetStateProvider([&] { return app_state_as_json(); });
+//   bool ok = runner.Run(VisitScript::Parse(text)).ok();
+//
+// Targets are looked up among the visible elements as `show` lists them. A tap presses at the
+// element's centre for one frame and releases the next; a drag presses, moves in kDragSteps
+// frames and releases in a frame of its own. Taps and drags fail, rather than do nothing, when
+// no input event system would deliver them.
 class ScriptRunner {
  public:
   // The app's state for `state`, as one JSON value.

@@ -64,9 +64,12 @@ std::optional<std::string> Tokenize(std::string_view line, std::vector<Token>& t
         case 't':
           token.value += '\t';
           break;
+        case 'r':
+          token.value += '\r';
+          break;
         default:
           return "unknown escape \\" + std::string(1, e) + " in " + std::string(1, c) + "..." +
-                 std::string(1, c) + " (use \\\\ \\\" \\' \\n or \\t)";
+                 std::string(1, c) + " (use \\\\ \\\" \\' \\n \\r or \\t)";
       }
     }
     if (!closed) return "unterminated quote starting at " + std::string(line.substr(start));
@@ -196,6 +199,9 @@ std::string Quote(std::string_view s, char quote) {
         break;
       case '\t':
         out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
         break;
       default:
         if (c == quote) out += '\\';

@@ -17,7 +17,7 @@ namespace hv {
 //   quit              stop
 //
 // A TARGET is an element path as `show` prints it (in single quotes when it holds spaces) or
-// a "text in double quotes" shown by one element. Inside quotes, \\ \" \' \n and \t escape.
+// a "text in double quotes" shown by one element. Inside quotes, \\ \" \' \n \r and \t escape.
 class VisitScript {
  public:
   struct Target {

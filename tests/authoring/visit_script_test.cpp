@@ -131,9 +131,9 @@ TEST(VisitScriptTest, EmptyAndCommentOnlyScriptsHaveNoCommands) {
 
 // What show prints is what tap takes back, whatever the names hold.
 TEST(VisitScriptTest, QuotedPathsAndTextsReadBackUnchanged) {
-  const char* values[] = {"Main:Canvas/Ok",        "Last Scene:Canvas/Close", "Main:Canvas/#3",
-                          "Main:Canvas/'quoted'",  "Main:Canvas/Tab\there",   "\"Main\":a\\b",
-                          "Main:Canvas/Line\nTwo", "Main:Canvas/Item[1]"};
+  const char* values[] = {"Main:Canvas/Ok",          "Last Scene:Canvas/Close", "Main:Canvas/#3",
+                          "Main:Canvas/'quoted'",    "Main:Canvas/Tab\there",   "\"Main\":a\\b",
+                          "Main:Canvas/Line\nTwo\r", "Main:Canvas/Item[1]"};
   for (const char* value : values) {
     SCOPED_TRACE(value);
     for (auto kind : {TargetKind::kPath, TargetKind::kText}) {
