@@ -17,9 +17,7 @@ bool Visited(const Ref<T>& content) {
   return content.Live() && content->_visited;
 }
 
-bool CompletedOrAbsent(const Ref<ContentGame>& game) {
-  return !game.Live() || game->isCompleted;
-}
+bool CompletedOrAbsent(const Ref<ContentGame>& game) { return !game.Live() || game->isCompleted; }
 
 template <class T>
 void SetVisited(const Ref<T>& content, bool visited) {

@@ -14,8 +14,9 @@ void InterestPointManager::OnCreate() {
   // screen is shown still locks the game button.
   SceneLoader* loader = SceneLoader::Instance();
   if (!loader) {
-    Log::Warning("InterestPointManager: no scene loader; the game button is not locked while "
-                 "the game loads");
+    Log::Warning(
+        "InterestPointManager: no scene loader; the game button is not locked while "
+        "the game loads");
     return;
   }
   loader->OnLoadBegin.Subscribe(this, &InterestPointManager::OnContentLoadBegin);

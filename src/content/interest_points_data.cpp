@@ -1,9 +1,8 @@
 #include "content/interest_points_data.h"
 
 #include <cstdint>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace hv {
 namespace {
@@ -26,9 +25,9 @@ void ReadId(const Json& entry, std::int32_t& id) {
   auto it = entry.find("_id");
   if (it == entry.end()) return;
   if (!it->is_number_integer()) throw std::invalid_argument("an \"_id\" is not an integer");
-  if (it->is_number_unsigned() ? it->get<std::uint64_t>() > INT32_MAX
-                               : it->get<std::int64_t>() < INT32_MIN ||
-                                     it->get<std::int64_t>() > INT32_MAX) {
+  if (it->is_number_unsigned()
+          ? it->get<std::uint64_t>() > INT32_MAX
+          : it->get<std::int64_t>() < INT32_MIN || it->get<std::int64_t>() > INT32_MAX) {
     throw std::invalid_argument("an \"_id\" is out of range");
   }
   id = it->get<std::int32_t>();

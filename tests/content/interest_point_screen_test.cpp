@@ -1,9 +1,8 @@
-#include "content/interest_point_manager.h"
-
 #include <gtest/gtest.h>
 
 #include "app/scene_loader.h"
 #include "content/interest_point_button.h"
+#include "content/interest_point_manager.h"
 #include "platform/backends/headless/headless_data_folder.h"
 #include "platform/storage/data_folder.h"
 #include "platform/system/scoped_service.h"

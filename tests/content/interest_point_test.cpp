@@ -7,11 +7,11 @@
 
 #include "app/app_manager.h"
 #include "app/logger.h"
+#include "platform/backends/headless/headless_data_folder.h"
 #include "platform/core/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/data_folder.h"
 #include "platform/system/scoped_service.h"
-#include "platform/backends/headless/headless_data_folder.h"
 #include "support/world_test.h"
 #include "visit_run.h"
 
@@ -67,8 +67,8 @@ TEST_F(InterestPointTest, OpeningFromTheMapLoadsTheGameShowsTheScreenAndRaisesEv
   log().Clear();
   run.map_button(3).OpenInterestPoint();
 
-  EXPECT_EQ(trace, (Trace{"content-changed Intro 3 closed", "opened closed",
-                          "changed Current 3 closed"}));
+  EXPECT_EQ(trace,
+            (Trace{"content-changed Intro 3 closed", "opened closed", "changed Current 3 closed"}));
   EXPECT_TRUE(run.slot().opened());
   EXPECT_TRUE(log().Contains("CurrentContent: Current Intro 3 (ContentIntroduction)"));
   EXPECT_EQ(run.slot().CurrentContent(), run.ip(3)._contentIntroduction.get());

@@ -57,7 +57,9 @@ class VisitRun {
   InterestPointManager& screen() { return *screen_; }
   // The content buttons, in the screen's order: introduction, document, 360, game.
   Image& button_image(int index) { return *button_images_.at(index); }
-  Button& button(int index) { return *button_images_.at(index)->scene_object().GetComponent<Button>(); }
+  Button& button(int index) {
+    return *button_images_.at(index)->scene_object().GetComponent<Button>();
+  }
   bool ButtonShown(int index) { return button_images_.at(index)->scene_object().active_self(); }
 
  private:
