@@ -13,7 +13,11 @@ namespace {
 class HeadlessPointerTest : public WorldTest {
  protected:
   HeadlessPointerTest() : pointer_(std::make_unique<HeadlessPointer>(engine())) {}
-  ~HeadlessPointerTest() override { pointer_.reset(); }
+  // The pointer leaves the engine's frame services before the engine goes.
+  void TearDown() override {
+    pointer_.reset();
+    WorldTest::TearDown();
+  }
   HeadlessPointer& pointer() { return *pointer_; }
   std::unique_ptr<HeadlessPointer> pointer_;
 };

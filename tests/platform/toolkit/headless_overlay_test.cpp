@@ -38,7 +38,10 @@ class HeadlessOverlayTest : public WorldTest {
     });
     Load("S");
   }
-  ~HeadlessOverlayTest() override { overlay_.reset(); }
+  void TearDown() override {
+    overlay_.reset();
+    WorldTest::TearDown();
+  }
 
   std::unique_ptr<HeadlessOverlay> overlay_;
   Diagnostics* diagnostics_ = nullptr;

@@ -79,10 +79,12 @@ class PointerProbe : public Component,
 class ToolkitTest : public WorldTest {
  protected:
   ToolkitTest() : pointer_(std::make_unique<HeadlessPointer>(engine())) {}
-  ~ToolkitTest() override {
+  // The pointer leaves the engine's frame services before the engine goes.
+  void TearDown() override {
     pointer_.reset();
-    Screen::Reset();
+    WorldTest::TearDown();
   }
+  ~ToolkitTest() override { Screen::Reset(); }
 
   HeadlessPointer& pointer() { return *pointer_; }
   void Tap(Vector2 at) {
