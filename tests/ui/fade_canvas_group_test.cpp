@@ -25,8 +25,8 @@ TEST_F(FadeTest, FadeOverQuarterSecondFramesEndsExactlyAtTargetBeforeTheCallback
   engine().clock().SetFrameDelta(0.25);
   std::vector<float> seen;
   float at_callback = -1;
-  TaskHandle fade = host->StartTask(
-      FadeCanvasGroup::Fade(group, 1, 0, 1, [&] { at_callback = group->alpha(); }));
+  TaskHandle fade =
+      host->StartTask(FadeCanvasGroup::Fade(group, 1, 0, 1, [&] { at_callback = group->alpha(); }));
   seen.push_back(group->alpha());
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(at_callback, -1) << "callback before frame " << i;

@@ -28,8 +28,8 @@ class RectTransformFitterTest : public test::WorldTest {
       SceneObject* frame = s.CreateRoot("Frame");
       frame->AddComponent<RectTransform>()->SetSizeDelta({600, 800});
       for (int i = 0; i < 2; ++i) {
-        auto* reference = frame->CreateChild("Reference " + std::to_string(i))
-                              ->AddComponent<RectTransform>();
+        auto* reference =
+            frame->CreateChild("Reference " + std::to_string(i))->AddComponent<RectTransform>();
         reference->SetAnchors({0, 0}, {0, 0});
         reference->SetSizeDelta({100.0f + 50 * i, 40});
         reference->SetAnchoredPosition({10.0f * (i + 1), 20});
@@ -124,9 +124,9 @@ TEST_F(DiagnosticsTest, DebugInputDrawsTheAccelerationOnlyWhenSwitchedOn) {
   EXPECT_TRUE(overlay->items().empty());
   debug->_accelerometer = true;
   Step();
-  EXPECT_EQ(overlay->items(), (std::vector<HeadlessOverlay::Item>{
-                                  {HeadlessOverlay::Kind::kBox, Rect{10, 10, 100, 20},
-                                   "(0.10, -0.98, 0.00)"}}));
+  EXPECT_EQ(overlay->items(),
+            (std::vector<HeadlessOverlay::Item>{
+                {HeadlessOverlay::Kind::kBox, Rect{10, 10, 100, 20}, "(0.10, -0.98, 0.00)"}}));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace {
 class SimpleAudioPlayerTest : public test::WorldTest {
  protected:
   SimpleAudioPlayerTest()
-      : clip("Commentary", 0.5), playing("Pause icon", nullptr, 64, 64),
+      : clip("Commentary", 0.5),
+        playing("Pause icon", nullptr, 64, 64),
         paused("Play icon", nullptr, 64, 64) {
     Register("Document", [this](Scene& s) {
       button = s.CreateRoot("Audio button");
@@ -101,9 +102,8 @@ TEST_F(SimpleAudioPlayerTest, ShownAgainAfterBeingHiddenWhilePlayingTheButtonSho
 
 TEST_F(SimpleAudioPlayerTest, UnwiredPlayerOnlyWarns) {
   SimpleAudioPlayer* bare = nullptr;
-  Register("Bare", [&](Scene& s) {
-    bare = s.CreateRoot("Bare")->AddComponent<SimpleAudioPlayer>();
-  });
+  Register("Bare",
+           [&](Scene& s) { bare = s.CreateRoot("Bare")->AddComponent<SimpleAudioPlayer>(); });
   Load("Bare");
   bare->TogglePlayPause();
   bare->Pause();

@@ -42,7 +42,8 @@ TEST_F(AudioSourceTest, PlaysInRealTimeAndEndsByItselfAtTheClipsEnd) {
   EXPECT_DOUBLE_EQ(source->time(), 0) << "an ended source is back at the start";
   source->Play();
   EXPECT_TRUE(source->is_playing()) << "an ended clip plays again from the start";
-  EXPECT_EQ(audio->starts(), (std::vector<HeadlessAudio::Start>{{"Commentary", 1}, {"Commentary", 1}}));
+  EXPECT_EQ(audio->starts(),
+            (std::vector<HeadlessAudio::Start>{{"Commentary", 1}, {"Commentary", 1}}));
 }
 
 TEST_F(AudioSourceTest, PauseKeepsThePlaceStopRewindsAndPlayWhilePlayingRestarts) {
