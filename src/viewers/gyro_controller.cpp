@@ -73,10 +73,10 @@ void GyroController::UpdateCalibration(bool onlyHorizontal) {
     // Out of the back of the device; the sensor's frame has Z up.
     Vector3 back = Attitude() * Vector3{0, 0, -1};
     Vector3 horizontal{back.x, back.y, 0};
-    calibration = Vector3::ApproximatelyEqual(horizontal, Vector3::Zero())
-                      ? Quaternion::Identity()
-                      : Quaternion::FromToRotation(baseOrientationRotationFix * Vector3::Up(),
-                                                   horizontal);
+    calibration =
+        Vector3::ApproximatelyEqual(horizontal, Vector3::Zero())
+            ? Quaternion::Identity()
+            : Quaternion::FromToRotation(baseOrientationRotationFix * Vector3::Up(), horizontal);
   } else {
     calibration = Attitude();
   }

@@ -1,8 +1,9 @@
+#include "content/content_360.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "content/content_360.h"
 #include "content/interest_point.h"
 #include "localisation/localisation_fixture.h"
 #include "localisation/text_translated.h"
@@ -43,7 +44,8 @@ class Content360Test : public test::LocalisationTest {
       camera->AddComponent<Camera>()->SetMainCamera(true);
       sphere_ = view_->CreateChild("Sphere");
       sphere_->AddComponent<Renderer>()->SetSharedMaterial(&base_);
-      activator_a_ = AddPanorama("A", &pano_a_, {{"spot.bell", {3, 2, 4}}, {"spot.door", {-5, 0, 1}}});
+      activator_a_ =
+          AddPanorama("A", &pano_a_, {{"spot.bell", {3, 2, 4}}, {"spot.door", {-5, 0, 1}}});
       activator_b_ = AddPanorama("B", &pano_b_, {{"spot.well", {0, -3, -6}}});
       pop_up_ = view_->CreateChild("PopUp");
       pop_up_->AddComponent<Text>();
@@ -85,9 +87,7 @@ class Content360Test : public test::LocalisationTest {
     view_->SetActive(true);
   }
   Material* SphereMaterial() { return sphere_->GetComponent<Renderer>()->material(); }
-  SceneObject* Container(Content360Activator* activator) {
-    return activator->_container.get();
-  }
+  SceneObject* Container(Content360Activator* activator) { return activator->_container.get(); }
   Button360* Hotspot(Content360Activator* activator, std::size_t index) {
     return Container(activator)->child(index)->GetComponent<Button360>();
   }

@@ -69,11 +69,11 @@ class GyroControllerTest : public test::WorldTest {
 
 struct OrientationCase {
   const char* name;
-  Quaternion camera;     // before activation
-  Quaternion attached;   // device at activation
-  Quaternion device;     // device afterwards
-  Vector3 forward;       // of the target
-  Vector3 up;            // of the target
+  Quaternion camera;    // before activation
+  Quaternion attached;  // device at activation
+  Quaternion device;    // device afterwards
+  Vector3 forward;      // of the target
+  Vector3 up;           // of the target
 };
 
 TEST_F(GyroControllerTest, TargetFollowsTheDeviceFromTheCameraHeading) {
@@ -97,16 +97,27 @@ TEST_F(GyroControllerTest, TargetFollowsTheDeviceFromTheCameraHeading) {
        Vector3::Up()},
       // Raising the back by 30 degrees raises the view by 30 degrees.
       {"back tilted up", along_x, Upright(0), Upright(0, 30), {c30, s30, 0}, {-s30, c30, 0}},
-      {"back tilted up, device west", along_x, Upright(270), Upright(270, 30), {c30, s30, 0},
+      {"back tilted up, device west",
+       along_x,
+       Upright(270),
+       Upright(270, 30),
+       {c30, s30, 0},
        {-s30, c30, 0}},
-      {"back tilted down", along_x, Upright(45), Upright(45, -30), {c30, -s30, 0},
-       {s30, c30, 0}},
+      {"back tilted down", along_x, Upright(45), Upright(45, -30), {c30, -s30, 0}, {s30, c30, 0}},
       // Turning the device clockwise in the visitor's hands rolls the view with it: its top
       // leans to the camera's right, which is -Z here.
-      {"rolled clockwise", along_x, Upright(0), Upright(0, 0, 30), Vector3::Right(),
+      {"rolled clockwise",
+       along_x,
+       Upright(0),
+       Upright(0, 0, 30),
+       Vector3::Right(),
        {0, c30, -s30}},
-      {"rolled anticlockwise, device at 160", along_x, Upright(160), Upright(160, 0, -30),
-       Vector3::Right(), {0, c30, s30}},
+      {"rolled anticlockwise, device at 160",
+       along_x,
+       Upright(160),
+       Upright(160, 0, -30),
+       Vector3::Right(),
+       {0, c30, s30}},
       // A device lying flat calibrates to nothing: the view looks down its back.
       {"flat device", along_x, Flat(0), Flat(0), Vector3::Down(), Vector3::Right()},
   };
@@ -290,8 +301,8 @@ TEST_F(GyroControllerTest, OverlayButtonsActOnTheirOwnPartOfTheState) {
   sensors_->SetAttitude(Upright(90));
   ASSERT_TRUE(overlay_->PressButton("Update gyro calibration (Horizontal only)"));
   Step();
-  EXPECT_TRUE(Quaternion::SameRotation(gyro_->Calibration(),
-                                       Quaternion::AngleAxis(-90, {0, 0, 1}), 1e-3f))
+  EXPECT_TRUE(
+      Quaternion::SameRotation(gyro_->Calibration(), Quaternion::AngleAxis(-90, {0, 0, 1}), 1e-3f))
       << gyro_->Calibration().ToString();
   EXPECT_EQ(gyro_->ReferanceRotation(), reference);
 

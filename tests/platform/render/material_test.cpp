@@ -53,9 +53,8 @@ TEST(MaterialTest, MissingPropertyReadsZeroAndGoneTextureReadsNone) {
 class RendererTest : public test::WorldTest {
  protected:
   Renderer* AddRenderer(const std::string& name) {
-    Register(name, [this, name](Scene& s) {
-      renderer_ = s.CreateRoot(name)->AddComponent<Renderer>();
-    });
+    Register(name,
+             [this, name](Scene& s) { renderer_ = s.CreateRoot(name)->AddComponent<Renderer>(); });
     Load(name);
     return renderer_;
   }
