@@ -1,9 +1,18 @@
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "localisation/language_file_parser.h"
+#include "localisation/language_manager.h"
+#include "platform/backends/desktop/desktop_data_folder.h"
+#include "platform/system/log.h"
+#include "platform/system/log_sink.h"
+#include "platform/system/scoped_service.h"
 
 namespace {
 
@@ -53,6 +62,73 @@ BENCHMARK(BM_ParseLanguageFile)
     ->Arg(static_cast<int>(hv::LanguageFileParser::LineEnds::kCrLfLfOrCr))
     ->Arg(static_cast<int>(hv::LanguageFileParser::LineEnds::kCrLfOrLf))
     ->Unit(benchmark::kMicrosecond);
+
+class SilentSink : public hv::LogSink {
+ public:
+  void Write(hv::LogLevel, std::string_view) override {}
+};
+
+// A folder holding the benchmark's language file as a downloaded file, removed at the end.
+class DownloadedLanguageFolder {
+ public:
+  DownloadedLanguageFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hv-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return;
+    root_ = pattern;
+    std::filesystem::create_directories(root_ / "Languages");
+    std::ofstream(root_ / "Languages" / "french", std::ios::binary) << LanguageFile();
+  }
+  ~DownloadedLanguageFolder() {
+    std::error_code ec;
+    if (!root_.empty()) std::filesystem::remove_all(root_, ec);
+  }
+  bool ok() const { return !root_.empty(); }
+  std::string path() const { return root_.string(); }
+
+ private:
+  std::filesystem::path root_;
+};
+
+// The plain count of the file's lines, read through the same data folder as the load below.
+void BM_CountLinesOfDownloadedFile(benchmark::State& state) {
+  DownloadedLanguageFolder root;
+  if (!root.ok()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  hv::DesktopDataFolder folder(root.path());
+  const std::string file = folder.Path() + "/Languages/french";
+  for (auto _ : state) {
+    auto text = folder.ReadText(file);
+    benchmark::DoNotOptimize(std::count(text->begin(), text->end(), '\n'));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * LanguageFile().size()));
+}
+BENCHMARK(BM_CountLinesOfDownloadedFile)->Unit(benchmark::kMicrosecond);
+
+// The whole load as the app does it: the downloaded file read from a real folder, parsed into
+// the live map, the event raised and the change logged.
+void BM_LoadLanguageFromDataFolder(benchmark::State& state) {
+  DownloadedLanguageFolder root;
+  if (!root.ok()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  hv::DesktopDataFolder folder(root.path());
+  hv::ScopedService<hv::DataFolder> use(&folder);
+  SilentSink sink;
+  hv::Log::SetSink(&sink);
+  hv::LanguageManager manager;
+  manager._localDirectory = "Languages/";
+  for (auto _ : state) {
+    manager.LoadLanguage(hv::LanguageManager::Languages::french);
+    benchmark::DoNotOptimize(manager._texts.size());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * LanguageFile().size()));
+  state.counters["entries"] = static_cast<double>(manager._texts.size());
+  hv::Log::SetSink(nullptr);
+}
+BENCHMARK(BM_LoadLanguageFromDataFolder)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

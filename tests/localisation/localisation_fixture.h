@@ -45,8 +45,8 @@ class LocalisationTempDir {
   std::filesystem::path path_;
 };
 
-// Polls the installed HTTP client at the start of every frame, as the app's composition root
-// does.
+// Polls whichever HTTP client is installed at the start of every frame, so that a test may
+// swap in a scripted client for the real one.
 class HttpPollService : public FrameService {
  public:
   void OnFrameStart() override {
