@@ -21,14 +21,14 @@ TEST_F(GamePanelManagerTest, TheFinalButtonShowsOnlyOnceEveryGameIsWon) {
     std::vector<int> won;
     bool all;
   };
-  for (const Case& c : {Case{{}, false}, Case{{2, 7}, false}, Case{{1, 2}, false},
-                        Case{{1, 2, 7}, true}}) {
+  for (const Case& c :
+       {Case{{}, false}, Case{{2, 7}, false}, Case{{1, 2}, false}, Case{{1, 2, 7}, true}}) {
     for (int id : {1, 2, 7}) ip(id)._contentGame->isCompleted = false;
     for (int id : c.won) ip(id)._contentGame->isCompleted = true;
     log().Clear();
     GamePanelManager& panel = Panel(1);
-    EXPECT_TRUE(log().Contains(LogLevel::Info, std::string("Checking Games Completion: ") +
-                                                   (c.all ? "True" : "False")));
+    EXPECT_TRUE(log().Contains(
+        LogLevel::Info, std::string("Checking Games Completion: ") + (c.all ? "True" : "False")));
     EXPECT_EQ(FinalShown(panel), c.all);
     EXPECT_EQ(MapShown(panel), !c.all);
     panel.scene_object().SetActive(false);

@@ -25,10 +25,10 @@ TEST_F(HeaderManagerTest, TitleAndSubtitleFollowTheInterestPointAndItsContents) 
     void (InterestPoint::*open)();
     const char* subtitle;
   };
-  for (const Case& c : {Case{&InterestPoint::OpenGame, "Game"},
-                        Case{&InterestPoint::OpenDocument, "Document"},
-                        Case{&InterestPoint::Open360, "360 view"},
-                        Case{&InterestPoint::OpenIntroduction, "Introduction"}}) {
+  for (const Case& c :
+       {Case{&InterestPoint::OpenGame, "Game"}, Case{&InterestPoint::OpenDocument, "Document"},
+        Case{&InterestPoint::Open360, "360 view"},
+        Case{&InterestPoint::OpenIntroduction, "Introduction"}}) {
     (slot().*c.open)();
     EXPECT_EQ(SubtitleText(), c.subtitle);
     EXPECT_EQ(TitleText(), "7. Tower");
@@ -113,8 +113,7 @@ TEST_F(HeaderManagerTest, ExitLastSceneUnloadsOnlyAnOpenFinalScene) {
 
 TEST_F(HeaderManagerTest, TheWrapperReturnsToTheMapOnlyThroughALiveHeader) {
   Register("Game buttons", [](Scene& s) { s.CreateRoot("Back")->AddComponent<HeaderWrapper>(); });
-  HeaderWrapper* wrapper =
-      Load("Game buttons")->root_objects()[0]->GetComponent<HeaderWrapper>();
+  HeaderWrapper* wrapper = Load("Game buttons")->root_objects()[0]->GetComponent<HeaderWrapper>();
   OpenFromMap(1);
   wrapper->ReturnToMap();
   EXPECT_FALSE(slot().opened());

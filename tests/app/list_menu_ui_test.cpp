@@ -32,8 +32,8 @@ class ListMenuUITest : public test::ShellTest {
 TEST_F(ListMenuUITest, RowsAreCopiedFromTheTemplateOnceInListOrder) {
   const auto& rows = list().elements();
   ASSERT_EQ(rows.size(), 3u);
-  const std::vector<std::pair<int, std::string>> expected = {{1, "Keep"}, {2, "Chapel"},
-                                                             {7, "Tower"}};
+  const std::vector<std::pair<int, std::string>> expected = {
+      {1, "Keep"}, {2, "Chapel"}, {7, "Tower"}};
   SceneObject* container = list()._content.get();
   ASSERT_EQ(container->child_count(), 3u);
   for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -29,8 +29,8 @@ TextTranslated* Label(SceneObject& parent, const std::string& name, LanguageMana
 }  // namespace
 
 void ShellTest::BuildScenes() {
-  for (const char* name : {"InterestPoint", "360", "Document", "Introduction", "Settings",
-                           "Last Scene"}) {
+  for (const char* name :
+       {"InterestPoint", "360", "Document", "Introduction", "Settings", "Last Scene"}) {
     Register(name, [](Scene& s) { ContentScene(s); });
   }
   for (int id : ids_) {

@@ -25,12 +25,13 @@ namespace hv::test {
 class ViewerTest : public WorldTest {
  protected:
   ViewerTest() {
-    resources_.Add("Languages/english", "intro_1=" + Words("welcome", 40) + "\nintro_2=" +
-                                            Words("hello", 300) + "\ndoc_1=" +
-                                            Words("history", 600) + "\ndoc_2=" +
-                                            Words("chapel", 500) + "\n");
-    resources_.Add("Languages/french", "intro_1=bienvenue\nintro_2=bonjour\ndoc_1=histoire\n"
-                                       "doc_2=chapelle\n");
+    resources_.Add("Languages/english", "intro_1=" + Words("welcome", 40) +
+                                            "\nintro_2=" + Words("hello", 300) +
+                                            "\ndoc_1=" + Words("history", 600) +
+                                            "\ndoc_2=" + Words("chapel", 500) + "\n");
+    resources_.Add("Languages/french",
+                   "intro_1=bienvenue\nintro_2=bonjour\ndoc_1=histoire\n"
+                   "doc_2=chapelle\n");
     AssetStore& assets = engine().assets();
     language_ = assets.Create<LanguageManager>("Languages");
     language_->_localDirectory = "Languages/";
