@@ -80,6 +80,8 @@ void TaskScheduler::Finish(TaskState& state) {
 }
 
 bool TaskScheduler::Due(const Wait& wait) const {
+  // A wait begun during this frame's ticks is not served in this frame's task phase.
+  if (wait.frame >= clock_.frame_count()) return false;
   switch (wait.kind) {
     case WaitKind::kNextFrame:
       return true;
@@ -114,26 +116,27 @@ void TaskScheduler::ResumeEndOfFrame() {
   ending_frame_.clear();
 }
 
-void TaskScheduler::WaitNextFrame(TaskState& state) {
-  waiting_.push_back({state.shared_from_this(), WaitKind::kNextFrame, 0, nullptr});
+void TaskScheduler::Add(TaskState& state, WaitKind kind, double deadline,
+                        AsyncOperation* operation) {
+  waiting_.push_back({state.shared_from_this(), kind, deadline, operation, clock_.frame_count()});
 }
+
+void TaskScheduler::WaitNextFrame(TaskState& state) { Add(state, WaitKind::kNextFrame, 0, nullptr); }
 
 void TaskScheduler::WaitEndOfFrame(TaskState& state) {
   end_of_frame_.push_back(state.shared_from_this());
 }
 
 void TaskScheduler::WaitSeconds(TaskState& state, double seconds) {
-  waiting_.push_back(
-      {state.shared_from_this(), WaitKind::kSeconds, clock_.time_precise() + seconds, nullptr});
+  Add(state, WaitKind::kSeconds, clock_.time_precise() + seconds, nullptr);
 }
 
 void TaskScheduler::WaitRealSeconds(TaskState& state, double seconds) {
-  waiting_.push_back({state.shared_from_this(), WaitKind::kRealSeconds,
-                      clock_.real_time_precise() + seconds, nullptr});
+  Add(state, WaitKind::kRealSeconds, clock_.real_time_precise() + seconds, nullptr);
 }
 
 void TaskScheduler::WaitOperation(TaskState& state, AsyncOperation* operation) {
-  waiting_.push_back({state.shared_from_this(), WaitKind::kOperation, 0, operation});
+  Add(state, WaitKind::kOperation, 0, operation);
 }
 
 }  // namespace hv

@@ -44,11 +44,13 @@ class TaskScheduler {
     WaitKind kind;
     double deadline;
     AsyncOperation* operation;
+    unsigned long long frame;  // when the wait began: it is served from the next frame on
   };
 
   void Resume(const std::shared_ptr<TaskState>& state);
   void Finish(TaskState& state);
   bool Due(const Wait& wait) const;
+  void Add(TaskState& state, WaitKind kind, double deadline, AsyncOperation* operation);
 
   const Clock& clock_;
   std::vector<Wait> waiting_;

@@ -69,6 +69,47 @@ TEST_F(TaskTest, FirstStepRunsInsideStartAndWaitsResumeInTheirPhase) {
   EXPECT_EQ(trace.back(), "step4");
 }
 
+// Starts a task from its frame tick, as a click handler or a game rule would.
+class TickStarter : public Component {
+  HV_KIND(TickStarter)
+
+ public:
+  explicit TickStarter(Trace* trace) : trace_(trace) {}
+  bool armed = false;
+
+ protected:
+  void OnFrame() override {
+    if (!armed) return;
+    armed = false;
+    StartTask(Run(*trace_));
+  }
+
+ private:
+  static Task Run(Trace& t) {
+    t.push_back("started");
+    co_await NextFrame{};
+    t.push_back("next");
+    co_await WaitSeconds{0};
+    t.push_back("zero seconds");
+  }
+  Trace* trace_;
+};
+
+TEST_F(TaskTest, WaitsBegunDuringAFrameTickAreServedFromTheNextFrame) {
+  auto* starter = object->AddComponent<TickStarter>(&trace);
+  Step();
+  trace.clear();
+  starter->armed = true;
+  Step();
+  EXPECT_EQ(trace, (Trace{"frame", "started", "late"}));
+  trace.clear();
+  Step();
+  EXPECT_EQ(trace, (Trace{"frame", "next", "late"}));
+  trace.clear();
+  Step();
+  EXPECT_EQ(trace, (Trace{"frame", "zero seconds", "late"}));
+}
+
 TEST_F(TaskTest, FadeLikeLoopOverQuarterSecondFrames) {
   std::vector<float> values;
   bool called = false;
