@@ -7,14 +7,13 @@ namespace hv {
 std::span<const std::string_view> AppTextKeys::All() {
   using namespace text_keys;
   static constexpr std::array kAll = {
-      kHeaderTitle,      kHeaderMap,           kHeaderSettings,   kHeaderIntro,
-      kHeaderDocument,   kHeaderView,          kHeaderGame,       kButtonIntro,
-      kButtonDocument,   kButtonView,          kButtonGame,       kListTitle,
-      kSettingsLanguage, kSettingsFrench,      kSettingsEnglish,  kSettingsDisplay,
-      kSettingsQuality,  kSettingsPerformance, kSettingsProgress, kSettingsDelete,
-      kSettingsClose,    kDeleteQuestion,      kDeleteConfirm,    kDeleteCancel,
-      kLoadingText,      kViewHint,            kViewClose,        kGameStart,
-      kGameRetry,        kQuizValidate,        kGamesPanelMap,    kGamesPanelFinal,
+      kHeaderTitle,     kHeaderMap,       kHeaderSettings,      kHeaderIntro,      kHeaderDocument,
+      kHeaderView,      kHeaderGame,      kButtonIntro,         kButtonDocument,   kButtonView,
+      kButtonGame,      kListTitle,       kSettingsLanguage,    kSettingsFrench,   kSettingsEnglish,
+      kSettingsDisplay, kSettingsQuality, kSettingsPerformance, kSettingsProgress, kSettingsDelete,
+      kSettingsClose,   kDeleteQuestion,  kDeleteConfirm,       kDeleteCancel,     kLoadingText,
+      kViewHint,        kViewClose,       kGameStart,           kGameRetry,        kQuizValidate,
+      kGamesPanelMap,   kGamesPanelFinal,
   };
   return kAll;
 }

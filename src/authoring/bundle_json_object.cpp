@@ -35,8 +35,8 @@ std::string Shortest(double value) {
 
 }  // namespace
 
-BundleJsonObject::BundleJsonObject(const nlohmann::json* value, std::string path,
-                                   std::string file, BundleProblems& problems)
+BundleJsonObject::BundleJsonObject(const nlohmann::json* value, std::string path, std::string file,
+                                   BundleProblems& problems)
     : value_(value), path_(std::move(path)), file_(std::move(file)), problems_(&problems) {
   if (value_ != nullptr && !value_->is_object()) {
     Problem(path_, "must be an object, not " + TypeName(*value_));
@@ -67,15 +67,22 @@ const nlohmann::json* BundleJsonObject::Member(std::string_view key) {
 
 std::string BundleJsonObject::TypeName(const nlohmann::json& value) {
   switch (value.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::object: return "an object";
-    case nlohmann::json::value_t::array: return "an array";
-    case nlohmann::json::value_t::string: return "a string";
-    case nlohmann::json::value_t::boolean: return "a boolean";
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::object:
+      return "an object";
+    case nlohmann::json::value_t::array:
+      return "an array";
+    case nlohmann::json::value_t::string:
+      return "a string";
+    case nlohmann::json::value_t::boolean:
+      return "a boolean";
     case nlohmann::json::value_t::number_integer:
     case nlohmann::json::value_t::number_unsigned:
-    case nlohmann::json::value_t::number_float: return "a number";
-    default: return "an unsupported value";
+    case nlohmann::json::value_t::number_float:
+      return "a number";
+    default:
+      return "an unsupported value";
   }
 }
 
@@ -152,8 +159,8 @@ double BundleJsonObject::Number(std::string_view key, double min, double max) {
   }
   double value = member->get<double>();
   if (!(value >= min && value <= max)) {
-    Problem(PathOf(key), "is " + Shortest(value) + ", outside " + Shortest(min) + " to " +
-                             Shortest(max));
+    Problem(PathOf(key),
+            "is " + Shortest(value) + ", outside " + Shortest(min) + " to " + Shortest(max));
     return min;
   }
   return value;
@@ -175,8 +182,7 @@ std::int32_t BundleJsonObject::Integer(std::string_view key, std::int64_t min, s
   }
   if (!member->is_number_integer()) {
     Problem(PathOf(key), "must be a whole number, not " +
-                             (member->is_number() ? std::string("a fraction")
-                                                  : TypeName(*member)));
+                             (member->is_number() ? std::string("a fraction") : TypeName(*member)));
     return static_cast<std::int32_t>(min);
   }
   bool in_range;

@@ -1,10 +1,9 @@
 #include "authoring/bundle_loader.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "authoring/bundle_json_object.h"
 #include "authoring/game_kinds.h"
@@ -91,12 +90,11 @@ class DuplicateMemberFinder {
 void ReadServer(BundleJsonObject server, BundleServer& out) {
   out.address = server.String("address");
   if (server.present() && !out.address.empty()) {
-    const bool scheme =
-        out.address.starts_with("http://") || out.address.starts_with("https://");
+    const bool scheme = out.address.starts_with("http://") || out.address.starts_with("https://");
     if (!scheme || !out.address.ends_with("/")) {
-      server.Problem(server.PathOf("address"),
-                     "\"" + out.address +
-                         "\" must be an http:// or https:// address ending with \"/\"");
+      server.Problem(
+          server.PathOf("address"),
+          "\"" + out.address + "\" must be an http:// or https:// address ending with \"/\"");
     }
   }
   out.connect_timeout_seconds = server.NumberOr("connect_timeout_seconds", 10, 0.001, 3600);

@@ -20,9 +20,8 @@ GameParameters ReadQuiz(BundleJsonObject& parameters) {
                          "needs at least two answers, has " + std::to_string(answers->size()));
     }
   }
-  const std::int64_t last = quiz.answer_keys.empty()
-                                ? 0
-                                : static_cast<std::int64_t>(quiz.answer_keys.size()) - 1;
+  const std::int64_t last =
+      quiz.answer_keys.empty() ? 0 : static_cast<std::int64_t>(quiz.answer_keys.size()) - 1;
   quiz.correct = parameters.Integer("correct", 0, last);
   quiz.fail_key = parameters.Key("fail_key");
   quiz.end_key = parameters.Key("end_key");

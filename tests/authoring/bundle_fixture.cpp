@@ -75,9 +75,9 @@ SmallBundle::SmallBundle() {
         "fail_key": "p1_quiz_fail", "end_key": "p1_quiz_end" } }
     } ]
   })");
-  const char* bundle_keys[] = {"final_title", "final_text",    "p1_name",          "p1_intro",
-                               "p1_document", "p1_spot",       "p1_quiz_intro",    "p1_quiz_question",
-                               "p1_a",        "p1_b",          "p1_quiz_fail",     "p1_quiz_end"};
+  const char* bundle_keys[] = {"final_title", "final_text", "p1_name",       "p1_intro",
+                               "p1_document", "p1_spot",    "p1_quiz_intro", "p1_quiz_question",
+                               "p1_a",        "p1_b",       "p1_quiz_fail",  "p1_quiz_end"};
   for (std::string_view key : AppTextKeys::All()) {
     french_ += std::string(key) + "=texte " + std::string(key) + "\n";
     english_ += std::string(key) + "=text " + std::string(key) + "\n";
@@ -92,8 +92,8 @@ void SmallBundle::WriteTo(const TemporaryFolder& folder) const {
   folder.Write("visit.json", visit_.dump(2));
   folder.Write("resources/Languages/french.txt", french_);
   folder.Write("resources/Languages/english.txt", english_);
-  for (const char* picture : {"splash", "mark", "default", "final", "blazon", "character",
-                              "background", "document"}) {
+  for (const char* picture :
+       {"splash", "mark", "default", "final", "blazon", "character", "background", "document"}) {
     folder.Write(std::string("pictures/") + picture + ".png", Png(4, 4));
   }
   folder.Write("pictures/map.png", Png(40, 60));

@@ -1,0 +1,41 @@
+#include "check_command.h"
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "authoring/bundle_checker.h"
+#include "authoring/demo_bundle.h"
+#include "exit_status.h"
+
+namespace hv {
+
+void AddCheckCommand(CLI::App& visit, int& exit_status) {
+  auto folder = std::make_shared<std::string>();
+  CLI::App* check = visit.add_subcommand(
+      "check",
+      "Check a visit bundle: every text key has a text in every language file, no key is "
+      "defined twice, every picture exists and decodes, interest point numbers and game "
+      "scenes are unique, every interest point has its four contents and its game a known "
+      "kind. Prints each problem as FILE: WHERE: WHAT. Exit status 0 when the bundle is "
+      "sound, 1 when a problem was found.");
+  check->add_option("DIR", *folder,
+                    "The bundle folder (holding visit.json); the built-in demo when left out");
+  check->callback([folder, &exit_status] {
+    std::unique_ptr<BundleFiles> files = OpenBundleFiles(*folder);
+    LoadedBundle loaded = BundleLoader::Load(*files);
+    BundleProblems problems = BundleChecker::Check(*files, loaded);
+    for (const BundleProblem& problem : problems) std::cout << problem.ToString() << "\n";
+    if (problems.empty()) {
+      std::cout << files->Description() << ": sound, " << loaded.bundle.interest_points.size()
+                << " interest points\n";
+      exit_status = kExitOk;
+    } else {
+      std::cout << files->Description() << ": " << problems.size()
+                << (problems.size() == 1 ? " problem\n" : " problems\n");
+      exit_status = kExitFailed;
+    }
+  });
+}
+
+}  // namespace hv

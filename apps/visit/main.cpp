@@ -1,0 +1,34 @@
+// The `visit` command: the composition root. Each subcommand lives in its own file and adds
+// itself here; the one that runs sets the exit status.
+#include <CLI/CLI.hpp>
+
+#include "check_command.h"
+#include "exit_status.h"
+#include "publish_command.h"
+#if __has_include("run_command.h")
+#include "run_command.h"
+#define HV_VISIT_HAS_RUN_COMMAND 1
+#endif
+
+int main(int argc, char** argv) {
+  CLI::App visit(
+      "Heritage Visit: runs, checks and publishes guided visits. Without DIR, commands use "
+      "the demo visit built into this program.",
+      "visit");
+  visit.require_subcommand(1);
+  int exit_status = hv::kExitOk;
+#ifdef HV_VISIT_HAS_RUN_COMMAND
+  hv::AddRunCommands(visit, exit_status);
+#endif
+  hv::AddCheckCommand(visit, exit_status);
+  hv::AddPublishCommand(visit, exit_status);
+  try {
+    visit.parse(argc, argv);
+  } catch (const CLI::Success& help) {
+    return visit.exit(help);
+  } catch (const CLI::ParseError& error) {
+    visit.exit(error);
+    return hv::kExitUsage;
+  }
+  return exit_status;
+}

@@ -1,0 +1,67 @@
+#include "publish_command.h"
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "authoring/bundle_checker.h"
+#include "authoring/bundle_publisher.h"
+#include "authoring/demo_bundle.h"
+#include "exit_status.h"
+
+namespace hv {
+
+namespace {
+
+// The one positional list stands for an optional folder before a required one, which the
+// generated usage line cannot say.
+class PublishUsage : public CLI::Formatter {
+ public:
+  std::string make_usage(const CLI::App*, std::string) const override {
+    return "Usage: visit publish [OPTIONS] [DIR] OUT\n";
+  }
+};
+
+}  // namespace
+
+void AddPublishCommand(CLI::App& visit, int& exit_status) {
+  auto paths = std::make_shared<std::vector<std::string>>();
+  CLI::App* publish = visit.add_subcommand(
+      "publish",
+      "Write the content server's files for a bundle into OUT, as static files that a stock "
+      "web server serves unchanged (see docs/server.md): the language version list at "
+      "Languages/getAllEnabled/index.json and each language file at Sentences/get/NAME. The "
+      "bundle is checked first and nothing is written unless it is sound. Exit status 0 when "
+      "published, 1 when the check or a write failed.");
+  publish
+      ->add_option("[DIR] OUT", *paths,
+                   "The bundle folder (the built-in demo when left out), then the folder to "
+                   "write into")
+      ->expected(1, 2)
+      ->required()
+      ->type_name("");
+  publish->formatter(std::make_shared<PublishUsage>());
+  publish->callback([paths, &exit_status] {
+    const std::string folder = paths->size() == 2 ? (*paths)[0] : std::string();
+    const std::string out = paths->back();
+    std::unique_ptr<BundleFiles> files = OpenBundleFiles(folder);
+    LoadedBundle loaded = BundleLoader::Load(*files);
+    BundleProblems problems = BundleChecker::Check(*files, loaded);
+    if (problems.empty()) problems = BundlePublisher::Publish(*files, loaded.bundle, out);
+    for (const BundleProblem& problem : problems) std::cout << problem.ToString() << "\n";
+    if (!problems.empty()) {
+      std::cout << files->Description() << ": not published\n";
+      exit_status = kExitFailed;
+      return;
+    }
+    std::cout << out << "/" << BundlePublisher::kVersionListFile << "\n";
+    for (const BundleLanguageVersion& entry : loaded.bundle.languages.versions) {
+      std::cout << out << "/" << BundlePublisher::kLanguageFolder << entry.name << " (version "
+                << entry.version << ")\n";
+    }
+    exit_status = kExitOk;
+  });
+}
+
+}  // namespace hv

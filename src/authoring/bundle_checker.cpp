@@ -1,0 +1,221 @@
+#include "authoring/bundle_checker.h"
+
+#include <array>
+#include <map>
+#include <set>
+#include <string_view>
+
+#include "authoring/app_text_keys.h"
+#include "authoring/game_kinds.h"
+#include "authoring/picture_decoder.h"
+#include "localisation/language_file_parser.h"
+
+namespace hv {
+
+namespace {
+
+const std::string kVisitFile(BundleLoader::kVisitFile);
+
+// The app's own scenes: a game scene of the same name would replace one of them.
+constexpr std::array<std::string_view, 8> kAppSceneNames = {
+    "Main", "Header", "InterestPoint", "360", "Document", "Introduction", "Settings", "Last Scene"};
+
+std::string Point(std::size_t index) { return "interest_points[" + std::to_string(index) + "]"; }
+
+void CheckNumbersAndScenes(const VisitBundle& bundle, BundleProblems& problems) {
+  std::map<std::int32_t, std::size_t> numbers;
+  std::map<std::string, std::size_t> scenes;
+  for (std::size_t i = 0; i < bundle.interest_points.size(); ++i) {
+    const BundleInterestPoint& point = bundle.interest_points[i];
+    if (auto [it, added] = numbers.emplace(point.number, i); !added) {
+      problems.push_back(
+          {kVisitFile, Point(i) + ".number",
+           std::to_string(point.number) + " is already the number of " + Point(it->second)});
+    }
+    const std::string& scene = point.game.scene;
+    if (scene.empty()) continue;
+    for (std::string_view app_scene : kAppSceneNames) {
+      if (scene == app_scene) {
+        problems.push_back({kVisitFile, Point(i) + ".game.scene",
+                            "\"" + scene + "\" is the name of one of the app's own scenes"});
+      }
+    }
+    if (auto [it, added] = scenes.emplace(scene, i); !added) {
+      problems.push_back({kVisitFile, Point(i) + ".game.scene",
+                          "\"" + scene + "\" is already the game scene of " + Point(it->second)});
+    }
+  }
+}
+
+// Line numbers of each key defined more than once, read the way built-in files are cut.
+std::map<std::string, std::vector<int>> RepeatedKeyLines(std::string_view text) {
+  std::map<std::string, std::vector<int>> lines;
+  int number = 0;
+  while (!text.empty() || number == 0) {
+    ++number;
+    std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos || line.starts_with('#')) continue;
+    lines[std::string(line.substr(0, equals))].push_back(number);
+  }
+  std::erase_if(lines, [](const auto& entry) { return entry.second.size() < 2; });
+  return lines;
+}
+
+void CheckLanguageFiles(const BundleFiles& files, const VisitBundle& bundle,
+                        BundleProblems& problems) {
+  const std::vector<BundleChecker::Use> keys = BundleChecker::TextKeys(bundle);
+  for (std::string_view language : kVisitLanguageNames) {
+    const std::string path = BundleChecker::LanguageFilePath(bundle, language);
+    // A bad directory was reported while loading.
+    if (!BundleFiles::IsSafePath(path)) return;
+    std::optional<std::string> text = files.Read(path);
+    if (!text) {
+      problems.push_back({path, "", "is missing: every language needs its file"});
+      continue;
+    }
+    LanguageFileParser::Result parsed =
+        LanguageFileParser::Parse(*text, LanguageFileParser::LineEnds::kCrLfOrLf);
+    for (const auto& [key, lines] : RepeatedKeyLines(*text)) {
+      std::string where;
+      for (int line : lines) where += (where.empty() ? "lines " : ", ") + std::to_string(line);
+      problems.push_back({path, where,
+                          "defines the key \"" + key + "\" " + std::to_string(lines.size()) +
+                              " times; only the first counts"});
+    }
+    std::set<std::string> reported;
+    for (const BundleChecker::Use& use : keys) {
+      if (use.value.empty() || !reported.insert(use.value).second) continue;
+      auto it = parsed.texts.find(use.value);
+      if (it == parsed.texts.end()) {
+        problems.push_back(
+            {path, "",
+             "has no text for the key \"" + use.value + "\" (used by " + use.where + ")"});
+      } else if (it->second.empty()) {
+        problems.push_back(
+            {path, "",
+             "has an empty text for the key \"" + use.value + "\" (used by " + use.where + ")"});
+      }
+    }
+  }
+}
+
+void CheckPictures(const BundleFiles& files, const VisitBundle& bundle, BundleProblems& problems) {
+  std::map<std::string, std::optional<DecodedPicture>> decoded;
+  for (const BundleChecker::Use& use : BundleChecker::Pictures(bundle)) {
+    // Empty or unsafe paths were reported while loading.
+    if (!BundleFiles::IsSafePath(use.value)) continue;
+    auto it = decoded.find(use.value);
+    if (it == decoded.end()) {
+      std::optional<DecodedPicture> picture;
+      if (std::optional<std::string> bytes = files.Read(use.value)) {
+        std::string error;
+        picture = PictureDecoder::Decode(*bytes, error);
+        if (!picture) {
+          problems.push_back({use.value, "", "cannot be decoded as a picture: " + error});
+        }
+      } else {
+        problems.push_back(
+            {kVisitFile, use.where, "\"" + use.value + "\" is not a file of the bundle"});
+      }
+      it = decoded.emplace(use.value, std::move(picture)).first;
+    }
+    if (!it->second) continue;
+    if (use.where.ends_with(".panorama.picture") && it->second->width != 2 * it->second->height) {
+      problems.push_back({kVisitFile, use.where,
+                          "\"" + use.value + "\" is " + std::to_string(it->second->width) + " × " +
+                              std::to_string(it->second->height) +
+                              " pixels; a panorama is twice as wide as high"});
+    }
+  }
+
+  auto map = decoded.find(bundle.map.picture);
+  if (map == decoded.end() || !map->second) return;
+  for (std::size_t i = 0; i < bundle.interest_points.size(); ++i) {
+    const Vector2 position = bundle.interest_points[i].map_position;
+    if (position.x < 0 || position.y < 0 || position.x > static_cast<float>(map->second->width) ||
+        position.y > static_cast<float>(map->second->height)) {
+      problems.push_back({kVisitFile, Point(i) + ".map_position",
+                          "is off the map picture (" + std::to_string(map->second->width) + " × " +
+                              std::to_string(map->second->height) + " pixels)"});
+    }
+  }
+}
+
+}  // namespace
+
+std::string BundleChecker::LanguageFilePath(const VisitBundle& bundle, std::string_view language) {
+  return "resources/" + bundle.languages.directory + std::string(language) + ".txt";
+}
+
+std::vector<BundleChecker::Use> BundleChecker::TextKeys(const VisitBundle& bundle) {
+  std::vector<Use> keys;
+  for (std::string_view key : AppTextKeys::All()) keys.push_back({std::string(key), "the app"});
+  keys.push_back({bundle.final_scene.title_key, "final_scene.title_key"});
+  keys.push_back({bundle.final_scene.text_key, "final_scene.text_key"});
+  for (std::size_t i = 0; i < bundle.interest_points.size(); ++i) {
+    const BundleInterestPoint& point = bundle.interest_points[i];
+    const std::string at = Point(i);
+    keys.push_back({point.name_key, at + ".name_key"});
+    keys.push_back({point.introduction.description_key, at + ".introduction.description_key"});
+    keys.push_back({point.document.description_key, at + ".document.description_key"});
+    for (std::size_t h = 0; h < point.panorama.hotspots.size(); ++h) {
+      keys.push_back({point.panorama.hotspots[h].text_key,
+                      at + ".panorama.hotspots[" + std::to_string(h) + "].text_key"});
+    }
+    if (const GameKind* kind = GameKinds::Find(point.game.kind)) {
+      std::vector<std::string> game_keys;
+      kind->keys(point.game.parameters, game_keys);
+      for (std::string& key : game_keys) keys.push_back({std::move(key), at + ".game.parameters"});
+    }
+  }
+  return keys;
+}
+
+std::vector<BundleChecker::Use> BundleChecker::Pictures(const VisitBundle& bundle) {
+  std::vector<Use> pictures = {
+      {bundle.splash.picture, "splash.picture"},
+      {bundle.map.picture, "map.picture"},
+      {bundle.map.progress_mark, "map.progress_mark"},
+      {bundle.default_blazon, "interest_point_list.default_blazon"},
+      {bundle.final_scene.picture, "final_scene.picture"},
+  };
+  for (std::size_t i = 0; i < bundle.interest_points.size(); ++i) {
+    const BundleInterestPoint& point = bundle.interest_points[i];
+    const std::string at = Point(i);
+    pictures.push_back({point.blazon, at + ".blazon"});
+    pictures.push_back({point.introduction.character, at + ".introduction.character"});
+    pictures.push_back({point.introduction.background, at + ".introduction.background"});
+    pictures.push_back({point.document.picture, at + ".document.picture"});
+    pictures.push_back({point.panorama.picture, at + ".panorama.picture"});
+    if (const GameKind* kind = GameKinds::Find(point.game.kind)) {
+      std::vector<std::string> game_pictures;
+      kind->pictures(point.game.parameters, game_pictures);
+      for (std::string& picture : game_pictures) {
+        pictures.push_back({std::move(picture), at + ".game.parameters"});
+      }
+    }
+  }
+  return pictures;
+}
+
+BundleProblems BundleChecker::Check(const BundleFiles& files) {
+  return Check(files, BundleLoader::Load(files));
+}
+
+BundleProblems BundleChecker::Check(const BundleFiles& files, const LoadedBundle& loaded) {
+  BundleProblems problems = loaded.problems;
+  // Without a readable description there is nothing to check against.
+  if (!problems.empty() && problems.front().path.empty() && problems.front().file == kVisitFile) {
+    return problems;
+  }
+  CheckNumbersAndScenes(loaded.bundle, problems);
+  CheckLanguageFiles(files, loaded.bundle, problems);
+  CheckPictures(files, loaded.bundle, problems);
+  return problems;
+}
+
+}  // namespace hv

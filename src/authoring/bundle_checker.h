@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "authoring/bundle_files.h"
+#include "authoring/bundle_loader.h"
+
+namespace hv {
+
+// Everything that must hold for a bundle to run, beyond "visit.json" reading well: each text
+// key the app or the bundle uses has a text in every language file, no language file defines a
+// key twice, every picture exists and decodes (panoramas twice as wide as high, map positions
+// on the map), interest point numbers and game scenes are unique, and no game scene takes the
+// name of one of the app's own scenes.
+class BundleChecker {
+ public:
+  // Loads and checks; the loader's problems come first.
+  static BundleProblems Check(const BundleFiles& files);
+  // Checks an already loaded bundle, adding to its problems.
+  static BundleProblems Check(const BundleFiles& files, const LoadedBundle& loaded);
+
+  // The bundle path of a language's file: "resources/" + directory + name + ".txt".
+  static std::string LanguageFilePath(const VisitBundle& bundle, std::string_view language);
+
+  // A text key or picture and where it is used ("interest_points[0].name_key", or the app).
+  struct Use {
+    std::string value;
+    std::string where;
+  };
+  static std::vector<Use> TextKeys(const VisitBundle& bundle);
+  static std::vector<Use> Pictures(const VisitBundle& bundle);
+};
+
+}  // namespace hv

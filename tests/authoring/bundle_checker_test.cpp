@@ -1,0 +1,166 @@
+#include "authoring/bundle_checker.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "authoring/bundle_fixture.h"
+#include "authoring/directory_bundle_files.h"
+
+namespace hv {
+namespace {
+
+using nlohmann::json;
+using test::SmallBundle;
+using test::TemporaryFolder;
+
+std::string Describe(const BundleProblems& problems) {
+  std::string text;
+  for (const BundleProblem& problem : problems) text += problem.ToString() + "\n";
+  return text;
+}
+
+BundleProblems CheckFolder(const TemporaryFolder& folder) {
+  return BundleChecker::Check(DirectoryBundleFiles(folder.path()));
+}
+
+TEST(BundleCheckerTest, ASoundBundlePasses) {
+  TemporaryFolder folder;
+  SmallBundle().WriteTo(folder);
+  BundleProblems problems = CheckFolder(folder);
+  EXPECT_TRUE(problems.empty()) << Describe(problems);
+}
+
+TEST(BundleCheckerTest, CatchesEachKindOfFault) {
+  struct Case {
+    const char* what;
+    // Spoils the bundle before it is written.
+    std::function<void(SmallBundle&)> spoil;
+    // Spoils the written folder.
+    std::function<void(const TemporaryFolder&)> after;
+    BundleProblem expected;  // the message is matched as a part
+  };
+  const auto nothing = [](const TemporaryFolder&) {};
+  const auto keep = [](SmallBundle&) {};
+  const auto point = [](SmallBundle& b) -> json& { return b.visit()["interest_points"][0]; };
+  const std::vector<Case> cases = {
+      {"bundle key missing from one language",
+       [](SmallBundle& b) { b.english().replace(b.english().find("p1_spot="), 8, "p1_spots="); },
+       nothing,
+       {"resources/Languages/english.txt", "",
+        "no text for the key \"p1_spot\" (used by interest_points[0].panorama.hotspots[0]."
+        "text_key)"}},
+      {"app key missing",
+       [](SmallBundle& b) {
+         b.french().replace(b.french().find("header_view="), 12, "#header_view=");
+       },
+       nothing,
+       {"resources/Languages/french.txt", "",
+        "no text for the key \"header_view\" (used by the app)"}},
+      {"quiz key missing",
+       [](SmallBundle& b) { b.french().replace(b.french().find("p1_b="), 5, "p1_c="); },
+       nothing,
+       {"resources/Languages/french.txt", "",
+        "\"p1_b\" (used by interest_points[0].game.parameters)"}},
+      {"empty text",
+       [](SmallBundle& b) {
+         b.english().replace(b.english().find("p1_name=text"), 12, "p1_name=");
+       },
+       nothing,
+       {"resources/Languages/english.txt", "", "empty text for the key \"p1_name\""}},
+      {"key defined twice",
+       [](SmallBundle& b) { b.french() += "p1_name=encore\n"; },
+       nothing,
+       {"resources/Languages/french.txt", "lines", "\"p1_name\" 2 times"}},
+      {"language file missing",
+       keep,
+       [](const TemporaryFolder& f) {
+         std::filesystem::remove(f.path() / "resources/Languages/english.txt");
+       },
+       {"resources/Languages/english.txt", "", "is missing"}},
+      {"picture missing",
+       keep,
+       [](const TemporaryFolder& f) {
+         std::filesystem::remove(f.path() / "pictures/document.png");
+       },
+       {"visit.json", "interest_points[0].document.picture",
+        "\"pictures/document.png\" is not a file of the bundle"}},
+      {"picture that does not decode",
+       keep,
+       [](const TemporaryFolder& f) { f.Write("pictures/character.png", "not a picture"); },
+       {"pictures/character.png", "", "cannot be decoded"}},
+      {"truncated picture",
+       keep,
+       [](const TemporaryFolder& f) {
+         f.Write("pictures/blazon.png", SmallBundle::Png(4, 4).substr(0, 40));
+       },
+       {"pictures/blazon.png", "", "cannot be decoded"}},
+      {"panorama not 2:1",
+       keep,
+       [](const TemporaryFolder& f) { f.Write("pictures/panorama.png", SmallBundle::Png(8, 8)); },
+       {"visit.json", "interest_points[0].panorama.picture", "twice as wide as high"}},
+      {"map position off the map",
+       [point](SmallBundle& b) {
+         point(b)["map_position"] = {41, 20};
+       },
+       nothing,
+       {"visit.json", "interest_points[0].map_position", "off the map picture (40 × 60"}},
+      {"game scene named like an app scene",
+       [point](SmallBundle& b) { point(b)["game"]["scene"] = "Settings"; },
+       nothing,
+       {"visit.json", "interest_points[0].game.scene", "one of the app's own scenes"}},
+      {"missing content (from the loader)",
+       [point](SmallBundle& b) { point(b).erase("document"); },
+       nothing,
+       {"visit.json", "interest_points[0].document", "is missing"}},
+      {"unknown game kind (from the loader)",
+       [point](SmallBundle& b) { point(b)["game"]["kind"] = "puzle"; },
+       nothing,
+       {"visit.json", "interest_points[0].game.kind", "not a known game kind"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmallBundle bundle;
+    c.spoil(bundle);
+    TemporaryFolder folder;
+    bundle.WriteTo(folder);
+    c.after(folder);
+    BundleProblems problems = CheckFolder(folder);
+    ASSERT_EQ(problems.size(), 1u) << Describe(problems);
+    EXPECT_EQ(problems[0].file, c.expected.file);
+    EXPECT_TRUE(problems[0].path.starts_with(c.expected.path)) << problems[0].path;
+    EXPECT_NE(problems[0].message.find(c.expected.message), std::string::npos)
+        << problems[0].message;
+  }
+}
+
+TEST(BundleCheckerTest, RepeatedNumbersAndScenesNameTheFirstHolder) {
+  SmallBundle bundle;
+  json second = bundle.visit()["interest_points"][0];
+  bundle.visit()["interest_points"].push_back(second);
+  TemporaryFolder folder;
+  bundle.WriteTo(folder);
+  BundleProblems problems = CheckFolder(folder);
+  EXPECT_EQ(problems, (BundleProblems{
+                          {"visit.json", "interest_points[1].number",
+                           "1 is already the number of interest_points[0]"},
+                          {"visit.json", "interest_points[1].game.scene",
+                           "\"Quiz One\" is already the game scene of interest_points[0]"},
+                      }))
+      << Describe(problems);
+}
+
+TEST(BundleCheckerTest, ASharedPictureIsReadOnceAndReportedOnce) {
+  SmallBundle bundle;
+  bundle.visit()["interest_points"][0]["blazon"] = "pictures/default.png";
+  TemporaryFolder folder;
+  bundle.WriteTo(folder);
+  std::filesystem::remove(folder.path() / "pictures/default.png");
+  BundleProblems problems = CheckFolder(folder);
+  // Reported at its first use only, not once per use.
+  ASSERT_EQ(problems.size(), 1u) << Describe(problems);
+  EXPECT_EQ(problems[0].path, "interest_point_list.default_blazon");
+}
+
+}  // namespace
+}  // namespace hv
