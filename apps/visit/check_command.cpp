@@ -27,8 +27,9 @@ void AddCheckCommand(CLI::App& visit, int& exit_status) {
     BundleProblems problems = BundleChecker::Check(*files, loaded);
     for (const BundleProblem& problem : problems) std::cout << problem.ToString() << "\n";
     if (problems.empty()) {
-      std::cout << files->Description() << ": sound, " << loaded.bundle.interest_points.size()
-                << " interest points\n";
+      const std::size_t count = loaded.bundle.interest_points.size();
+      std::cout << files->Description() << ": sound, " << count
+                << (count == 1 ? " interest point\n" : " interest points\n");
       exit_status = kExitOk;
     } else {
       std::cout << files->Description() << ": " << problems.size()

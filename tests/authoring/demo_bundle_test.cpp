@@ -7,6 +7,7 @@
 #include <set>
 
 #include "authoring/bundle_checker.h"
+#include "authoring/bundle_resource_store.h"
 #include "authoring/directory_bundle_files.h"
 #include "authoring/game_kinds.h"
 #include "localisation/language_file_parser.h"
@@ -37,8 +38,11 @@ TEST(DemoBundleTest, TheBuiltInFilesAreTheDemoFolderByteForByte) {
       std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "demo";
   std::set<std::string> on_disk;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) {
-      on_disk.insert(std::filesystem::relative(entry.path(), folder).generic_string());
+    const std::string relative = std::filesystem::relative(entry.path(), folder).generic_string();
+    // Editor leftovers are not embedded.
+    if (entry.is_regular_file() && !relative.starts_with('.') &&
+        relative.find("/.") == std::string::npos) {
+      on_disk.insert(relative);
     }
   }
   std::set<std::string> embedded;
@@ -48,6 +52,15 @@ TEST(DemoBundleTest, TheBuiltInFilesAreTheDemoFolderByteForByte) {
     EXPECT_EQ(disk.Read(file.path), std::string(file.bytes)) << file.path;
   }
   EXPECT_EQ(embedded, on_disk);
+}
+
+TEST(DemoBundleTest, ItsLanguageFilesAreTheBuiltInResources) {
+  BundleResourceStore resources(DemoBundleFiles());
+  std::optional<std::string> french = resources.Load("Languages/french");
+  ASSERT_TRUE(french.has_value());
+  EXPECT_NE(french->find("header_map=Plan de la ville"), std::string::npos);
+  EXPECT_FALSE(resources.Load("Languages/german").has_value());
+  EXPECT_FALSE(resources.Load("../visit").has_value());
 }
 
 TEST(DemoBundleTest, TheDemoTextsAreRealInBothLanguages) {

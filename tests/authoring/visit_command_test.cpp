@@ -1,0 +1,91 @@
+// The `visit` program as a user runs it: its exit status and what it prints.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "authoring/bundle_fixture.h"
+
+namespace hv {
+namespace {
+
+using test::SmallBundle;
+using test::TemporaryFolder;
+
+struct Outcome {
+  int status = -1;
+  std::string output;
+};
+
+std::filesystem::path VisitProgram() {
+  const char* binary_dir = std::getenv("HV_TEST_BINARY_DIR");
+  return std::filesystem::path(binary_dir != nullptr ? binary_dir : ".") / "apps/visit/visit";
+}
+
+// Runs `visit ARGS` with both output streams captured. The arguments are the test's own.
+Outcome RunVisit(const std::string& arguments) {
+  const std::string command = "'" + VisitProgram().string() + "' " + arguments + " 2>&1";
+  Outcome outcome;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return outcome;
+  std::array<char, 4096> buffer;
+  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) {
+    outcome.output.append(buffer.data(), n);
+  }
+  const int status = pclose(pipe);
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+class VisitCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(VisitProgram())) GTEST_SKIP() << "visit is not built";
+  }
+};
+
+TEST_F(VisitCommandTest, ExitStatusesFollowTheOutcome) {
+  TemporaryFolder sound;
+  SmallBundle().WriteTo(sound);
+  TemporaryFolder broken;
+  SmallBundle bundle;
+  bundle.visit()["interest_points"][0]["game"]["kind"] = "puzle";
+  bundle.WriteTo(broken);
+  TemporaryFolder out;
+
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string output;  // a part of what is printed
+  };
+  const std::vector<Case> cases = {
+      {"check", 0, "built-in demo: sound, 5 interest points"},
+      {"check '" + sound.path().string() + "'", 0, ": sound, 1 interest point\n"},
+      {"check '" + broken.path().string() + "'", 1,
+       "visit.json: interest_points[0].game.kind: \"puzle\" is not a known game kind"},
+      {"publish '" + broken.path().string() + "' '" + (out.path() / "broken").string() + "'", 1,
+       "not published"},
+      {"publish '" + (out.path() / "demo").string() + "'", 0, "Languages/getAllEnabled/index.json"},
+      {"check --help", 0, "Usage: visit check [OPTIONS] [DIR]"},
+      {"publish --help", 0, "Usage: visit publish [OPTIONS] [DIR] OUT"},
+      {"", 2, "A subcommand is required"},
+      {"publish", 2, "required"},
+      {"publish a b c", 2, "At Most 2"},
+      {"check --colour", 2, "--colour"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("visit " + c.arguments);
+    Outcome outcome = RunVisit(c.arguments);
+    EXPECT_EQ(outcome.status, c.status) << outcome.output;
+    EXPECT_NE(outcome.output.find(c.output), std::string::npos) << outcome.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(out.path() / "broken"));
+  EXPECT_TRUE(std::filesystem::exists(out.path() / "demo/Sentences/get/english"));
+}
+
+}  // namespace
+}  // namespace hv
