@@ -1,5 +1,6 @@
 // The `visit` command: the composition root. Each subcommand lives in its own file and adds
-// itself here; the one that runs sets the exit status.
+// itself here; the one that runs sets the exit status. `run` and `tour` come from
+// run_command.h, which declares `void AddRunCommands(CLI::App& visit, int& exit_status)`.
 #include <CLI/CLI.hpp>
 
 #include "check_command.h"
