@@ -5,6 +5,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/toolkit/audio_listener.h"
 #include "platform/toolkit/input_event_system.h"
+#include "platform/toolkit/pointer_input_module.h"
 
 namespace hv {
 
@@ -14,6 +15,8 @@ void SceneInitializer::OnActivate() {
     return;
   }
   scene_object().GetOrAddComponent<InputEventSystem>();
+  // Without its input module the system reads no pointer.
+  scene_object().GetOrAddComponent<PointerInputModule>();
   scene_object().GetOrAddComponent<AudioListener>();
 }
 

@@ -1,0 +1,109 @@
+#include "authoring/header_scene_builder.h"
+
+#include "app/element_list_menu_ui.h"
+#include "app/header_manager.h"
+#include "app/list_menu_ui.h"
+#include "authoring/app_text_keys.h"
+#include "authoring/panel_trigger_animation.h"
+#include "authoring/row_stack.h"
+#include "authoring/scene_elements.h"
+#include "authoring/visit_assets.h"
+#include "localisation/text_translated.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_object.h"
+#include "platform/toolkit/animator.h"
+#include "platform/toolkit/button.h"
+#include "platform/toolkit/element_group.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/text.h"
+
+namespace hv {
+namespace {
+
+constexpr float kRowHeight = 140;
+constexpr float kMenuWidth = 960;
+constexpr Color kBarColor{0.36f, 0.16f, 0.12f, 1};
+constexpr Color kMarkColor{0.85f, 0.65f, 0.2f, 1};
+
+}  // namespace
+
+void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
+  using E = SceneElements;
+  LanguageManager* language = assets.language_manager();
+  SceneObject* bar = E::Content(*E::Root(scene, "Header"), "Bar");
+  // Created before the list below it: its creation adds the list's rows.
+  auto* header = bar->AddComponent<HeaderManager>();
+  Ref<HeaderManager> header_ref = header;
+
+  // The list, drawn under the strip so that the strip's buttons stay reachable while it is open.
+  SceneObject* outside = E::Element(*bar, "Outside", {0, 0, E::kWidth, E::kScreenTop}, false);
+  outside->AddComponent<Image>()->SetColor(E::kVeilColor);
+  auto* outside_button = outside->AddComponent<Button>();
+
+  const float menu_left = (E::kWidth - kMenuWidth) / 2;
+  SceneObject* menu = E::Element(*bar, "Menu", {menu_left, 120, kMenuWidth, E::kScreenTop - 160});
+  menu->AddComponent<Image>()->SetColor(E::kPanelColor);
+  auto* group = menu->AddComponent<ElementGroup>();
+  auto* animator = menu->AddComponent<Animator>();
+  auto* list = menu->AddComponent<ListMenuUI>();
+  list->_animator = animator;
+  list->_outsideArea = outside;
+  auto* animation = menu->AddComponent<PanelTriggerAnimation>();
+  animation->_animator = animator;
+  animation->_group = group;
+  Ref<ListMenuUI> list_ref = list;
+  outside_button->AddListener([list_ref] {
+    if (list_ref) list_ref->Hide();
+  });
+  const float menu_height = E::kScreenTop - 160;
+  E::Label(*menu, "Title", {40, menu_height - 120, kMenuWidth - 80, 100}, language,
+           text_keys::kListTitle, E::kTitleFont);
+  SceneObject* rows = E::Element(*menu, "Rows", {30, menu_height - 150, kMenuWidth - 60, 0});
+  rows->AddComponent<RowStack>();
+  list->_content = rows;
+
+  // The row template, kept hidden beside the rows; its name comes first among its texts so that
+  // a row is tapped by the interest point's name.
+  SceneObject* row_object = E::Element(*menu, "Row", {30, 0, kMenuWidth - 60, kRowHeight}, false);
+  row_object->AddComponent<Image>()->SetColor(E::kButtonColor);
+  auto* row = row_object->AddComponent<ElementListMenuUI>();
+  row->_button = row_object->AddComponent<Button>();
+  row->_visitedIdImage =
+      E::Picture(*row_object, "Mark", {20, 20, 100, 100}, nullptr, kMarkColor, false);
+  row->_name = E::Label(*row_object, "Name", {140, 20, 560, 100}, language, "", E::kTextFont);
+  row->_id = E::PlainText(*row_object, "Number", {20, 20, 100, 100}, "", E::kTextFont);
+  row->_defaultBlasonImage = assets.sprite(assets.bundle().default_blazon);
+  row->_blasonImage = E::Picture(*row_object, "Blazon", {kMenuWidth - 60 - 130, 15, 110, 110},
+                                 row->_defaultBlasonImage.get(), Color::White(), false);
+  list->_elementTemplate = row;
+
+  // The strip.
+  E::Picture(*bar, "Background", {0, E::kScreenTop, E::kWidth, E::kHeaderHeight}, nullptr,
+             kBarColor);
+  const float y = E::kScreenTop + 20;
+  auto* back = E::TextButton(*bar, "Back", {20, y, 160, 160}, language, "", [header_ref] {
+    if (header_ref) header_ref->OpenMap();
+  });
+  // Nothing to go back to before an interest point or the settings are opened.
+  back->SetInteractable(false);
+  auto* title = E::Label(*bar, "Title", {200, y + 70, 520, 90}, language, text_keys::kHeaderTitle,
+                         E::kTitleFont, Color::White());
+  auto* subtitle = E::Label(*bar, "Subtitle", {200, y, 520, 70}, language, text_keys::kHeaderMap,
+                            E::kTextFont, Color::White());
+  E::TextButton(*bar, "List", {740, y, 160, 160}, language, "", [header_ref] {
+    if (header_ref) header_ref->ToggleInterestPointsListDisplay();
+  });
+  E::TextButton(*bar, "Settings", {900, y, 160, 160}, language, "", [header_ref] {
+    if (header_ref) header_ref->OpenSettings();
+  });
+
+  header->_headerTitle = title;
+  header->_headerSubtitle = subtitle;
+  header->_interestPointList = list;
+  header->_interestPoints = assets.interest_point_list();
+  header->_currentInterestPoint = assets.current_interest_point();
+  header->_languageManager = language;
+  header->_mapButton = back;
+}
+
+}  // namespace hv

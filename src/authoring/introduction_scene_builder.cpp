@@ -1,0 +1,42 @@
+#include "authoring/introduction_scene_builder.h"
+
+#include "authoring/scene_elements.h"
+#include "authoring/visit_assets.h"
+#include "localisation/text_translated.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_object.h"
+#include "platform/toolkit/content_size_fitter.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/rect_transform.h"
+#include "viewers/content_introduction_manager.h"
+
+namespace hv {
+
+void IntroductionSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
+  using E = SceneElements;
+  SceneObject* screen = E::Content(*E::Root(scene, "Introduction"), "Screen");
+  // Filled from the current interest point at each showing.
+  auto* manager = screen->AddComponent<ContentIntroductionManager>();
+  const float bottom = E::kContentBarHeight;
+  const float height = E::kScreenTop - bottom;
+  manager->_backgroundImage = E::Picture(*screen, "Background", {0, bottom, E::kWidth, height},
+                                         nullptr, Color::White(), false);
+  manager->_characterImage =
+      E::Picture(*screen, "Character", {20, bottom + 20, 440, 800}, nullptr, Color::White(), false);
+  SceneObject* bubble = E::Element(*screen, "Bubble", {480, bottom + 300, 560, height - 340});
+  bubble->AddComponent<Image>()->SetColor(E::kPanelColor.WithAlpha(0.9f));
+  auto* text =
+      E::Label(*bubble, "Text", {20, 0, 520, 0}, assets.language_manager(), "", E::kTextFont);
+  // Grows downwards from the bubble's top as the text needs.
+  auto* rect = text->scene_object().GetComponent<RectTransform>();
+  rect->SetAnchors({0, 1}, {0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition({20, -20});
+  auto* fitter = text->scene_object().AddComponent<ContentSizeFitter>();
+  fitter->SetVerticalFit(ContentSizeFitter::FitMode::kPreferredSize);
+  manager->_mainText = text;
+  manager->_contentSizeFitter = fitter;
+  manager->_interestPoint = assets.current_interest_point();
+}
+
+}  // namespace hv

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace hv {
+
+class Scene;
+class VisitAssets;
+
+// "Main", the scene the app starts in: the map with one numbered button per interest point, and
+// the application's resident components (scene loader, progress file, application entry,
+// language check with its loading panel), and the splash over everything of the scene.
+//
+// Roots: "App" (the components), "Map" (hidden while an interest point is open; its buttons
+// "Map/Point N"), "Loading" (the language check's panel) and "Splash".
+class MainSceneBuilder {
+ public:
+  static void Build(Scene& scene, const VisitAssets& assets);
+
+  static constexpr float kPointSize = 140;
+};
+
+}  // namespace hv

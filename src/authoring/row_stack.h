@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace hv {
+
+// Lays its active children out one under the other from its top edge, each at its own
+// height, and takes the height they need: rows copied from one template all start at the
+// template's place, and this spreads them out.
+class RowStack : public Component {
+  HV_KIND(RowStack)
+
+ public:
+  // Lays the rows out now; also done at activation and after every frame's ticks.
+  void Arrange();
+
+  float _spacing = 16;
+
+ protected:
+  void OnActivate() override { Arrange(); }
+  void OnLateFrame() override { Arrange(); }
+};
+
+}  // namespace hv

@@ -1,0 +1,65 @@
+#include "authoring/scene_builders.h"
+
+#include <set>
+
+#include "authoring/document_scene_builder.h"
+#include "authoring/game_scene_templates.h"
+#include "authoring/header_scene_builder.h"
+#include "authoring/interest_point_scene_builder.h"
+#include "authoring/introduction_scene_builder.h"
+#include "authoring/last_scene_builder.h"
+#include "authoring/main_scene_builder.h"
+#include "authoring/settings_scene_builder.h"
+#include "authoring/view_360_scene_builder.h"
+#include "authoring/visit_assets.h"
+#include "platform/scene/scene_manager.h"
+
+namespace hv {
+
+std::vector<std::string> SceneBuilders::RegisterAll(SceneManager& scenes,
+                                                    const VisitAssets& assets) {
+  const VisitAssets* a = &assets;
+  scenes.Register(kMainScene, [a](Scene& s) { MainSceneBuilder::Build(s, *a); });
+  scenes.Register(kHeaderScene, [a](Scene& s) { HeaderSceneBuilder::Build(s, *a); });
+  scenes.Register(VisitAssets::kInterestPointScene,
+                  [a](Scene& s) { InterestPointSceneBuilder::Build(s, *a); });
+  scenes.Register(VisitAssets::kViewScene, [a](Scene& s) { View360SceneBuilder::Build(s, *a); });
+  scenes.Register(VisitAssets::kDocumentScene,
+                  [a](Scene& s) { DocumentSceneBuilder::Build(s, *a); });
+  scenes.Register(VisitAssets::kIntroductionScene,
+                  [a](Scene& s) { IntroductionSceneBuilder::Build(s, *a); });
+  scenes.Register(kSettingsScene, [a](Scene& s) { SettingsSceneBuilder::Build(s, *a); });
+  scenes.Register(kLastScene, [a](Scene& s) { LastSceneBuilder::Build(s, *a); });
+
+  std::vector<std::string> problems;
+  std::set<std::string> taken = {kMainScene,
+                                 kHeaderScene,
+                                 VisitAssets::kInterestPointScene,
+                                 VisitAssets::kViewScene,
+                                 VisitAssets::kDocumentScene,
+                                 VisitAssets::kIntroductionScene,
+                                 kSettingsScene,
+                                 kLastScene};
+  const auto& points = assets.bundle().interest_points;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const BundleGame& game = points[i].game;
+    const GameSceneTemplate* found = GameSceneTemplates::Find(game.kind);
+    if (!found) {
+      problems.push_back("game scene \"" + game.scene + "\": no scene template for the kind \"" +
+                         game.kind + "\"");
+      continue;
+    }
+    if (!taken.insert(game.scene).second) {
+      problems.push_back("game scene \"" + game.scene + "\": the name is already taken");
+      continue;
+    }
+    ContentGame* content = assets.interest_points()[i]->_contentGame.get();
+    auto build = found->build;
+    scenes.Register(game.scene, [a, build, i, content](Scene& s) {
+      build(s, *a, a->bundle().interest_points[i].game, content);
+    });
+  }
+  return problems;
+}
+
+}  // namespace hv

@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/header_manager.h"
+#include "authoring/visit_app_fixture.h"
+#include "content/interest_point.h"
+#include "platform/core/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/toolkit/button.h"
+#include "platform/toolkit/element_inspector.h"
+
+namespace hv::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+// The lines of `lines` that start with one of the prefixes, in order.
+std::vector<std::string> Only(const std::vector<std::string>& lines,
+                              const std::vector<std::string_view>& prefixes) {
+  std::vector<std::string> out;
+  for (const std::string& line : lines) {
+    for (std::string_view prefix : prefixes) {
+      if (line.starts_with(prefix)) {
+        out.push_back(line);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+const std::vector<std::string_view> kRoadLines = {"[info] SCENE_LOADER", "[info] CurrentContent",
+                                                  "[info] Exit", "[info] Checking"};
+
+TEST_F(VisitAppTest, StartUpLoadsTheResidentScenesInOrderAndShowsTheHeaderAndTheMap) {
+  Start();
+  EXPECT_THAT(LoadedScenes(), ElementsAre("Main"));
+  Step();  // the app manager's first frame
+
+  EXPECT_THAT(LoadedScenes(), ElementsAre("Main", "Header", "InterestPoint", "360", "Document",
+                                          "Introduction", "Settings"));
+  EXPECT_TRUE(Shown("Header"));
+  for (const char* hidden : {"InterestPoint", "360", "Document", "Introduction", "Settings"}) {
+    EXPECT_FALSE(Shown(hidden)) << hidden;
+  }
+  nlohmann::json state = app().State();
+  EXPECT_EQ(state["map_shown"], true);
+  EXPECT_TRUE(state["interest_point"].is_null());
+  EXPECT_EQ(state["title"], Text("header_title"));
+  EXPECT_EQ(state["subtitle"], Text("header_map"));
+  EXPECT_EQ(state["language"], "french");
+  ASSERT_EQ(state["interest_points"].size(), 2u);
+  EXPECT_EQ(state["interest_points"][1]["number"], 2);
+  EXPECT_EQ(state["interest_points"][1]["completion"], 0.0);
+  EXPECT_EQ(app().StateJson().find('\n'), std::string::npos);
+
+  // The language was loaded before the map's buttons were made; no progress file yet.
+  EXPECT_TRUE(log().Contains("Language changed to: FRENCH"));
+  EXPECT_EQ(SaveFile(), "<no file>");
+  // The map's buttons carry their numbers; the splash holds taps until it has dissolved.
+  EXPECT_EQ(ElementInspector::TextOf(*Find("Main:Map/Point 2")), "2");
+  EXPECT_FALSE(CanBePressed("Main:Map/Point 1"));
+  WaitForSplash();
+  EXPECT_TRUE(CanBePressed("Main:Map/Point 1"));
+  EXPECT_TRUE(CanBePressed("Main:Map/Point 2"));
+}
+
+TEST_F(VisitAppTest, TheTapRoadFromTheMapThroughEveryContentAndAWonGameBackToTheMap) {
+  Start();
+  scenes().SetLoadTime("Quiz One", 0.5);
+  Step();
+  WaitForSplash();
+  NewLogLines();
+
+  // Steps 1 to 5: the map button opens its interest point.
+  Tap("Main:Map/Point 1");
+  EXPECT_THAT(Only(NewLogLines(), kRoadLines),
+              ElementsAre("[info] SCENE_LOADER: content [Quiz One] is LOADING",
+                          "[info] CurrentContent: Current Intro 1 (ContentIntroduction)"));
+  EXPECT_TRUE(Shown("InterestPoint"));
+  EXPECT_TRUE(Shown("Introduction"));
+  nlohmann::json state = app().State();
+  EXPECT_EQ(state["interest_point"], 1);
+  EXPECT_EQ(state["content"], "Introduction");
+  EXPECT_EQ(state["map_shown"], false);
+  EXPECT_EQ(state["title"], "1. " + Text("p1_name"));
+  EXPECT_EQ(state["subtitle"], Text("header_intro"));
+  EXPECT_TRUE(CanBePressed("Header:Header/Bar/Back"));
+  EXPECT_EQ(SaveFile(), "{\"_interestPoints\":[" + SaveEntry(1, true, false, false, false, false) +
+                            "," + SaveEntry(2, false, false, false, false, false) + "]}");
+  // The game button is locked while the first game load of the run is going on.
+  EXPECT_FALSE(CanBePressed("InterestPoint:InterestPoint/Screen/Game"));
+  EXPECT_TRUE(CanBePressed("InterestPoint:InterestPoint/Screen/Document"));
+
+  // Step 6: the game scene comes in; the button is unlocked at the end of that frame.
+  engine().RunFor(0.6);
+  std::vector<std::string> loaded = Only(NewLogLines(), kRoadLines);
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_TRUE(loaded[0].starts_with("[info] SCENE_LOADER: content [Quiz One] is LOADED (0.5"))
+      << loaded[0];
+  EXPECT_TRUE(scenes().IsLoaded("Quiz One"));
+  EXPECT_FALSE(Shown("Quiz One"));
+  EXPECT_TRUE(CanBePressed("InterestPoint:InterestPoint/Screen/Game"));
+
+  // Step 7: each content button leaves the current content for its own.
+  Tap("InterestPoint:InterestPoint/Screen/Document");
+  EXPECT_THAT(Only(NewLogLines(), kRoadLines),
+              ElementsAre("[info] Exit: Intro 1",
+                          "[info] CurrentContent: Current Document 1 (ContentDocument)"));
+  EXPECT_TRUE(Shown("Document"));
+  EXPECT_FALSE(Shown("Introduction"));
+  EXPECT_EQ(app().State()["subtitle"], Text("header_document"));
+  EXPECT_EQ(SaveFile(), "{\"_interestPoints\":[" + SaveEntry(1, true, true, false, false, false) +
+                            "," + SaveEntry(2, false, false, false, false, false) + "]}");
+
+  Tap("InterestPoint:InterestPoint/Screen/360");
+  EXPECT_THAT(
+      Only(NewLogLines(), kRoadLines),
+      ElementsAre("[info] Exit: Document 1", "[info] CurrentContent: Current View 1 (Content360)"));
+  EXPECT_TRUE(Shown("360"));
+  // Only this panorama's hotspots are shown; one opens its pop-up with its text.
+  EXPECT_TRUE(Find("360:360/Screen/Panorama 1/Hotspots")->active_in_hierarchy());
+  EXPECT_FALSE(Find("360:360/Screen/Panorama 2/Hotspots")->active_in_hierarchy());
+  EXPECT_FALSE(Find("360:360/Screen/PopUp")->active_self());
+  Tap("360:360/Screen/Panorama 1/Hotspots/Spot 1");
+  EXPECT_EQ(ElementInspector::TextOf(*Find("360:360/Screen/PopUp/Text")), Text("p1_spot"));
+  Tap("360:360/Screen/PopUp/Close");
+  EXPECT_FALSE(Find("360:360/Screen/PopUp")->active_self());
+
+  Tap("InterestPoint:InterestPoint/Screen/Game");
+  EXPECT_THAT(
+      Only(NewLogLines(), kRoadLines),
+      ElementsAre("[info] Exit: View 1", "[info] CurrentContent: Current Game 1 (ContentGame)"));
+  EXPECT_TRUE(Shown("Quiz One"));
+  EXPECT_EQ(app().State()["subtitle"], Text("header_game"));
+  EXPECT_EQ(SaveFile(), "{\"_interestPoints\":[" + SaveEntry(1, true, true, true, true, false) +
+                            "," + SaveEntry(2, false, false, false, false, false) + "]}");
+
+  // Step 8: a wrong answer shows the fail panel; the right one wins the game.
+  const std::string quiz = "Quiz One:Quiz One/Screen/";
+  EXPECT_FALSE(CanBePressed(quiz + "Validate"));  // behind the introduction panel
+  Tap(quiz + "Introduction/Start");
+  Tap(quiz + "Answers/Answer 1");
+  Tap(quiz + "Validate");
+  EXPECT_TRUE(Find(quiz + "Fail")->active_self());
+  EXPECT_EQ(app().State()["interest_points"][0]["game_completed"], false);
+  Tap(quiz + "Fail/Retry");
+  Tap(quiz + "Answers/Answer 2");
+  Tap(quiz + "Validate");
+  EXPECT_THAT(Only(NewLogLines(), kRoadLines),
+              ElementsAre("[info] Checking Games Completion: False"));
+  EXPECT_EQ(SaveFile(), "{\"_interestPoints\":[" + SaveEntry(1, true, true, true, true, true) +
+                            "," + SaveEntry(2, false, false, false, false, false) + "]}");
+  EXPECT_TRUE(Find(quiz + "End")->active_self());
+  EXPECT_TRUE(CanBePressed(quiz + "End/Map"));
+  EXPECT_FALSE(Find(quiz + "End/Final")->active_self());
+  EXPECT_EQ(app().State()["interest_points"][0]["completion"], 1.0);
+
+  // Step 9: the header's back-to-map button leaves the interest point.
+  const std::string progress_before = SaveFile();
+  Tap("Header:Header/Bar/Back");
+  EXPECT_THAT(Only(NewLogLines(), kRoadLines),
+              ElementsAre("[info] Exit: Game 1", "[info] SCENE_LOADER: unload Quiz One"));
+  Step();  // unloads are carried out at the next frame's start
+  EXPECT_FALSE(scenes().IsLoaded("Quiz One"));
+  EXPECT_FALSE(Shown("InterestPoint"));
+  state = app().State();
+  EXPECT_TRUE(state["interest_point"].is_null());
+  EXPECT_EQ(state["map_shown"], true);
+  EXPECT_EQ(state["title"], Text("header_title"));
+  EXPECT_EQ(state["subtitle"], Text("header_map"));
+  EXPECT_EQ(scenes().active_scene()->name(), "Main");
+  // Leaving writes nothing.
+  EXPECT_EQ(SaveFile(), progress_before);
+  // The map button shows the finished interest point at full opacity.
+  EXPECT_TRUE(CanBePressed("Main:Map/Point 2"));
+}
+
+}  // namespace
+}  // namespace hv::test

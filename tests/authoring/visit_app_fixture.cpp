@@ -1,0 +1,109 @@
+#include "authoring/visit_app_fixture.h"
+
+#include "platform/core/scene.h"
+#include "platform/core/scene_object.h"
+#include "platform/toolkit/element_inspector.h"
+#include "platform/toolkit/rect_transform.h"
+
+namespace hv::test {
+
+VisitAppTest::VisitAppTest() {
+  // Scene loader lines are written in development builds.
+  system_.SetDevelopmentBuild(true);
+  system_.SetSystemLanguage("French");
+  engine().AddFrameService(&http_);
+  pointer_ = std::make_unique<HeadlessPointer>(engine());
+
+  // A second interest point like the first, with a quiz scene of its own.
+  nlohmann::json second = bundle_.visit()["interest_points"][0];
+  second["number"] = 2;
+  second["name_key"] = "p2_name";
+  second["map_position"] = {30, 40};
+  second["game"]["scene"] = "Quiz Two";
+  bundle_.visit()["interest_points"].push_back(second);
+  bundle_.french() += "p2_name=Chapelle\n";
+  bundle_.english() += "p2_name=Chapel\n";
+}
+
+void VisitAppTest::TearDown() {
+  // The pointer goes before the engine.
+  pointer_.reset();
+  engine().RemoveFrameService(&http_);
+  WorldTest::TearDown();
+}
+
+void VisitAppTest::Start() {
+  bundle_.WriteTo(bundle_folder_);
+  files_ = std::make_unique<DirectoryBundleFiles>(bundle_folder_.path());
+  resources_ = std::make_unique<VisitResourceStore>(*files_);
+  scoped_resources_ = std::make_unique<ScopedService<ResourceStore>>(resources_.get());
+  loaded_ = BundleLoader::Load(*files_);
+  ASSERT_TRUE(loaded_.ok()) << loaded_.problems.size() << " problems in the test bundle";
+  app_ = VisitApp::Start(loaded_.bundle, *files_, engine());
+}
+
+SceneObject* VisitAppTest::Find(const std::string& path) {
+  SceneObject* found = ElementInspector(scenes()).Find(path);
+  EXPECT_NE(found, nullptr) << "no element at " << path;
+  return found;
+}
+
+bool VisitAppTest::CanBePressed(const std::string& path) {
+  SceneObject* object = Find(path);
+  return object && ElementInspector(scenes()).CanBePressed(*object);
+}
+
+void VisitAppTest::Tap(const std::string& path) {
+  SceneObject* object = Find(path);
+  ASSERT_NE(object, nullptr);
+  ASSERT_TRUE(ElementInspector(scenes()).CanBeTapped(*object)) << path << " cannot be tapped";
+  pointer_->Press(object->GetComponent<RectTransform>()->screen_rect().center());
+  Step();
+  pointer_->Release();
+  Step();
+}
+
+void VisitAppTest::WaitForSplash() {
+  const BundleSplash& splash = assets().bundle().splash;
+  engine().RunFor(splash.display_time + splash.fade_time + 0.1);
+}
+
+bool VisitAppTest::Shown(const std::string& scene) {
+  Scene* s = scenes().GetSceneByName(scene);
+  if (!s || s->root_objects().empty()) return false;
+  SceneObject* content = s->root_objects()[0]->child(0);
+  return content && content->active_in_hierarchy();
+}
+
+std::vector<std::string> VisitAppTest::LoadedScenes() {
+  std::vector<std::string> names;
+  for (Scene* s : scenes().loaded_scenes()) names.push_back(s->name());
+  return names;
+}
+
+std::string VisitAppTest::Text(const std::string& key) {
+  return assets().language_manager()->GetText(key).value_or("<no text for " + key + ">");
+}
+
+std::string VisitAppTest::SaveFile() {
+  const auto file = data_folder_.path() / "save.txt";
+  return std::filesystem::exists(file) ? TempFolder::Read(file) : std::string("<no file>");
+}
+
+std::vector<std::string> VisitAppTest::NewLogLines() {
+  std::vector<std::string> lines = log().Lines();
+  std::vector<std::string> fresh(lines.begin() + static_cast<std::ptrdiff_t>(log_seen_),
+                                 lines.end());
+  log_seen_ = lines.size();
+  return fresh;
+}
+
+std::string VisitAppTest::SaveEntry(int id, bool intro, bool document, bool view, bool game,
+                                    bool completed) {
+  auto b = [](bool v) { return v ? "true" : "false"; };
+  return "{\"_id\":" + std::to_string(id) + ",\"_introductionVisited\":" + b(intro) +
+         ",\"_documentVisited\":" + b(document) + ",\"_360Visited\":" + b(view) +
+         ",\"_gameVisited\":" + b(game) + ",\"_gameCompleted\":" + b(completed) + "}";
+}
+
+}  // namespace hv::test

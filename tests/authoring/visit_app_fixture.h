@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "authoring/bundle_fixture.h"
+#include "authoring/bundle_loader.h"
+#include "authoring/directory_bundle_files.h"
+#include "authoring/visit_app.h"
+#include "authoring/visit_resource_store.h"
+#include "platform/backends/desktop/desktop_data_folder.h"
+#include "platform/backends/headless/headless_http_client.h"
+#include "platform/backends/headless/headless_pointer.h"
+#include "platform/backends/headless/headless_preference_store.h"
+#include "platform/backends/headless/headless_sensors.h"
+#include "platform/backends/headless/headless_system_info.h"
+#include "platform/system/scoped_service.h"
+#include "support/temp_folder.h"
+#include "support/world_test.h"
+
+namespace hv::test {
+
+// The app built from a small bundle written to a temporary folder, on the headless backends with
+// a real temporary data folder: two interest points, each with a quiz ("Quiz One", "Quiz Two"),
+// French texts. The visitor taps through the headless pointer and the pointer event system.
+class VisitAppTest : public WorldTest {
+ protected:
+  VisitAppTest();
+  void TearDown() override;
+
+  // Writes the bundle, loads it and starts the app; `edit` may change the bundle first.
+  void Start();
+  SmallBundle& bundle() { return bundle_; }
+  VisitApp& app() { return *app_; }
+  const VisitAssets& assets() { return app_->assets(); }
+  HeadlessPreferenceStore& preferences() { return preferences_; }
+
+  // The element at `path` ("Scene:Root/Child"), or a test failure.
+  SceneObject* Find(const std::string& path);
+  bool CanBePressed(const std::string& path);
+  // A finger down at the element's centre for one frame, lifted the next.
+  void Tap(const std::string& path);
+  // Frames until the splash has dissolved.
+  void WaitForSplash();
+
+  // Whether the scene's content child is active.
+  bool Shown(const std::string& scene);
+  std::vector<std::string> LoadedScenes();
+  std::string Text(const std::string& key);
+  std::string SaveFile();
+  // The log lines written since the last call.
+  std::vector<std::string> NewLogLines();
+  std::string SaveEntry(int id, bool intro, bool document, bool view, bool game, bool completed);
+
+ private:
+  SmallBundle bundle_;
+  TemporaryFolder bundle_folder_;
+  TempFolder data_folder_;
+  DesktopDataFolder data_{data_folder_.path().string()};
+  HeadlessPreferenceStore preferences_;
+  HeadlessSystemInfo system_;
+  HeadlessHttpClient http_;
+  HeadlessSensors sensors_;
+  std::unique_ptr<HeadlessPointer> pointer_;
+  std::unique_ptr<DirectoryBundleFiles> files_;
+  std::unique_ptr<VisitResourceStore> resources_;
+  ScopedService<DataFolder> scoped_data_{&data_};
+  ScopedService<PreferenceStore> scoped_preferences_{&preferences_};
+  ScopedService<SystemInfo> scoped_system_{&system_};
+  ScopedService<HttpClient> scoped_http_{&http_};
+  ScopedService<Sensors> scoped_sensors_{&sensors_};
+  std::unique_ptr<ScopedService<ResourceStore>> scoped_resources_;
+  LoadedBundle loaded_;
+  std::unique_ptr<VisitApp> app_;
+  std::size_t log_seen_ = 0;
+};
+
+}  // namespace hv::test
