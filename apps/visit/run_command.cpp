@@ -1,0 +1,322 @@
+#include "run_command.h"
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "authoring/bundle_checker.h"
+#include "authoring/bundle_loader.h"
+#include "authoring/bundle_publisher.h"
+#include "authoring/demo_bundle.h"
+#include "authoring/transcript_log_sink.h"
+#include "authoring/visit_app.h"
+#include "authoring/visit_resource_store.h"
+#include "exit_status.h"
+#include "localisation/language_downloader.h"
+#include "platform/backends/desktop/desktop_data_folder.h"
+#include "platform/backends/desktop/desktop_http_client.h"
+#include "platform/backends/desktop/desktop_preference_store.h"
+#include "platform/backends/headless/headless_audio.h"
+#include "platform/backends/headless/headless_http_client.h"
+#include "platform/backends/headless/headless_overlay.h"
+#include "platform/backends/headless/headless_pointer.h"
+#include "platform/backends/headless/headless_sensors.h"
+#include "platform/backends/headless/headless_system_info.h"
+#include "platform/core/engine.h"
+#include "platform/core/frame_service.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/system/scoped_log_sink.h"
+#include "platform/system/scoped_service.h"
+#include "tour_command.h"
+#include "ui/splashscreen.h"
+
+namespace hv {
+
+namespace {
+
+// The scenes the app keeps loaded next to "Main" once it has started.
+constexpr const char* kResidentScenes[] = {"Header",   "InterestPoint", "360",
+                                           "Document", "Introduction",  "Settings"};
+
+// Holds each frame back until its run time has passed on the wall clock, so that a real
+// network's answers and time-outs keep their meaning against the app's own waits.
+class WallClockPacer : public FrameService {
+ public:
+  explicit WallClockPacer(Engine& engine)
+      : engine_(engine), start_(std::chrono::steady_clock::now()) {}
+
+  void OnFrameStart() override {
+    const auto due = start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(
+                                      engine_.clock().real_time_precise()));
+    std::this_thread::sleep_until(due);
+  }
+
+ private:
+  Engine& engine_;
+  std::chrono::steady_clock::time_point start_;
+};
+
+// The content server a plain run talks to: the files `visit publish` would write for the
+// bundle, answered from memory at the addresses the app asks for, so that the run needs no
+// network and gives the same transcript every time.
+void ServePublishedFiles(const BundleFiles& files, const VisitBundle& bundle,
+                         HeadlessHttpClient& client) {
+  std::string list_path(BundlePublisher::kVersionListFile);
+  // The index file answers its folder's address.
+  list_path.erase(list_path.rfind('/') + 1);
+  client.SetResponse(bundle.server.address + list_path, 200, BundlePublisher::VersionList(bundle));
+  for (const BundleLanguageVersion& entry : bundle.languages.versions) {
+    const std::string url =
+        bundle.server.address + std::string(BundlePublisher::kLanguageFolder) + entry.name;
+    if (std::optional<std::string> text =
+            files.Read(BundleChecker::LanguageFilePath(bundle, entry.name))) {
+      client.SetResponse(url, 200, std::move(*text));
+    } else {
+      client.SetResponse(url, 404, "");
+    }
+  }
+}
+
+std::optional<std::string> ReadScript(const std::string& source, std::istream& in,
+                                      std::string& error) {
+  std::ostringstream text;
+  if (source == "-") {
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::ifstream file(source, std::ios::binary);
+  if (!file) {
+    error = "cannot read the script " + source;
+    return std::nullopt;
+  }
+  text << file.rdbuf();
+  if (file.bad()) {
+    error = "cannot read the script " + source;
+    return std::nullopt;
+  }
+  return text.str();
+}
+
+// An address the app can put paths after: http or https, ending with "/".
+std::optional<std::string> ServerAddress(std::string url) {
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return std::nullopt;
+  const std::size_t scheme = url.find("://") + 3;
+  if (url.size() == scheme || url[scheme] == '/') return std::nullopt;
+  if (url.back() != '/') url += '/';
+  return url;
+}
+
+}  // namespace
+
+// Declared in the order they must come up; they go down in reverse, the engine's scenes
+// first, while every service they may call at deactivation is still there.
+struct RunCommand::Services {
+  std::unique_ptr<BundleFiles> files;
+  VisitBundle bundle;
+  TranscriptLogSink sink;
+  ScopedLogSink scoped_sink{&sink};
+
+  HeadlessSystemInfo system;
+  ScopedService<SystemInfo> scoped_system{&system};
+  DesktopDataFolder data;
+  ScopedService<DataFolder> scoped_data{&data};
+  DesktopPreferenceStore preferences;
+  ScopedService<PreferenceStore> scoped_preferences{&preferences};
+  VisitResourceStore resources;
+  ScopedService<ResourceStore> scoped_resources{&resources};
+  std::unique_ptr<HttpClient> http;
+  std::unique_ptr<ScopedService<HttpClient>> scoped_http;
+  HeadlessSensors sensors;
+  HeadlessAudio audio;
+
+  std::unique_ptr<VisitApp> app;  // goes after the engine: its scenes point at the assets
+  Engine engine;
+  HeadlessPointer pointer{engine};
+  HeadlessOverlay overlay{engine};
+  std::unique_ptr<WallClockPacer> pacer;
+  ScriptRunner runner;
+
+  Services(std::unique_ptr<BundleFiles> bundle_files, VisitBundle visit, std::ostream& out,
+           const std::string& data_root)
+      : files(std::move(bundle_files)),
+        bundle(std::move(visit)),
+        sink(out),
+        data(data_root),
+        preferences(std::filesystem::path(data.Path()) / kPreferenceFile),
+        resources(*files),
+        runner(engine, pointer, out) {}
+
+  ~Services() {
+    engine.scenes().UnloadAllNow();
+    if (http) engine.RemoveFrameService(http.get());
+    if (pacer) engine.RemoveFrameService(pacer.get());
+  }
+};
+
+RunCommand::RunCommand(RunOptions options, std::ostream& out)
+    : options_(std::move(options)), out_(out) {}
+
+RunCommand::~RunCommand() = default;
+
+int RunCommand::Start(std::istream& in) {
+  std::optional<std::string> server;
+  if (!options_.server.empty()) {
+    server = ServerAddress(options_.server);
+    if (!server) {
+      out_ << "[error] --server " << options_.server
+           << ": not an http:// or https:// address with a host\n";
+      return kExitUsage;
+    }
+  }
+
+  if (!options_.script.empty()) {
+    std::string error;
+    std::optional<std::string> text = ReadScript(options_.script, in, error);
+    if (!text) {
+      out_ << "[error] " << error << "\n";
+      return kExitUsage;
+    }
+    script_ = VisitScript::Parse(*text);
+    if (!script_->ok()) {
+      // Nothing runs, so nothing in the data folder changes for a script that cannot finish.
+      for (const VisitScript::Error& error : script_->errors()) {
+        out_ << "[error] " << error.ToString() << "\n";
+      }
+      return kExitFailed;
+    }
+  }
+
+  std::unique_ptr<BundleFiles> files = OpenBundleFiles(options_.bundle);
+  LoadedBundle loaded = BundleLoader::Load(*files);
+  if (!loaded.ok()) {
+    for (const BundleProblem& problem : loaded.problems) {
+      out_ << "[error] " << problem.ToString() << "\n";
+    }
+    out_ << "[error] " << files->Description() << ": cannot be run (see visit check)\n";
+    return kExitFailed;
+  }
+  if (server) loaded.bundle.server.address = *server;
+
+  data_root_ = options_.data.empty() ? DesktopDataFolder::DefaultRoot() : options_.data;
+  services_ = std::make_unique<Services>(std::move(files), std::move(loaded.bundle), out_,
+                                         data_root_);
+  Services& s = *services_;
+  data_root_ = s.data.Path();
+  s.system.SetSystemLanguage(options_.system_language);
+  if (server) {
+    s.http = std::make_unique<DesktopHttpClient>();
+    s.pacer = std::make_unique<WallClockPacer>(s.engine);
+    s.engine.AddFrameService(s.pacer.get());
+  } else {
+    auto published = std::make_unique<HeadlessHttpClient>();
+    ServePublishedFiles(*s.files, s.bundle, *published);
+    s.http = std::move(published);
+  }
+  s.http->SetTimeouts(s.bundle.server.connect_timeout_seconds,
+                      s.bundle.server.total_timeout_seconds);
+  s.scoped_http = std::make_unique<ScopedService<HttpClient>>(s.http.get());
+  s.engine.AddFrameService(s.http.get());
+  s.runner.SetEcho(options_.echo);
+
+  s.app = VisitApp::Start(s.bundle, *s.files, s.engine);
+  s.runner.SetStateProvider([app = s.app.get()] { return app->State(); });
+  return kExitOk;
+}
+
+int RunCommand::Run() {
+  Services& s = *services_;
+  if (script_) {
+    const ScriptRunner::Result result = s.runner.Run(*script_);
+    return result.ok() ? kExitOk : kExitFailed;
+  }
+  const bool settled = Settle();
+  out_ << s.runner.Show();
+  out_ << StateJson() << "\n";
+  if (!settled) {
+    out_ << "[error] the start-up did not settle within " << kSettleSeconds << " seconds\n";
+    return kExitFailed;
+  }
+  return kExitOk;
+}
+
+bool RunCommand::Settled() const {
+  const SceneManager& scenes = services_->engine.scenes();
+  for (const char* scene : kResidentScenes) {
+    if (!scenes.IsLoaded(scene)) return false;
+  }
+  if (const LanguageDownloader* downloader = scenes.FindFirstActive<LanguageDownloader>()) {
+    if (!downloader->check_done()) return false;
+  }
+  if (const Splashscreen* splash = scenes.FindFirstActive<Splashscreen>()) {
+    const ElementGroup* group = splash->_canvasGroup.get();
+    if (group && (group->alpha() > 0 || group->blocks_hits())) return false;
+  }
+  return true;
+}
+
+bool RunCommand::Settle() {
+  Engine& engine = services_->engine;
+  const double end = engine.clock().real_time_precise() + kSettleSeconds;
+  // At least one frame: before it, nothing has started.
+  do {
+    engine.Step();
+  } while (!Settled() && engine.clock().real_time_precise() < end);
+  return Settled();
+}
+
+ScriptRunner::Result RunCommand::Execute(const VisitScript::Command& command) {
+  return services_->runner.Execute(command);
+}
+
+std::string RunCommand::StateJson() const { return services_->app->StateJson(); }
+
+Engine& RunCommand::engine() { return services_->engine; }
+
+VisitApp& RunCommand::app() { return *services_->app; }
+
+void RunCommand::Register(CLI::App& visit, int& exit_status) {
+  auto options = std::make_shared<RunOptions>();
+  CLI::App* run = visit.add_subcommand(
+      "run",
+      "Run a visit headless and print its transcript: every log line as [info], [warning] or "
+      "[error] TEXT, and what the script asks for. Script lines: frames N, wait SECONDS, tap "
+      "TARGET, drag TARGET TARGET, show, state, quit, and # comments (see docs/running.md). "
+      "Without a script, runs until the start-up settles, then shows the screen and the "
+      "state. Exit status 0 when all went well, 1 when the bundle cannot be run or a script "
+      "line failed, 2 on wrong usage.");
+  run->add_option("--bundle", options->bundle,
+                  "The bundle folder (holding visit.json); the built-in demo when left out")
+      ->type_name("DIR");
+  run->add_option("--data", options->data,
+                  "The data folder for the progress, the preferences and the downloaded "
+                  "language files; $XDG_DATA_HOME/heritage-visit when left out")
+      ->type_name("DIR");
+  run->add_option("--script", options->script, "The script to run, - for the standard input")
+      ->type_name("FILE|-");
+  run->add_option("--system-language", options->system_language,
+                  "The device's language, as an English name (French, English, German...)")
+      ->type_name("NAME")
+      ->capture_default_str();
+  run->add_option("--server", options->server,
+                  "Download the language files from this content server, over the network, "
+                  "in place of the bundle's own published files")
+      ->type_name("URL");
+  run->add_flag("--echo", options->echo, "Print each script line as \"> LINE\" before it runs");
+  run->callback([options, &exit_status] {
+    RunCommand command(*options, std::cout);
+    exit_status = command.Start(std::cin);
+    if (exit_status == kExitOk) exit_status = command.Run();
+    std::cout.flush();
+  });
+}
+
+void AddRunCommands(CLI::App& visit, int& exit_status) {
+  RunCommand::Register(visit, exit_status);
+  AddTourCommand(visit, exit_status);
+}
+
+}  // namespace hv

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "authoring/script_runner.h"
+#include "authoring/visit_script.h"
+
+namespace CLI {
+class App;
+}
+
+namespace hv {
+
+class Engine;
+class VisitApp;
+
+// What `visit run` is asked to do.
+struct RunOptions {
+  std::string bundle;  // folder; the built-in demo when empty
+  std::string data;    // data folder; the XDG one when empty
+  std::string script;  // file, "-" for the standard input, empty for none
+  std::string system_language = "English";
+  std::string server;  // content server address; the bundle's published files when empty
+  bool echo = false;   // print each script line as "> line" before it runs
+};
+
+// The composition root of a headless run: the deterministic backends, the data folder and the
+// preference store on real files, the bundle's built-in resources, an HTTP client, and the
+// app started on its own engine. Everything it prints, log lines included, goes to `out` in
+// the order it happened.
+//
+//   RunCommand run(options, std::cout);
+//   if (int status = run.Start(std::cin); status != kExitOk) return status;
+//   return run.Run();
+//
+// Tests and benchmarks drive it a step at a time through engine() and Execute().
+class RunCommand {
+ public:
+  RunCommand(RunOptions options, std::ostream& out);
+  ~RunCommand();
+  RunCommand(const RunCommand&) = delete;
+  RunCommand& operator=(const RunCommand&) = delete;
+
+  // Reads the bundle and the script (from `in` for "-"), installs the services and starts
+  // the app, before its first frame. Returns the exit status: 0, or why it could not start
+  // (1 for a bundle or script at fault, 2 for wrong usage), reported on `out`.
+  int Start(std::istream& in);
+  // Runs the script to its end or first failure, or without one until the start-up settles,
+  // then shows the screen and the state. Returns the exit status.
+  int Run();
+
+  // Runs frames until the splash is gone, the resident scenes are loaded and the language
+  // check is over; false when that did not happen within kSettleSeconds of run time.
+  bool Settle();
+  ScriptRunner::Result Execute(const VisitScript::Command& command);
+  std::string StateJson() const;
+
+  Engine& engine();
+  VisitApp& app();
+  const std::string& data_folder() const { return data_root_; }
+  const std::optional<VisitScript>& script() const { return script_; }
+
+  // Run time a start-up may take, downloads with their time-outs included.
+  static constexpr double kSettleSeconds = 120;
+
+  // The preference file inside the data folder.
+  static constexpr const char* kPreferenceFile = "preferences.json";
+
+  // Registers `visit run` and `visit tour`; the one that runs sets `exit_status`.
+  static void Register(CLI::App& visit, int& exit_status);
+
+ private:
+  struct Services;
+
+  bool Settled() const;
+
+  RunOptions options_;
+  std::ostream& out_;
+  std::string data_root_;
+  std::optional<VisitScript> script_;
+  std::unique_ptr<Services> services_;
+};
+
+// The command line's hook: registers the subcommands of this file and of the tour.
+void AddRunCommands(CLI::App& visit, int& exit_status);
+
+}  // namespace hv
