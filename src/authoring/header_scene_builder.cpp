@@ -15,6 +15,7 @@
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/text.h"
 
 namespace hv {
@@ -30,7 +31,10 @@ constexpr Color kMarkColor{0.85f, 0.65f, 0.2f, 1};
 void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   using E = SceneElements;
   LanguageManager* language = assets.language_manager();
-  SceneObject* bar = E::Content(*E::Root(scene, "Header"), "Bar");
+  SceneObject* root = E::Root(scene, "Header");
+  // Above the screens loaded after it, so that the list covers them while it is open.
+  root->AddComponent<SortingOrder>()->SetOrder(kHeaderOrder);
+  SceneObject* bar = E::Content(*root, "Bar");
   // Created before the list below it: its creation adds the list's rows.
   auto* header = bar->AddComponent<HeaderManager>();
   Ref<HeaderManager> header_ref = header;

@@ -12,6 +12,9 @@ class VisitAssets;
 class HeaderSceneBuilder {
  public:
   static void Build(Scene& scene, const VisitAssets& assets);
+
+  // The header's sorting order: above every screen.
+  static constexpr int kHeaderOrder = 1;
 };
 
 }  // namespace hv

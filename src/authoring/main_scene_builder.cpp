@@ -18,6 +18,7 @@
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/text.h"
 #include "ui/splashscreen.h"
 
@@ -123,9 +124,10 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     object->AddComponent<Button>()->AddListener([button] { button->OpenInterestPoint(); });
   }
 
-  // Shown by the language check while it runs; it covers the map so that nothing is opened
-  // before the texts are settled.
+  // Shown by the language check while it runs; it covers the whole app, header included, so
+  // that nothing is opened before the texts are settled.
   SceneObject* loading = SceneElements::Root(scene, "Loading", false);
+  loading->AddComponent<SortingOrder>()->SetOrder(kCoverOrder);
   loading->SetActive(false);
   SceneElements::Backdrop(*loading, "Veil", SceneElements::kVeilColor);
   SceneElements::Label(*loading, "Text", {140, 860, 800, 200}, language, text_keys::kLoadingText,
@@ -134,6 +136,7 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
 
   // The splash dissolves, and stops catching taps, after its display time.
   SceneObject* splash = SceneElements::Root(scene, "Splash", false);
+  splash->AddComponent<SortingOrder>()->SetOrder(kCoverOrder);
   auto* group = splash->AddComponent<ElementGroup>();
   SceneElements::Picture(*splash, "Picture", {0, 0, SceneElements::kWidth, SceneElements::kHeight},
                          assets.sprite(bundle.splash.picture));

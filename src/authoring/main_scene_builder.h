@@ -7,7 +7,7 @@ class VisitAssets;
 
 // "Main", the scene the app starts in: the map with one numbered button per interest point, and
 // the application's resident components (scene loader, progress file, application entry,
-// language check with its loading panel), and the splash over everything of the scene.
+// language check with its loading panel), and the splash over every scene.
 //
 // Roots: "App" (the components), "Map" (hidden while an interest point is open; its buttons
 // "Map/Point N"), "Loading" (the language check's panel) and "Splash".
@@ -16,6 +16,8 @@ class MainSceneBuilder {
   static void Build(Scene& scene, const VisitAssets& assets);
 
   static constexpr float kPointSize = 140;
+  // The splash and the loading panel cover every scene, the header included.
+  static constexpr int kCoverOrder = 2;
 };
 
 }  // namespace hv

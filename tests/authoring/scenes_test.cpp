@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/header_manager.h"
+#include "app/list_menu_ui.h"
 #include "authoring/visit_app_fixture.h"
 #include "content/interest_point.h"
 #include "platform/core/scene.h"
@@ -176,6 +177,102 @@ TEST_F(VisitAppTest, TheTapRoadFromTheMapThroughEveryContentAndAWonGameBackToThe
   EXPECT_EQ(SaveFile(), progress_before);
   // The map button shows the finished interest point at full opacity.
   EXPECT_TRUE(CanBePressed("Main:Map/Point 2"));
+}
+
+TEST_F(VisitAppTest, AListRowOpensAnotherInterestPointOverTheOpenOneAndTheSettings) {
+  Start();
+  Step();
+  WaitForSplash();
+  Tap("Main:Map/Point 1");
+  Step();  // Quiz One comes in
+  ASSERT_TRUE(scenes().IsLoaded("Quiz One"));
+
+  // The settings cover the interest point; the list opens over both.
+  Tap("Header:Header/Bar/Settings");
+  EXPECT_TRUE(Shown("Settings"));
+  EXPECT_EQ(app().State()["subtitle"], Text("header_settings"));
+  const std::string row = "Header:Header/Bar/Menu/Rows/Row[1]";
+  EXPECT_FALSE(CanBePressed(row));  // the list is closed
+  Tap("Header:Header/Bar/List");
+  EXPECT_EQ(ElementInspector::TextOf(*Find(row)), Text("p2_name"));
+  NewLogLines();
+  Tap(row);
+  EXPECT_THAT(Only(NewLogLines(), kRoadLines),
+              ElementsAre("[info] Exit: Intro 1", "[info] SCENE_LOADER: unload Quiz One",
+                          "[info] SCENE_LOADER: content [Quiz Two] is LOADING",
+                          "[info] CurrentContent: Current Intro 2 (ContentIntroduction)"));
+  EXPECT_FALSE(Shown("Settings"));
+  EXPECT_FALSE(HeaderManager::Instance()->_interestPointList->is_displayed());
+  EXPECT_FALSE(CanBePressed(row));
+  nlohmann::json state = app().State();
+  EXPECT_EQ(state["interest_point"], 2);
+  EXPECT_EQ(state["title"], "2. " + Text("p2_name"));
+  EXPECT_EQ(state["map_shown"], false);
+  Step();
+  EXPECT_FALSE(scenes().IsLoaded("Quiz One"));
+  EXPECT_TRUE(scenes().IsLoaded("Quiz Two"));
+  // The row of the interest point begun shows a faint mark.
+  EXPECT_EQ(state["interest_points"][1]["completion"], 0.4);
+}
+
+TEST_F(VisitAppTest, SettingsSwitchTheLanguageAndEraseTheProgressBehindTheirPanel) {
+  Start();
+  Step();
+  WaitForSplash();
+  Tap("Main:Map/Point 1");
+  ASSERT_NE(SaveFile(), "<no file>");
+  Tap("Header:Header/Bar/Settings");
+  const std::string settings = "Settings:Settings/Screen/";
+  EXPECT_TRUE(Find(settings + "French/Mark")->active_self());
+  EXPECT_FALSE(Find(settings + "English/Mark")->active_self());
+
+  Tap(settings + "English");
+  EXPECT_EQ(app().State()["language"], "english");
+  EXPECT_EQ(preferences().GetString("Language"), "english");
+  EXPECT_TRUE(Find(settings + "English/Mark")->active_self());
+  EXPECT_EQ(ElementInspector::TextOf(*Find(settings + "Close")), Text("settings_close"));
+  EXPECT_EQ(Text("settings_close"), "text settings_close");
+
+  Tap(settings + "Modes/Quality");
+  EXPECT_EQ(preferences().GetInt("QualityMode", -1), 1);
+  EXPECT_EQ(engine().clock().target_frame_rate(), 60);
+  Tap(settings + "Modes/Performance");
+  EXPECT_EQ(preferences().GetInt("QualityMode", -1), 0);
+  EXPECT_EQ(engine().clock().target_frame_rate(), 30);
+
+  // Erasing asks first; cancelling keeps everything.
+  Tap(settings + "Delete");
+  EXPECT_FALSE(CanBePressed(settings + "Close"));
+  Tap(settings + "Delete panel/Cancel");
+  EXPECT_NE(SaveFile(), "<no file>");
+  Tap(settings + "Delete");
+  Tap(settings + "Delete panel/Confirm");
+  EXPECT_EQ(SaveFile(), "<no file>");
+  EXPECT_EQ(app().State()["interest_points"][0]["introduction"], false);
+  EXPECT_FALSE(Find(settings + "Delete panel")->active_self());
+
+  Tap(settings + "Close");
+  EXPECT_FALSE(Shown("Settings"));
+}
+
+TEST_F(VisitAppTest, GameScenesWithoutTemplateOrWithATakenNameAreReportedAndNotBuilt) {
+  Start([](VisitBundle& bundle) {
+    bundle.interest_points[0].game.scene = "Header";
+    bundle.interest_points[1].game.kind = "puzzle";
+  });
+  EXPECT_THAT(app().problems(),
+              ElementsAre("game scene \"Header\": the name is already taken",
+                          "game scene \"Quiz Two\": no scene template for the kind \"puzzle\""));
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "no scene template for the kind"));
+  Step();
+  WaitForSplash();
+  // The interest point still opens; its game scene cannot load and says so.
+  Tap("Main:Map/Point 2");
+  Step();
+  EXPECT_EQ(app().State()["interest_point"], 2);
+  EXPECT_FALSE(scenes().IsLoaded("Quiz Two"));
+  EXPECT_THAT(LoadedScenes(), ElementsAre("Main", "Header", "InterestPoint", "360", "Document",
+                                          "Introduction", "Settings"));
 }
 
 }  // namespace

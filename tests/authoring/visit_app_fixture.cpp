@@ -32,18 +32,33 @@ void VisitAppTest::TearDown() {
   WorldTest::TearDown();
 }
 
-void VisitAppTest::Start() {
+void VisitAppTest::Start(const std::function<void(VisitBundle&)>& edit) {
   bundle_.WriteTo(bundle_folder_);
   files_ = std::make_unique<DirectoryBundleFiles>(bundle_folder_.path());
   resources_ = std::make_unique<VisitResourceStore>(*files_);
   scoped_resources_ = std::make_unique<ScopedService<ResourceStore>>(resources_.get());
   loaded_ = BundleLoader::Load(*files_);
   ASSERT_TRUE(loaded_.ok()) << loaded_.problems.size() << " problems in the test bundle";
+  if (edit) edit(loaded_.bundle);
   app_ = VisitApp::Start(loaded_.bundle, *files_, engine());
 }
 
 SceneObject* VisitAppTest::Find(const std::string& path) {
-  SceneObject* found = ElementInspector(scenes()).Find(path);
+  // The indexed paths of the transcripts ("Rows/Row[1]"), as the script runner takes them.
+  SceneObject* found = nullptr;
+  for (Scene* scene : scenes().loaded_scenes()) {
+    for (SceneObject* root : scene->root_objects()) {
+      if (ElementInspector::IndexedPathOf(*root) == path) found = root;
+      if (found) break;
+      scene->Visit([&](SceneObject& o) {
+        if (ElementInspector::IndexedPathOf(o) != path) return false;
+        found = &o;
+        return true;
+      });
+      if (found) break;
+    }
+    if (found) break;
+  }
   EXPECT_NE(found, nullptr) << "no element at " << path;
   return found;
 }

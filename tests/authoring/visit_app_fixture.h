@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,8 +30,8 @@ class VisitAppTest : public WorldTest {
   VisitAppTest();
   void TearDown() override;
 
-  // Writes the bundle, loads it and starts the app; `edit` may change the bundle first.
-  void Start();
+  // Writes the bundle, loads it and starts the app; `edit` may change the loaded bundle first.
+  void Start(const std::function<void(VisitBundle&)>& edit = {});
   SmallBundle& bundle() { return bundle_; }
   VisitApp& app() { return *app_; }
   const VisitAssets& assets() { return app_->assets(); }
