@@ -275,5 +275,34 @@ TEST_F(VisitAppTest, GameScenesWithoutTemplateOrWithATakenNameAreReportedAndNotB
                                           "Introduction", "Settings"));
 }
 
+TEST_F(VisitAppTest, TheDemoStartsWithEveryMapButtonAndHeaderButtonWithinReach) {
+  StartDemo();
+  Step();
+  WaitForSplash();
+  for (const std::string& line : log().Lines()) {
+    // Only the language check fails: no content server answers here.
+    if (line.starts_with("[error]")) {
+      EXPECT_TRUE(line.starts_with("[error] Could not download")) << line;
+    }
+  }
+  EXPECT_TRUE(app().problems().empty());
+  // Nothing covers the centre of a button: no two of them overlap.
+  for (const InterestPoint* point : assets().interest_points()) {
+    EXPECT_TRUE(CanBePressed("Main:Map/Point " + std::to_string(point->_id))) << point->_id;
+  }
+  for (const char* button : {"List", "Settings"}) {
+    EXPECT_TRUE(CanBePressed(std::string("Header:Header/Bar/") + button)) << button;
+  }
+  // Every interest point opens with its four content buttons.
+  const InterestPoint* last = assets().interest_points().back();
+  Tap("Main:Map/Point " + std::to_string(last->_id));
+  Step();
+  for (const char* button : {"Introduction", "Document", "360", "Game"}) {
+    EXPECT_TRUE(CanBePressed(std::string("InterestPoint:InterestPoint/Screen/") + button))
+        << button;
+  }
+  EXPECT_EQ(app().State()["title"], std::to_string(last->_id) + ". " + Text(last->_nameKey));
+}
+
 }  // namespace
 }  // namespace hv::test

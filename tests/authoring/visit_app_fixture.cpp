@@ -1,5 +1,6 @@
 #include "authoring/visit_app_fixture.h"
 
+#include "authoring/demo_bundle.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/element_inspector.h"
@@ -40,6 +41,15 @@ void VisitAppTest::Start(const std::function<void(VisitBundle&)>& edit) {
   loaded_ = BundleLoader::Load(*files_);
   ASSERT_TRUE(loaded_.ok()) << loaded_.problems.size() << " problems in the test bundle";
   if (edit) edit(loaded_.bundle);
+  app_ = VisitApp::Start(loaded_.bundle, *files_, engine());
+}
+
+void VisitAppTest::StartDemo() {
+  files_ = OpenBundleFiles("");
+  resources_ = std::make_unique<VisitResourceStore>(*files_);
+  scoped_resources_ = std::make_unique<ScopedService<ResourceStore>>(resources_.get());
+  loaded_ = BundleLoader::Load(*files_);
+  ASSERT_TRUE(loaded_.ok()) << loaded_.problems.size() << " problems in the demo";
   app_ = VisitApp::Start(loaded_.bundle, *files_, engine());
 }
 

@@ -32,6 +32,8 @@ class VisitAppTest : public WorldTest {
 
   // Writes the bundle, loads it and starts the app; `edit` may change the loaded bundle first.
   void Start(const std::function<void(VisitBundle&)>& edit = {});
+  // The built-in demo instead of the small bundle.
+  void StartDemo();
   SmallBundle& bundle() { return bundle_; }
   VisitApp& app() { return *app_; }
   const VisitAssets& assets() { return app_->assets(); }
@@ -64,7 +66,7 @@ class VisitAppTest : public WorldTest {
   HeadlessHttpClient http_;
   HeadlessSensors sensors_;
   std::unique_ptr<HeadlessPointer> pointer_;
-  std::unique_ptr<DirectoryBundleFiles> files_;
+  std::unique_ptr<BundleFiles> files_;
   std::unique_ptr<VisitResourceStore> resources_;
   ScopedService<DataFolder> scoped_data_{&data_};
   ScopedService<PreferenceStore> scoped_preferences_{&preferences_};
