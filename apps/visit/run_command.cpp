@@ -49,9 +49,9 @@ class WallClockPacer : public FrameService {
       : engine_(engine), start_(std::chrono::steady_clock::now()) {}
 
   void OnFrameStart() override {
-    const auto due = start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                  std::chrono::duration<double>(
-                                      engine_.clock().real_time_precise()));
+    const auto due =
+        start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                     std::chrono::duration<double>(engine_.clock().real_time_precise()));
     std::this_thread::sleep_until(due);
   }
 
@@ -202,8 +202,8 @@ int RunCommand::Start(std::istream& in) {
   if (server) loaded.bundle.server.address = *server;
 
   data_root_ = options_.data.empty() ? DesktopDataFolder::DefaultRoot() : options_.data;
-  services_ = std::make_unique<Services>(std::move(files), std::move(loaded.bundle), out_,
-                                         data_root_);
+  services_ =
+      std::make_unique<Services>(std::move(files), std::move(loaded.bundle), out_, data_root_);
   Services& s = *services_;
   data_root_ = s.data.Path();
   s.system.SetSystemLanguage(options_.system_language);

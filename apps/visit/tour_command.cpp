@@ -23,9 +23,8 @@ class TemporaryDataFolder {
   TemporaryDataFolder() {
     std::error_code error;
     const std::filesystem::path base = std::filesystem::temp_directory_path(error);
-    std::string pattern = ((error ? std::filesystem::path("/tmp") : base) /
-                           "heritage-visit-tour-XXXXXX")
-                              .string();
+    std::string pattern =
+        ((error ? std::filesystem::path("/tmp") : base) / "heritage-visit-tour-XXXXXX").string();
     if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~TemporaryDataFolder() {
@@ -88,6 +87,8 @@ void TourCommand::Register(CLI::App& visit, int& exit_status) {
   tour->callback([data, &exit_status] { exit_status = TourCommand::Run(*data, std::cout); });
 }
 
-void AddTourCommand(CLI::App& visit, int& exit_status) { TourCommand::Register(visit, exit_status); }
+void AddTourCommand(CLI::App& visit, int& exit_status) {
+  TourCommand::Register(visit, exit_status);
+}
 
 }  // namespace hv

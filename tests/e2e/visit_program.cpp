@@ -1,0 +1,74 @@
+#include "e2e/visit_program.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+namespace hv::test {
+
+std::string VisitProgramPath() { return HV_VISIT_PROGRAM; }
+
+VisitOutcome RunVisitProgram(const std::vector<std::string>& arguments, const std::string& input) {
+  VisitOutcome outcome;
+  int to_child[2];
+  int from_child[2];
+  if (pipe(to_child) != 0) return outcome;
+  if (pipe(from_child) != 0) {
+    close(to_child[0]);
+    close(to_child[1]);
+    return outcome;
+  }
+  std::vector<std::string> argv_text = {VisitProgramPath()};
+  argv_text.insert(argv_text.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& argument : argv_text) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(to_child[0], STDIN_FILENO);
+    dup2(from_child[1], STDOUT_FILENO);
+    dup2(from_child[1], STDERR_FILENO);
+    close(to_child[0]);
+    close(to_child[1]);
+    close(from_child[0]);
+    close(from_child[1]);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(to_child[0]);
+  close(from_child[1]);
+  if (child < 0) {
+    close(to_child[1]);
+    close(from_child[0]);
+    return outcome;
+  }
+  // A program that exits without reading its input must not kill the test.
+  signal(SIGPIPE, SIG_IGN);
+  std::size_t written = 0;
+  while (written < input.size()) {
+    const ssize_t n = write(to_child[1], input.data() + written, input.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  close(to_child[1]);
+  std::array<char, 65536> buffer;
+  for (;;) {
+    const ssize_t n = read(from_child[0], buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    outcome.output.append(buffer.data(), static_cast<std::size_t>(n));
+  }
+  close(from_child[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+}  // namespace hv::test

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace hv::test {
+
+// What the built `visit` program did when run as a user runs it.
+struct VisitOutcome {
+  int status = -1;     // the exit status; -1 when it did not exit normally
+  std::string output;  // standard output and error together, in the order written
+};
+
+// The `visit` program this test binary was built with.
+std::string VisitProgramPath();
+
+// Runs `visit ARGUMENTS...` with `input` on its standard input, without a shell.
+VisitOutcome RunVisitProgram(const std::vector<std::string>& arguments,
+                             const std::string& input = "");
+
+}  // namespace hv::test
