@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -52,13 +53,15 @@ class LoopbackSocket {
     port_ = ntohs(address.sin_port);
     if (mode == Mode::kRefusing) return;
     ::listen(fd_, 0);
-    // A queue of length 0 holds one connection; once it is taken, new handshakes are dropped.
-    for (int i = 0; i < 2; ++i) {
+    // Connections that are never accepted fill the queue; once one handshake hangs, every
+    // later one hangs too. Waiting for that, rather than for a set time, holds on a busy machine.
+    for (int i = 0; i < 16; ++i) {
       int client = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
       ::connect(client, reinterpret_cast<sockaddr*>(&address), length);
       fillers_.push_back(client);
+      pollfd pending{client, POLLOUT, 0};
+      if (::poll(&pending, 1, 200) == 0) break;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   ~LoopbackSocket() {
     for (int fd : fillers_) ::close(fd);
