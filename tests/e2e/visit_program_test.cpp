@@ -1,0 +1,183 @@
+// The built `visit` program as a user runs it: exit statuses, the transcript of a run and of
+// the tour, and runs of a small bundle from a folder.
+#include "e2e/visit_program.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "authoring/bundle_fixture.h"
+#include "e2e/in_process_run.h"
+#include "platform/backends/desktop/desktop_preference_store.h"
+#include "support/temp_folder.h"
+
+namespace hv::test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+bool IsEmptyFolder(const std::filesystem::path& folder) {
+  return !std::filesystem::exists(folder) || std::filesystem::is_empty(folder);
+}
+
+TEST(VisitProgramTest, ExitStatusesFollowTheOutcome) {
+  TempFolder data;
+  TemporaryFolder broken;
+  SmallBundle bundle;
+  bundle.visit()["interest_points"][0].erase("document");
+  bundle.WriteTo(broken);
+  const std::string data_dir = (data / "data").string();
+
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string output;  // a part of what is printed
+  };
+  const std::vector<Case> cases = {
+      {{"run", "--help"}, "", 0, "Usage: visit run [OPTIONS]"},
+      {{"tour", "--help"}, "", 0, "Usage: visit tour [OPTIONS]"},
+      {{"run", "--data", data_dir, "--script", "-"}, "frames 1\nquit\ntap \"Nowhere\"\n", 0, ""},
+      {{"run", "--data", data_dir, "--script", "-"},
+       "frames 1\ntap \"Nowhere\"\nstate\n",
+       1,
+       "[error] line 2: tap \"Nowhere\": no visible element shows \"Nowhere\"\n"},
+      {{"run", "--data", data_dir, "--script", "-"},
+       "frames 2\nwait soon\n",
+       1,
+       "[error] line 2: "},
+      {{"run", "--bundle", broken.path().string(), "--data", data_dir},
+       "",
+       1,
+       "interest_points[0].document"},
+      {{"run", "--script", (data / "missing.script").string()},
+       "",
+       2,
+       "[error] cannot read the script "},
+      {{"run", "--server", "ftp://127.0.0.1/"}, "", 2, "--server ftp://127.0.0.1/"},
+      {{"run", "--frames", "3"}, "", 2, "--frames"},
+      {{"run", "surplus"}, "", 2, "surplus"},
+      {{"tour", "--data"}, "", 2, "--data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    const VisitOutcome outcome = RunVisitProgram(c.arguments, c.input);
+    EXPECT_EQ(outcome.status, c.status) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr(c.output));
+  }
+}
+
+TEST(VisitProgramTest, AScriptThatCannotBeParsedRunsNothing) {
+  TempFolder data;
+  const VisitOutcome outcome = RunVisitProgram(
+      {"run", "--data", data.path().string(), "--script", "-"}, "frames 1\ntap\nshow\nfly away\n");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output, HasSubstr("[error] line 2: "));
+  EXPECT_THAT(outcome.output, HasSubstr("[error] line 4: "));
+  EXPECT_THAT(outcome.output, Not(HasSubstr("[info]")));
+  EXPECT_TRUE(IsEmptyFolder(data.path()));
+}
+
+TEST(VisitProgramTest, PlainRunSettlesThenShowsTheMapAndTheState) {
+  TempFolder data;
+  const VisitOutcome outcome =
+      RunVisitProgram({"run", "--data", data.path().string(), "--system-language", "French"});
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(outcome.output, HasSubstr("[info] Language changed to: FRENCH\n"));
+  EXPECT_THAT(outcome.output,
+              HasSubstr("'Main:Map/Point 5' (Button) \"5\" opacity=1 pressable=True\n"));
+  // The last line is the state; the splash is gone and the map is there.
+  const std::string output = outcome.output;
+  const std::size_t last = output.rfind('\n', output.size() - 2);
+  const nlohmann::json state = nlohmann::json::parse(output.substr(last + 1));
+  EXPECT_EQ(state["map_shown"], true);
+  EXPECT_EQ(state["language"], "french");
+  EXPECT_EQ(state["interest_points"].size(), 5u);
+}
+
+TEST(VisitProgramTest, TourOpensEverythingWinsAGameSwitchesTheLanguageAndErasesTheProgress) {
+  TempFolder data;
+  const VisitOutcome outcome = RunVisitProgram({"tour", "--data", data.path().string()});
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  const std::string& transcript = outcome.output;
+  EXPECT_THAT(transcript, Not(HasSubstr("[error]")));
+  for (int n = 1; n <= 5; ++n) {
+    const std::string id = std::to_string(n);
+    for (const std::string& content :
+         {"Intro " + id + " (ContentIntroduction)", "Document " + id + " (ContentDocument)",
+          "View " + id + " (Content360)", "Game " + id + " (ContentGame)"}) {
+      EXPECT_THAT(transcript, HasSubstr("[info] CurrentContent: Current " + content + "\n"));
+    }
+  }
+  EXPECT_THAT(transcript, HasSubstr("\"game_completed\":true"));
+  EXPECT_THAT(transcript, HasSubstr("[info] Language changed to: FRENCH\n"));
+
+  // It ends in French with nothing saved.
+  EXPECT_FALSE(std::filesystem::exists(data / "save.txt"));
+  DesktopPreferenceStore preferences(data / RunCommand::kPreferenceFile);
+  EXPECT_EQ(preferences.GetString("Language"), "french");
+  const std::string last_state = transcript.substr(transcript.rfind("\n{") + 1);
+  const nlohmann::json state = nlohmann::json::parse(last_state);
+  for (const nlohmann::json& point : state["interest_points"]) {
+    EXPECT_EQ(point["completion"], 0) << point.dump();
+    EXPECT_EQ(point["game_completed"], false) << point.dump();
+  }
+}
+
+TEST(VisitProgramTest, TourInItsOwnTemporaryFolderGivesTheSameTranscriptEveryTime) {
+  const VisitOutcome first = RunVisitProgram({"tour"});
+  const VisitOutcome second = RunVisitProgram({"tour"});
+  ASSERT_EQ(first.status, 0) << first.output;
+  EXPECT_EQ(first.output, second.output);
+  EXPECT_THAT(first.output, HasSubstr("> tap \"Effacer\"\n"));
+}
+
+TEST(VisitProgramTest, BundleFromAFolderKeepsItsProgressBetweenTwoRuns) {
+  TemporaryFolder folder;
+  SmallBundle().WriteTo(folder);
+  TempFolder data;
+  const std::vector<std::string> base = {"run", "--bundle", folder.path().string(), "--data",
+                                         data.path().string()};
+  std::vector<std::string> scripted = base;
+  scripted.insert(scripted.end(), {"--script", "-"});
+
+  VisitOutcome outcome =
+      RunVisitProgram(scripted,
+                      "wait 2\ntap 'Main:Map/Point 1'\nframes 1\n"
+                      "tap InterestPoint:InterestPoint/Screen/Document\nstate\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_EQ(ReadFileBytes(data / "save.txt"),
+            "{\"_interestPoints\":[{\"_id\":1,\"_introductionVisited\":true,"
+            "\"_documentVisited\":true,\"_360Visited\":false,\"_gameVisited\":false,"
+            "\"_gameCompleted\":false}]}");
+  // The bundle's own versions were stored with its files.
+  DesktopPreferenceStore preferences(data / RunCommand::kPreferenceFile);
+  EXPECT_EQ(preferences.GetInt("french", -1), 2);
+  EXPECT_EQ(preferences.GetInt("english", -1), 3);
+
+  outcome = RunVisitProgram(base);
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(outcome.output, HasSubstr("\"document\":true"));
+  EXPECT_THAT(outcome.output, HasSubstr("\"introduction\":true"));
+  EXPECT_THAT(outcome.output, HasSubstr("\"view\":false"));
+}
+
+TEST(VisitProgramTest, UnreadableProgressIsReportedAndTheRunGoesOn) {
+  TemporaryFolder folder;
+  SmallBundle().WriteTo(folder);
+  TempFolder data;
+  TempFolder::Put(data / "save.txt", "{\"_interestPoints\":[{\"_id\":1,");
+  std::vector<std::string> arguments = {"run", "--bundle", folder.path().string(), "--data",
+                                        data.path().string()};
+  const VisitOutcome outcome = RunVisitProgram(arguments);
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(outcome.output, HasSubstr("[error] SaveManager: cannot parse the progress file"));
+  EXPECT_THAT(outcome.output, HasSubstr("\"introduction\":false"));
+}
+
+}  // namespace
+}  // namespace hv::test
