@@ -1,9 +1,9 @@
+#include "authoring/bundle_loader.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
-
-#include "authoring/bundle_loader.h"
 
 // The visit description is written by hand by a site's team: any text must give problems,
 // never a crash.
