@@ -6,6 +6,7 @@
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/pointer_input_module.h"
+#include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/text.h"
 #include "toolkit_fixture.h"
 
@@ -143,6 +144,26 @@ TEST_F(InputEventSystemTest, HitsPickTheLastDrawnTargetAcrossSiblingsAndScenes) 
   EXPECT_THAT(events_, ElementsAre("Second:Enter", "Second:Down", "Second:Up", "Second:Click",
                                    "Second:Exit", "Popup:Enter", "Popup:Down", "Popup:Up",
                                    "Popup:Click"));
+}
+
+TEST_F(InputEventSystemTest, ASortingOrderRanksARootAboveRootsLoadedAfterIt) {
+  // The header's list is loaded before the screens it must cover.
+  Register("Early", [this](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    InputEventSystem::AddWithInputModule(*canvas);
+    canvas->AddComponent<SortingOrder>()->SetOrder(1);
+    MakeElement(*canvas, "List", {0, 0, 400, 400})->AddComponent<PointerProbe>(&events_);
+  });
+  Register("Late", [this](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    MakeElement(*canvas, "Screen", {0, 0, 800, 800})->AddComponent<PointerProbe>(&events_);
+  });
+  Load("Early");
+  Load("Late");
+  Tap({100, 100});
+  Tap({600, 600});
+  EXPECT_THAT(events_, ElementsAre("List:Enter", "List:Down", "List:Up", "List:Click", "List:Exit",
+                                   "Screen:Enter", "Screen:Down", "Screen:Up", "Screen:Click"));
 }
 
 TEST_F(InputEventSystemTest, ButtonClicksOnlyWhenItAndItsGroupsAreInteractable) {
