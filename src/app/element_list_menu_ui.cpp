@@ -145,8 +145,7 @@ void ElementListMenuUI::Refresh() {
   const bool won = interestPoint->_contentGame && interestPoint->_contentGame->isCompleted;
   if (_blasonImage) {
     // Images never change the picture they show.
-    _blasonImage->SetSprite(won ? const_cast<Sprite*>(interestPoint->_blasonImage)
-                                : _defaultBlasonImage.get());
+    _blasonImage->SetSprite(won ? interestPoint->_blasonImage : _defaultBlasonImage.get());
   }
 
   const float completion = interestPoint->GetContentsCompletion();

@@ -43,7 +43,7 @@ SceneObject* SceneElements::Fill(SceneObject& parent, const std::string& name, b
 Image* SceneElements::Picture(SceneObject& parent, const std::string& name, Rect area,
                               const Sprite* sprite, Color color, bool raycast_target) {
   auto* image = Element(parent, name, area)->AddComponent<Image>();
-  image->SetSprite(const_cast<Sprite*>(sprite));
+  image->SetSprite(sprite);
   image->SetColor(color);
   image->SetRaycastTarget(raycast_target);
   return image;

@@ -18,7 +18,7 @@ void ContentDocumentManager::OnActivate() {
   if (!document) return;
   if (_mainText) _mainText->SetTextKey(document->_descriptionKey);
   // Images never change the picture they show.
-  if (_mainImage) _mainImage->SetSprite(const_cast<Sprite*>(document->_mainImage));
+  if (_mainImage) _mainImage->SetSprite(document->_mainImage);
   if (_scrollRect) _scrollRect->SetVerticalNormalizedPosition(1);
   _resizeTask = StartTask(ResizeContentSizeFitter());
 }

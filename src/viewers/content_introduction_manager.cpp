@@ -16,10 +16,8 @@ void ContentIntroductionManager::OnActivate() {
   if (!introduction) return;
   if (_mainText) _mainText->SetTextKey(introduction->_descriptionKey);
   // Images never change the picture they show.
-  if (_backgroundImage)
-    _backgroundImage->SetSprite(const_cast<Sprite*>(introduction->_backgroundImage));
-  if (_characterImage)
-    _characterImage->SetSprite(const_cast<Sprite*>(introduction->_characterImage));
+  if (_backgroundImage) _backgroundImage->SetSprite(introduction->_backgroundImage);
+  if (_characterImage) _characterImage->SetSprite(introduction->_characterImage);
   _resizeTask = StartTask(ResizeContentSizeFitter());
 }
 

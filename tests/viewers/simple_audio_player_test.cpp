@@ -32,7 +32,7 @@ class SimpleAudioPlayerTest : public test::WorldTest {
     image = button->GetComponent<Image>();
   }
 
-  Sprite* Picture() const { return image->sprite(); }
+  const Sprite* Picture() const { return image->sprite(); }
 
   HeadlessAudio audio;
   AudioClip clip;

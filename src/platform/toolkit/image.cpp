@@ -2,7 +2,7 @@
 
 namespace hv {
 
-void Image::SetSprite(Sprite* sprite) {
+void Image::SetSprite(const Sprite* sprite) {
   if (sprite_ == sprite && sprite_.Live() == (sprite != nullptr)) return;
   sprite_ = sprite;
   SetVerticesDirty();

@@ -11,14 +11,14 @@ class Image : public Graphic {
   HV_KIND(Image)
 
  public:
-  Sprite* sprite() const { return sprite_.get(); }
-  void SetSprite(Sprite* sprite);
+  const Sprite* sprite() const { return sprite_.get(); }
+  void SetSprite(const Sprite* sprite);
 
   // The sprite's own size.
   Vector2 preferred_size() const override;
 
  private:
-  Ref<Sprite> sprite_;
+  Ref<const Sprite> sprite_;
 };
 
 }  // namespace hv
