@@ -143,10 +143,8 @@ void ElementListMenuUI::Refresh() {
   if (!interestPoint) return;
 
   const bool won = interestPoint->_contentGame && interestPoint->_contentGame->isCompleted;
-  if (_blasonImage) {
-    // Images never change the picture they show.
+  if (_blasonImage)
     _blasonImage->SetSprite(won ? interestPoint->_blasonImage : _defaultBlasonImage.get());
-  }
 
   const float completion = interestPoint->GetContentsCompletion();
   if (_visitedIdImage) _visitedIdImage->SetColor(_visitedIdImage->color().WithAlpha(completion));
