@@ -2,7 +2,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "platform/core/task.h"
+#include "viewers/end_of_frame_fit.h"
 
 namespace hv {
 
@@ -28,11 +28,7 @@ class ContentIntroductionManager : public Component {
   void OnDeactivate() override;
 
  private:
-  // The fitter is off for the rest of the frame in which the text changed and on again at its
-  // end, with a forced layout pass, so the container has the new text's size when drawn.
-  Task ResizeContentSizeFitter();
-
-  TaskHandle _resizeTask;
+  EndOfFrameFit fit_;
 };
 
 }  // namespace hv
