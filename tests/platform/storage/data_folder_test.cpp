@@ -7,7 +7,7 @@
 
 #include "platform/backends/desktop/desktop_data_folder.h"
 #include "platform/backends/headless/headless_data_folder.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace hv {
 namespace {

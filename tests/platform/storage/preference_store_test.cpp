@@ -9,7 +9,7 @@
 #include "platform/backends/headless/headless_preference_store.h"
 #include "platform/system/capturing_log_sink.h"
 #include "platform/system/scoped_log_sink.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace hv {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/storage/directory_resource_store.h"
 #include "platform/storage/memory_resource_store.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace hv {
 namespace {
