@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -69,6 +70,23 @@ TEST(VisitProgramTest, ExitStatusesFollowTheOutcome) {
     EXPECT_EQ(outcome.status, c.status) << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr(c.output));
   }
+}
+
+TEST(VisitProgramTest, WithoutDataTheRunKeepsItsFilesInTheXdgDataFolder) {
+  TempFolder home;
+  const char* previous = std::getenv("XDG_DATA_HOME");
+  const std::string saved = previous != nullptr ? previous : "";
+  setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+  const VisitOutcome outcome = RunVisitProgram({"run", "--script", "-"}, "wait 2.5\ntap \"1\"\n");
+  if (previous != nullptr) {
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(ReadFileBytes(home / "heritage-visit/save.txt"),
+              HasSubstr("{\"_id\":1,\"_introductionVisited\":true,"));
+  EXPECT_TRUE(std::filesystem::exists(home / "heritage-visit" / RunCommand::kPreferenceFile));
 }
 
 TEST(VisitProgramTest, AScriptThatCannotBeParsedRunsNothing) {
