@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -132,4 +135,19 @@ BENCHMARK(BM_LoadLanguageFromDataFolder)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // glibc moves its mmap and trim thresholds up as large blocks are freed, so whether a
+  // benchmark's megabyte buffers come back as fresh pages (a fault per page) depended on which
+  // benchmarks ran before it: the same read-and-count took 0.4 ms after one and 2 ms alone.
+  // Fixed thresholds keep the heap warm for all of them, as in the app after start-up, so the
+  // figures compare the work itself.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -9,83 +9,115 @@ constexpr char kSeparator = '=';
 constexpr char kComment = '#';
 constexpr std::string_view kDuplicatedKey = "Duplicated key: ";
 
-const char* Find(const char* from, const char* to, char c) {
+// Works on const and mutable text alike: the parser reads the file in place and rewrites
+// escaped texts where they lie.
+template <typename Char>
+Char* Find(Char* from, Char* to, char c) {
   // memchr is vectorised; it is the whole speed of the scan. An empty view may carry a null
   // pointer, which memchr must not be given even with a zero length.
   if (from == to) return to;
-  const void* hit = std::memchr(from, c, static_cast<std::size_t>(to - from));
-  return hit != nullptr ? static_cast<const char*>(hit) : to;
+  Char* hit = static_cast<Char*>(std::memchr(from, c, static_cast<std::size_t>(to - from)));
+  return hit != nullptr ? hit : to;
 }
 
-void AddLine(std::string_view line, LanguageFileParser::Dictionary& texts,
-             std::vector<LanguageFileParser::Message>& messages) {
-  if (line.empty() || line.front() == kComment) return;
-  const char* begin = line.data();
-  const char* end = begin + line.size();
-  const char* separator = Find(begin, end, kSeparator);
-  if (separator == end) return;
-  auto [entry, inserted] = texts.try_emplace(std::string(begin, separator));
-  if (!inserted) {
-    std::string text(kDuplicatedKey);
-    text += entry->first;
-    messages.push_back({LanguageFileParser::Message::Level::kWarning, std::move(text)});
-    return;
-  }
-  entry->second = LanguageFileParser::UnescapeText(std::string_view(separator + 1, end));
-}
-
-}  // namespace
-
-std::string LanguageFileParser::UnescapeText(std::string_view text) {
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  const char* slash = Find(begin, end, '\\');
-  if (slash == end) return std::string(text);
-
-  std::string out;
-  out.reserve(text.size());
+// Turns every backslash-n pair of [begin, end) into a line feed where it lies and returns the
+// new end; `slash` is the first backslash of the range, or `end`. The result is never longer
+// than the input, so it can overwrite it.
+char* UnescapeInPlace(char* begin, char* slash, char* end) {
+  if (slash == end) return end;
+  char* out = begin;
   const char* done = begin;
   while (slash != end) {
     if (slash + 1 != end && slash[1] == 'n') {
-      out.append(done, slash);
-      out.push_back('\n');
+      std::memmove(out, done, static_cast<std::size_t>(slash - done));
+      out += slash - done;
+      *out++ = '\n';
       done = slash + 2;
-      slash = Find(done, end, '\\');
+      slash = Find(slash + 2, end, '\\');
     } else {
       // A lone backslash stays; the next one may still start a pair ("\\n" gives "\" + LF).
       slash = Find(slash + 1, end, '\\');
     }
   }
-  out.append(done, end);
+  std::memmove(out, done, static_cast<std::size_t>(end - done));
+  return out + (end - done);
+}
+
+// Reads the lines of a file held in memory the dictionary owns, adding their entries.
+class EntryReader {
+ public:
+  EntryReader(char* file_begin, char* file_end, LanguageFileParser::Dictionary& texts,
+              std::vector<LanguageFileParser::Message>& messages)
+      : file_end_(file_end), texts_(texts), messages_(messages), next_slash_(file_begin) {}
+
+  void AddLine(char* begin, char* end) {
+    if (begin == end || *begin == kComment) return;
+    char* separator = Find(begin, end, kSeparator);
+    if (separator == end) return;
+    const std::string_view key(begin, separator);
+    char* text = separator + 1;
+    // Escapes are rare, so the next backslash is searched for across lines rather than in
+    // every text: one search per escape instead of one per line.
+    if (next_slash_ < text) next_slash_ = Find(text, file_end_, '\\');
+    char* slash = next_slash_ < end ? next_slash_ : end;
+    // Unescaped before the duplicate check: only texts with a backslash do any work here, and a
+    // duplicate's text is simply left unused.
+    if (!texts_.InsertOwned(key, std::string_view(text, UnescapeInPlace(text, slash, end)))) {
+      std::string message(kDuplicatedKey);
+      message += key;
+      messages_.push_back({LanguageFileParser::Message::Level::kWarning, std::move(message)});
+    }
+  }
+
+ private:
+  char* const file_end_;
+  LanguageFileParser::Dictionary& texts_;
+  std::vector<LanguageFileParser::Message>& messages_;
+  char* next_slash_;
+};
+
+}  // namespace
+
+std::string LanguageFileParser::UnescapeText(std::string_view text) {
+  std::string out(text);
+  char* begin = out.data();
+  char* end = begin + out.size();
+  out.resize(static_cast<std::size_t>(UnescapeInPlace(begin, Find(begin, end, '\\'), end) - begin));
   return out;
 }
 
 LanguageFileParser::Result LanguageFileParser::Parse(std::string_view file_text,
                                                      LineEnds line_ends) {
   Result result;
-  ParseInto(file_text, line_ends, result.texts, result.messages);
+  ParseInto(std::string(file_text), line_ends, result.texts, result.messages);
   return result;
 }
 
-void LanguageFileParser::ParseInto(std::string_view file_text, LineEnds line_ends,
-                                   Dictionary& texts, std::vector<Message>& messages) {
-  const char* pos = file_text.data();
-  const char* const end = pos + file_text.size();
-  // Sized once from the length, since counting the lines would be a second pass: real entries
-  // are longer than the divisor, so a big file is not rehashed, and an overshoot costs only a
-  // few empty buckets.
-  constexpr std::size_t kShortestTypicalLine = 16;
-  texts.reserve(texts.size() + file_text.size() / kShortestTypicalLine + 1);
+void LanguageFileParser::ParseInto(std::string file_text, LineEnds line_ends, Dictionary& texts,
+                                   std::vector<Message>& messages) {
+  if (file_text.empty()) return;
+  // The dictionary keeps the file and its entries point into it; escaped texts are rewritten
+  // where they lie. No allocation or copy per entry.
+  const std::size_t size = file_text.size();
+  char* pos = texts.Keep(std::move(file_text));
+  char* const end = pos + size;
 
+  // Sized from the length, since counting the lines would be a second pass. The divisor is a
+  // short real entry: a file of longer ones leaves the index a little sparse, and one of much
+  // shorter ones grows it once or twice, which is cheap as the hashes are kept.
+  constexpr std::size_t kShortTypicalLine = 32;
+  texts.reserve(texts.size() + size / kShortTypicalLine);
+
+  EntryReader reader(pos, end, texts, messages);
   // The next LF is kept across lines: in a file cut by lone CRs, searching again for it on
   // every line would make the scan quadratic.
-  const char* next_lf = Find(pos, end, '\n');
+  char* next_lf = Find(pos, end, '\n');
   while (pos < end) {
     if (next_lf < pos) next_lf = Find(pos, end, '\n');
-    const char* line_end = next_lf;
-    const char* next = next_lf == end ? end : next_lf + 1;
+    char* line_end = next_lf;
+    char* next = next_lf == end ? end : next_lf + 1;
     if (line_ends == LineEnds::kCrLfLfOrCr) {
-      const char* cr = Find(pos, next_lf, '\r');
+      char* cr = Find(pos, next_lf, '\r');
       if (cr != next_lf) {
         line_end = cr;
         next = (cr + 1 == next_lf && next_lf != end) ? next_lf + 1 : cr + 1;
@@ -93,7 +125,7 @@ void LanguageFileParser::ParseInto(std::string_view file_text, LineEnds line_end
     } else if (line_end != end && line_end != pos && line_end[-1] == '\r') {
       line_end -= 1;  // the CR of a CR LF; any other CR is part of the line
     }
-    AddLine(std::string_view(pos, line_end), texts, messages);
+    reader.AddLine(pos, line_end);
     pos = next;
   }
 }

@@ -2,8 +2,9 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "localisation/language_dictionary.h"
 
 namespace hv {
 
@@ -19,7 +20,7 @@ class LanguageFileParser {
     kCrLfOrLf,    // built-in resource: only CR LF and LF end a line, a lone CR is text
   };
 
-  using Dictionary = std::unordered_map<std::string, std::string>;
+  using Dictionary = LanguageDictionary;
 
   struct Message {
     enum class Level { kInformation, kWarning, kError };
@@ -39,8 +40,10 @@ class LanguageFileParser {
 
   // Adds the entries of `file_text` to `texts`, which the caller owns and has emptied, so that a
   // live map handed out elsewhere stays the same object. Keys already present keep their text
-  // and are reported. Messages are appended in file order.
-  static void ParseInto(std::string_view file_text, LineEnds line_ends, Dictionary& texts,
+  // and are reported. Messages are appended in file order. The text is taken by value because
+  // `texts` keeps it and points into it: a caller done with its text moves it in, and nothing
+  // is copied.
+  static void ParseInto(std::string file_text, LineEnds line_ends, Dictionary& texts,
                         std::vector<Message>& messages);
 
   // The escape of a text: every backslash-n pair becomes a line feed, nothing else changes.

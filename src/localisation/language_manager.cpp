@@ -49,7 +49,8 @@ struct Download {
 Download StartDownload(std::string url, const HttpHeaders& headers) {
   Log::Info(url);
   Download download{std::move(url), nullptr};
-  if (HttpClient* client = HttpClient::Current()) download.request = client->Get(download.url, headers);
+  if (HttpClient* client = HttpClient::Current())
+    download.request = client->Get(download.url, headers);
   return download;
 }
 
@@ -142,7 +143,7 @@ void LanguageManager::LoadLanguage(Languages language) {
 
   _texts.clear();
   std::vector<LanguageFileParser::Message> messages;
-  LanguageFileParser::ParseInto(*text,
+  LanguageFileParser::ParseInto(std::move(*text),
                                 source == FileLocation::DistantResources
                                     ? LanguageFileParser::LineEnds::kCrLfLfOrCr
                                     : LanguageFileParser::LineEnds::kCrLfOrLf,
@@ -179,7 +180,7 @@ std::optional<std::string> LanguageManager::GetText(const std::string& key) cons
   }
   const auto it = _texts.find(key);
   if (it == _texts.end()) return std::nullopt;
-  return it->second;
+  return std::string(it->second);
 }
 
 void LanguageManager::ClearLanguages() {

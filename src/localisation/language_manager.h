@@ -57,7 +57,8 @@ class LanguageManager : public Asset {
   // Nothing for a missing key, or before any load.
   std::optional<std::string> GetText(const std::string& key) const;
   void ClearLanguages();
-  // The live map, not a copy.
+  // The live map, not a copy. Its keys and texts are views that last until the next load or
+  // ClearLanguages: a caller that keeps a text copies it.
   Dictionary& GetDictionary() { return _texts; }
   // Whether a downloaded file for `language` (a file name) is in the persistent data folder.
   bool LanguageFileExist(const std::string& language) const;

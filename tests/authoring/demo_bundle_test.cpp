@@ -77,8 +77,8 @@ TEST(DemoBundleTest, TheDemoTextsAreRealInBothLanguages) {
                                       "ip_button_intro", "ip_button_document", "settings_french",
                                       "settings_english"};
   for (const BundleChecker::Use& use : BundleChecker::TextKeys(loaded.bundle)) {
-    const std::string& fr = french.texts[use.value];
-    const std::string& en = english.texts[use.value];
+    const std::string_view fr = french.texts.at(use.value);
+    const std::string_view en = english.texts.at(use.value);
     EXPECT_NE(fr, use.value);
     EXPECT_NE(en, use.value);
     if (!same.contains(use.value)) {

@@ -96,6 +96,38 @@ TEST(LanguageFileParserTest, LoneCarriageReturnCutsOnlyTheFolderFile) {
   }
 }
 
+// Texts are unescaped where they lie in the kept copy of the file, and the next backslash is
+// looked for across lines: an escape never spans a line break, and a backslash in a key, a
+// comment, a skipped line or a duplicate leaves the texts around it alone.
+TEST(LanguageFileParserTest, EscapesStayInsideTheirOwnText) {
+  const std::vector<LineEndCase> cases = {
+      {"backslash at a line end, n on the next line",
+       "k=a\\\nn=b",
+       {{"k", "a\\"}, {"n", "b"}},
+       {{"k", "a\\"}, {"n", "b"}}},
+      {"backslash before a lone CR",
+       "k=a\\\rn=b",
+       {{"k", "a\\"}, {"n", "b"}},
+       {{"k", "a\\\rn=b"}}},
+      {"backslashes in keys only", "a\\1=x\na\\2=y", {{"a\\1", "x"}, {"a\\2", "y"}},
+       {{"a\\1", "x"}, {"a\\2", "y"}}},
+      {"escape in a key, then in its text", "a\\n=x\\ny", {{"a\\n", "x\ny"}},
+       {{"a\\n", "x\ny"}}},
+      {"escapes in a comment and a skipped line", "#c=\\n\nx\\ny\nk=v\\n",
+       {{"k", "v\n"}}, {{"k", "v\n"}}},
+      {"escaped duplicate, then a plain text", "k=1\nk=x\\ny\nz=2", {{"k", "1"}, {"z", "2"}},
+       {{"k", "1"}, {"z", "2"}}},
+      {"escapes on many lines", "a=1\\n2\r\nb=\\n\r\nc=3\\n\\n4",
+       {{"a", "1\n2"}, {"b", "\n"}, {"c", "3\n\n4"}},
+       {{"a", "1\n2"}, {"b", "\n"}, {"c", "3\n\n4"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(LanguageFileParser::Parse(c.file, kFolder).texts, c.folder);
+    EXPECT_EQ(LanguageFileParser::Parse(c.file, kResource).texts, c.resource);
+  }
+}
+
 TEST(LanguageFileParserTest, EmptyViewWithoutStorage) {
   for (const LineEnds mode : {kFolder, kResource}) {
     const auto result = LanguageFileParser::Parse(std::string_view(), mode);
