@@ -13,8 +13,8 @@ class HeaderSceneBuilder {
  public:
   static void Build(Scene& scene, const VisitAssets& assets);
 
-  // The header's sorting order: above every screen.
-  static constexpr int kHeaderOrder = 1;
+  // The header's sorting order: above every screen, the settings included.
+  static constexpr int kHeaderOrder = 2;
 };
 
 }  // namespace hv

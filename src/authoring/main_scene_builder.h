@@ -17,7 +17,7 @@ class MainSceneBuilder {
 
   static constexpr float kPointSize = 140;
   // The splash and the loading panel cover every scene, the header included.
-  static constexpr int kCoverOrder = 2;
+  static constexpr int kCoverOrder = 3;
 };
 
 }  // namespace hv

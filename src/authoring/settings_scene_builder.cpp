@@ -10,6 +10,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/toggle.h"
 #include "platform/toolkit/toggle_group.h"
 
@@ -42,7 +43,9 @@ Toggle* ModeToggle(SceneObject& parent, const std::string& name, Rect area,
 void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   using E = SceneElements;
   LanguageManager* language = assets.language_manager();
-  SceneObject* screen = E::Content(*E::Root(scene, "Settings"), "Screen");
+  SceneObject* root = E::Root(scene, "Settings");
+  root->AddComponent<SortingOrder>()->SetOrder(kSettingsOrder);
+  SceneObject* screen = E::Content(*root, "Screen");
   // Marks the current language and applies the stored mode at each showing.
   auto* settings = screen->AddComponent<SettingsManager>();
   Ref<SettingsManager> settings_ref = settings;

@@ -11,6 +11,9 @@ class VisitAssets;
 class SettingsSceneBuilder {
  public:
   static void Build(Scene& scene, const VisitAssets& assets);
+
+  // Above the screens and game scenes it is opened over, below the header and its list.
+  static constexpr int kSettingsOrder = 1;
 };
 
 }  // namespace hv

@@ -255,6 +255,25 @@ TEST_F(VisitAppTest, SettingsSwitchTheLanguageAndEraseTheProgressBehindTheirPane
   EXPECT_FALSE(Shown("Settings"));
 }
 
+TEST_F(VisitAppTest, SettingsOpenedOverAGameTakeTheTapsAndTheHeaderStaysAboveThem) {
+  Start();
+  Step();
+  WaitForSplash();
+  Tap("Main:Map/Point 1");
+  Step();  // Quiz One comes in
+  Tap("InterestPoint:InterestPoint/Screen/Game");
+  ASSERT_TRUE(Shown("Quiz One"));
+  Tap("Header:Header/Bar/Settings");
+  const std::string settings = "Settings:Settings/Screen/";
+  // The game scene, loaded after the settings, must not cover them.
+  EXPECT_TRUE(CanBePressed(settings + "English"));
+  EXPECT_TRUE(CanBePressed(settings + "Close"));
+  EXPECT_TRUE(CanBePressed("Header:Header/Bar/List"));
+  Tap(settings + "Close");
+  EXPECT_FALSE(Shown("Settings"));
+  EXPECT_TRUE(Shown("Quiz One"));
+}
+
 TEST_F(VisitAppTest, GameScenesWithoutTemplateOrWithATakenNameAreReportedAndNotBuilt) {
   Start([](VisitBundle& bundle) {
     bundle.interest_points[0].game.scene = "Header";
