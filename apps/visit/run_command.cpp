@@ -207,6 +207,7 @@ int RunCommand::Start(std::istream& in) {
   Services& s = *services_;
   data_root_ = s.data.Path();
   s.system.SetSystemLanguage(options_.system_language);
+  s.system.SetDevelopmentBuild(options_.development);
   if (server) {
     s.http = std::make_unique<DesktopHttpClient>();
     s.pacer = std::make_unique<WallClockPacer>(s.engine);
@@ -306,6 +307,9 @@ void RunCommand::Register(CLI::App& visit, int& exit_status) {
                   "in place of the bundle's own published files")
       ->type_name("URL");
   run->add_flag("--echo", options->echo, "Print each script line as \"> LINE\" before it runs");
+  run->add_flag("--development", options->development,
+                "Run as a development build: the scene loader's and the progress check's debug "
+                "lines are written too");
   run->callback([options, &exit_status] {
     RunCommand command(*options, std::cout);
     exit_status = command.Start(std::cin);

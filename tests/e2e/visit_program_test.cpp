@@ -117,6 +117,25 @@ TEST(VisitProgramTest, PlainRunSettlesThenShowsTheMapAndTheState) {
   EXPECT_EQ(state["interest_points"].size(), 5u);
 }
 
+TEST(VisitProgramTest, DebugLinesAreWrittenOnlyInADevelopmentBuild) {
+  const std::string script = "wait 2.5\ntap \"1\"\nframes 2\n";
+  for (const bool development : {false, true}) {
+    TempFolder data;
+    std::vector<std::string> arguments = {"run", "--data", data.path().string(), "--script", "-"};
+    if (development) arguments.push_back("--development");
+    const VisitOutcome outcome = RunVisitProgram(arguments, script);
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("[info] CurrentContent: Current Intro 1"));
+    const auto loading = HasSubstr("[info] SCENE_LOADER: content [Quiz Gate] is LOADING\n");
+    if (development) {
+      EXPECT_THAT(outcome.output, loading);
+      EXPECT_THAT(outcome.output, HasSubstr("[info] SCENE_LOADER: content [Quiz Gate] is LOADED"));
+    } else {
+      EXPECT_THAT(outcome.output, Not(loading));
+    }
+  }
+}
+
 TEST(VisitProgramTest, TourOpensEverythingWinsAGameSwitchesTheLanguageAndErasesTheProgress) {
   TempFolder data;
   const VisitOutcome outcome = RunVisitProgram({"tour", "--data", data.path().string()});
