@@ -45,6 +45,20 @@ Ray Camera::ScreenPointToRay(Vector2 screen_point) const {
   return {position() + turn * (local * near_clip_plane_), (turn * local).Normalized()};
 }
 
+Vector3 Camera::WorldToScreenPoint(Vector3 world_point) const {
+  const float width = static_cast<float>(Screen::width());
+  const float height = static_cast<float>(Screen::height());
+  const Vector3 local = Quaternion::Inverse(rotation()) * (world_point - position());
+  // A point in the camera's own plane has no projection; a tiny depth of the same sign keeps
+  // the result finite, far off the screen.
+  constexpr float kMinDepth = 1e-6f;
+  const float depth = std::abs(local.z) >= kMinDepth ? local.z : std::copysign(kMinDepth, local.z);
+  const float half_height = std::tan(Mathf::Radians(field_of_view_) * 0.5f);
+  const float nx = local.x / (depth * half_height * (width / height));
+  const float ny = local.y / (depth * half_height);
+  return {(nx + 1.0f) * 0.5f * width, (ny + 1.0f) * 0.5f * height, local.z};
+}
+
 Camera* Camera::Main() {
   for (Camera* camera : ActiveCameras()) {
     if (camera->main_camera_) return camera;

@@ -31,6 +31,10 @@ class Camera : public Component {
   // Ray from the near plane through a point of the screen in pixels (origin at the bottom
   // left); points off the screen give rays outside the view.
   Ray ScreenPointToRay(Vector2 screen_point) const;
+  // The inverse: where a world point shows, x and y in pixels from the bottom left of the
+  // screen, z its depth along the view axis. The point is in front of the camera exactly when
+  // z is positive; behind it, x and y are mirrored through the centre and mean nothing.
+  Vector3 WorldToScreenPoint(Vector3 world_point) const;
 
   // The first active and enabled camera marked main, in the order they became active, or
   // nullptr.

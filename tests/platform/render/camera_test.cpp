@@ -89,6 +89,66 @@ TEST_F(CameraTest, RayTurnsWithTheCamera) {
   EXPECT_GT(top.direction.y, 0);
 }
 
+struct ProjectionCase {
+  const char* name;
+  Vector3 point;     // in the camera's own frame
+  Vector2 expected;  // fraction of the screen, from the bottom left
+  float depth;
+};
+
+TEST_F(CameraTest, WorldPointsProjectOntoTheScreenWithTheirDepth) {
+  // As above: 90 degrees vertically on a 2:1 screen, so the edges one unit ahead are 1 up and
+  // 2 across. The camera is moved and turned so that its own frame is not the world's.
+  Screen::SetSize(2000, 1000);
+  const Vector3 at{3, -1, 2};
+  const Quaternion turn = Quaternion::Euler(20, 130, 10);
+  Camera* c = AddCamera("View", at, turn);
+  c->SetFieldOfView(90);
+  const ProjectionCase cases[] = {
+      {"on the axis, near", {0, 0, 0.5f}, {0.5f, 0.5f}, 0.5f},
+      {"on the axis, far", {0, 0, 40}, {0.5f, 0.5f}, 40},
+      {"top edge", {0, 3, 3}, {0.5f, 1}, 3},
+      {"right edge", {4, 0, 2}, {1, 0.5f}, 2},
+      {"bottom left corner", {-2, -1, 1}, {0, 0}, 1},
+      {"beyond the left edge", {-4, 0, 1}, {-0.5f, 0.5f}, 1},
+      // Behind the camera the projection is mirrored through the centre; only the sign of
+      // the depth tells it apart from the point in front.
+      {"behind, on the axis", {0, 0, -2}, {0.5f, 0.5f}, -2},
+      {"behind, up and right", {1, 1, -1}, {0.25f, 0}, -1},
+  };
+  for (const ProjectionCase& pc : cases) {
+    SCOPED_TRACE(pc.name);
+    Vector3 screen = c->WorldToScreenPoint(at + turn * pc.point);
+    EXPECT_NEAR(screen.x, pc.expected.x * 2000, 1e-2f);
+    EXPECT_NEAR(screen.y, pc.expected.y * 1000, 1e-2f);
+    EXPECT_NEAR(screen.z, pc.depth, kTol);
+  }
+
+  // A point in the camera's own plane is not in front, and its projection stays finite. (Unturned,
+  // so that rounding cannot move it off the plane.)
+  c->scene_object().transform().SetRotation(Quaternion::Identity());
+  Vector3 beside = c->WorldToScreenPoint(at + Vector3{1, 0, 0});
+  EXPECT_FALSE(beside.z > 0);
+  EXPECT_TRUE(std::isfinite(beside.x) && std::isfinite(beside.y));
+  EXPECT_GT(beside.x, 2000);
+}
+
+TEST_F(CameraTest, ProjectingAPointOfAScreenRayGivesItsScreenPointBack) {
+  Camera* c = AddCamera("View", {-2, 5, 1}, Quaternion::Euler(-35, 250, 5));
+  c->SetFieldOfView(70);
+  const Vector2 points[] = {{540, 960}, {0, 0}, {1080, 1920}, {100, 1700}, {-300, 2500}};
+  for (Vector2 point : points) {
+    for (float distance : {0.0f, 1.0f, 25.0f}) {
+      SCOPED_TRACE(point.ToString() + " at " + std::to_string(distance));
+      Ray ray = c->ScreenPointToRay(point);
+      Vector3 screen = c->WorldToScreenPoint(ray.GetPoint(distance));
+      EXPECT_NEAR(screen.x, point.x, 1e-2f);
+      EXPECT_NEAR(screen.y, point.y, 1e-2f);
+      EXPECT_GT(screen.z, 0);
+    }
+  }
+}
+
 TEST_F(CameraTest, FieldOfViewAndNearPlaneRejectUnusableValues) {
   Camera* c = AddCamera("View");
   c->SetFieldOfView(400);
