@@ -148,7 +148,11 @@ struct RunCommand::Services {
         data(data_root),
         preferences(std::filesystem::path(data.Path()) / kPreferenceFile),
         resources(*files),
-        runner(engine, pointer, out) {}
+        runner(engine, pointer, out) {
+    // Held upright in portrait, as a visitor holds it in the 360 view; a phone lying flat
+    // would show the floor and none of the hotspots.
+    sensors.SetAttitude(Quaternion::AngleAxis(90, {1, 0, 0}));
+  }
 
   ~Services() {
     engine.scenes().UnloadAllNow();

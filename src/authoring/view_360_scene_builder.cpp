@@ -14,6 +14,7 @@
 #include "viewers/content_360_activator.h"
 #include "viewers/content_360_manager.h"
 #include "viewers/gyro_controller.h"
+#include "viewers/hotspot_placement.h"
 
 namespace hv {
 namespace {
@@ -46,14 +47,10 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     SceneObject* hotspots = E::Fill(*holder, "Hotspots");
     for (std::size_t h = 0; h < authored.panorama.hotspots.size(); ++h) {
       const BundleHotspot& spot = authored.panorama.hotspots[h];
-      // Straight ahead is the screen's centre; the edges are a quarter turn each side.
-      const float x =
-          E::kWidth / 2 + static_cast<float>(spot.yaw / 180.0) * (E::kWidth - kSpotSize);
-      const float y =
-          middle + static_cast<float>(spot.pitch / 90.0) * (middle - bottom - kSpotSize);
-      SceneObject* object =
-          E::Element(*hotspots, "Spot " + std::to_string(h + 1),
-                     {x - kSpotSize / 2, y - kSpotSize / 2, kSpotSize, kSpotSize});
+      // Placed where it shows through the camera each frame; it starts at the centre.
+      SceneObject* object = E::Element(
+          *hotspots, "Spot " + std::to_string(h + 1),
+          {(E::kWidth - kSpotSize) / 2, (E::kHeight - kSpotSize) / 2, kSpotSize, kSpotSize});
       object->AddComponent<Image>()->SetColor(kSpotColor);
       auto* button360 = object->AddComponent<Button360>();
       button360->_descriptionKey = spot.text_key;
@@ -61,6 +58,8 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
       object->AddComponent<Button>()->AddListener([spot_ref] {
         if (spot_ref) spot_ref->OpenPopUp();
       });
+      object->AddComponent<HotspotPlacement>()->SetDirection(static_cast<float>(spot.yaw),
+                                                             static_cast<float>(spot.pitch));
     }
     auto* activator = holder->AddComponent<Content360Activator>();
     activator->_content360 = points[i]->_content360.get();

@@ -10,8 +10,9 @@ class VisitAssets;
 // panorama is the current interest point's, and the pop-up of a hotspot's text
 // ("360/Screen/PopUp", closed by "PopUp/Close").
 //
-// The engine has no picking of 3D objects, so the hotspots are interface markers placed on the
-// screen by their yaw and pitch; they still turn to face the camera as hotspots do.
+// The engine has no picking of 3D objects, so the hotspots are interface markers that follow
+// the camera: each is kept where its yaw and pitch show on the screen, and hidden while that
+// direction is out of view. They still turn to face the camera as hotspots do.
 class View360SceneBuilder {
  public:
   static void Build(Scene& scene, const VisitAssets& assets);

@@ -14,6 +14,9 @@ VisitAppTest::VisitAppTest() {
   system_.SetSystemLanguage("French");
   engine().AddFrameService(&http_);
   pointer_ = std::make_unique<HeadlessPointer>(engine());
+  // Held upright in portrait, as a visitor holds it in the 360 view; lying flat it would show
+  // the floor and none of the hotspots.
+  sensors_.SetAttitude(Quaternion::AngleAxis(90, {1, 0, 0}));
 
   // A second interest point like the first, with a quiz scene of its own.
   nlohmann::json second = bundle_.visit()["interest_points"][0];
