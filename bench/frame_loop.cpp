@@ -41,7 +41,8 @@ void BM_WaitingTasks(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   hv::Engine engine;
   Host* host = nullptr;
-  engine.scenes().Register("S", [&](hv::Scene& s) { host = s.CreateRoot("h")->AddComponent<Host>(); });
+  engine.scenes().Register("S",
+                           [&](hv::Scene& s) { host = s.CreateRoot("h")->AddComponent<Host>(); });
   engine.scenes().LoadScene("S");
   for (int i = 0; i < count; ++i) host->StartTask(Waiter());
   engine.Step();

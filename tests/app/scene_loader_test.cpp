@@ -20,9 +20,8 @@ class SceneLoaderTest : public test::WorldTest {
  protected:
   SceneLoaderTest() {
     Logger::_debug = true;
-    Register("Main", [this](Scene& s) {
-      loader = s.CreateRoot("Loader")->AddComponent<SceneLoader>();
-    });
+    Register("Main",
+             [this](Scene& s) { loader = s.CreateRoot("Loader")->AddComponent<SceneLoader>(); });
     for (const char* name : {"Game", "Document"}) {
       Register(name, [name](Scene& s) {
         SceneObject* root = s.CreateRoot(std::string(name) + " root");
@@ -55,9 +54,7 @@ class SceneLoaderTest : public test::WorldTest {
     return scenes().GetSceneByName("Game")->root_objects()[0]->child(0);
   }
 
-  struct Witness : Object {
-    HV_KIND(Witness)
-  } witness;
+  struct Witness : Object{HV_KIND(Witness)} witness;
   SceneLoader* loader = nullptr;
   ContentGame* game = nullptr;
   Trace trace;
@@ -172,7 +169,8 @@ TEST_F(SceneLoaderTest, SecondLoadDuringALoadStartsNoSecondTaskAndKeepsTheScene)
   EXPECT_EQ(loader->loaded_scenes().size(), 1u);
   EXPECT_EQ(game->_currentState, Content::State::LOADED);
   int loading_lines = 0;
-  for (const auto& line : log().Lines()) loading_lines += line.find("is LOADING") != std::string::npos;
+  for (const auto& line : log().Lines())
+    loading_lines += line.find("is LOADING") != std::string::npos;
   EXPECT_EQ(loading_lines, 1);
   EXPECT_FALSE(log().Contains("unload"));
 }

@@ -51,7 +51,8 @@ class LanguageDownloaderTest : public test::LocalisationTest {
   }
   int Loads() {
     int count = 0;
-    for (const auto& entry : log().Entries()) count += entry.text.starts_with("Language changed to: ");
+    for (const auto& entry : log().Entries())
+      count += entry.text.starts_with("Language changed to: ");
     return count;
   }
   std::string VersionUrl() const { return server_.BaseUrl() + "Languages/getAllEnabled/"; }
@@ -141,8 +142,8 @@ TEST_F(LanguageDownloaderTest, FailedVersionListsEndTheCheckWithTheFilesAtHand) 
     server_.SetVersionList(R"({"languages":[{"name":"french","version":9}]})", c.status);
     Start();
     ASSERT_TRUE(RunCheck());
-    EXPECT_TRUE(log().Contains(LogLevel::Error,
-                               "Could not download " + VersionUrl() + " : " + c.error));
+    EXPECT_TRUE(
+        log().Contains(LogLevel::Error, "Could not download " + VersionUrl() + " : " + c.error));
     EXPECT_FALSE(preferences_.HasKey("french"));
     EXPECT_FALSE(std::filesystem::exists(DataDir() / "Languages"));
     EXPECT_EQ(TextOf("k"), "built in");
@@ -221,8 +222,9 @@ TEST_F(LanguageDownloaderTest, VersionListsThatOfferNothingUsable) {
        R"({"languages":[{"name":"../../x","version":1},{"name":"German","version":1},)"
        R"({"name":"none","version":1}]})",
        {"unknown language", "unknown language", "unknown language"}},
-      {"bad versions", R"({"languages":[{"name":"french","version":"2"},)"
-                       R"({"name":"english","version":1.5}]})",
+      {"bad versions",
+       R"({"languages":[{"name":"french","version":"2"},)"
+       R"({"name":"english","version":1.5}]})",
        {"not a 32-bit integer", "not a 32-bit integer"}},
   };
   for (const Case& c : cases) {
@@ -302,9 +304,9 @@ TEST_F(LanguageDownloaderTest, ADownloadThatFailsAtOnceWaitsForTheOthers) {
   HeadlessHttpClient scripted;
   ScopedService<HttpClient> use(&scripted);
   manager_._serverUrl = "http://server/";
-  scripted.SetResponse("http://server/Languages/getAllEnabled/",
-                       200, R"({"languages":[{"name":"french","version":1},)"
-                            R"({"name":"english","version":1}]})");
+  scripted.SetResponse("http://server/Languages/getAllEnabled/", 200,
+                       R"({"languages":[{"name":"french","version":1},)"
+                       R"({"name":"english","version":1}]})");
   scripted.SetFailure("http://server/Sentences/get/french", "Connection reset", 0);
   scripted.SetResponse("http://server/Sentences/get/english", 200, "k=scripted\n", 3);
   Start();

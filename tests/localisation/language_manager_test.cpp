@@ -18,9 +18,7 @@ using Texts = std::map<std::string, std::string>;
 
 class LanguageManagerTest : public test::LocalisationTest {
  protected:
-  Texts Loaded() const {
-    return Texts(manager_._texts.begin(), manager_._texts.end());
-  }
+  Texts Loaded() const { return Texts(manager_._texts.begin(), manager_._texts.end()); }
   std::vector<std::string> Warnings() {
     std::vector<std::string> out;
     for (const auto& entry : log().Entries()) {
@@ -42,21 +40,35 @@ TEST_F(LanguageManagerTest, GrammarOfBothSources) {
   const std::vector<GrammarCase> cases = {
       {"first separator splits", "k=a=b\n", {{"k", "a=b"}}, {{"k", "a=b"}}, {}},
       {"spaces kept", "a = b\n", {{"a ", " b"}}, {{"a ", " b"}}, {}},
-      {"comment only at line start", "#k=a\n #k=a\nx=a#b\n",
-       {{" #k", "a"}, {"x", "a#b"}}, {{" #k", "a"}, {"x", "a#b"}}, {}},
-      {"escape", "k=one\\ntwo\nb=a\\tb\\\n", {{"k", "one\ntwo"}, {"b", "a\\tb\\"}},
-       {{"k", "one\ntwo"}, {"b", "a\\tb\\"}}, {}},
-      {"first key wins", "k=1\nk=2\nk=3\n", {{"k", "1"}}, {{"k", "1"}},
+      {"comment only at line start",
+       "#k=a\n #k=a\nx=a#b\n",
+       {{" #k", "a"}, {"x", "a#b"}},
+       {{" #k", "a"}, {"x", "a#b"}},
+       {}},
+      {"escape",
+       "k=one\\ntwo\nb=a\\tb\\\n",
+       {{"k", "one\ntwo"}, {"b", "a\\tb\\"}},
+       {{"k", "one\ntwo"}, {"b", "a\\tb\\"}},
+       {}},
+      {"first key wins",
+       "k=1\nk=2\nk=3\n",
+       {{"k", "1"}},
+       {{"k", "1"}},
        {"Duplicated key: k", "Duplicated key: k"}},
       {"lone CR", "a=1\rb=2\r", {{"a", "1"}, {"b", "2"}}, {{"a", "1\rb=2\r"}}, {}},
-      {"CR LF and LF", "a=1\r\nb=2\nc=3", {{"a", "1"}, {"b", "2"}, {"c", "3"}},
-       {{"a", "1"}, {"b", "2"}, {"c", "3"}}, {}},
-      {"empty file", "", {}, {}, {}},
-      {"empty key and empty text", "=x\nk=\n", {{"", "x"}, {"k", ""}}, {{"", "x"}, {"k", ""}},
+      {"CR LF and LF",
+       "a=1\r\nb=2\nc=3",
+       {{"a", "1"}, {"b", "2"}, {"c", "3"}},
+       {{"a", "1"}, {"b", "2"}, {"c", "3"}},
        {}},
+      {"empty file", "", {}, {}, {}},
+      {"empty key and empty text", "=x\nk=\n", {{"", "x"}, {"k", ""}}, {{"", "x"}, {"k", ""}}, {}},
       {"lines without separator", "\n\nplain line\r\n\r\nk=v\n", {{"k", "v"}}, {{"k", "v"}}, {}},
-      {"keys are case-sensitive", "K=1\nk=2\n", {{"K", "1"}, {"k", "2"}},
-       {{"K", "1"}, {"k", "2"}}, {}},
+      {"keys are case-sensitive",
+       "K=1\nk=2\n",
+       {{"K", "1"}, {"k", "2"}},
+       {{"K", "1"}, {"k", "2"}},
+       {}},
   };
   for (const GrammarCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,10 +193,10 @@ TEST_F(LanguageManagerTest, PreferenceOverridesTheSystemLanguage) {
   PutResource("french", "name=french\n");
   PutResource("english", "name=english\n");
   const std::vector<ChoiceCase> cases = {
-      {nullptr, "French", "french"},    {nullptr, "German", "english"},
-      {nullptr, "Spanish", "english"},  {nullptr, "English", "english"},
-      {nullptr, "Unknown", "english"},  {"english", "French", "english"},
-      {"french", "English", "french"},  {"French", nullptr, nullptr},
+      {nullptr, "French", "french"},   {nullptr, "German", "english"},
+      {nullptr, "Spanish", "english"}, {nullptr, "English", "english"},
+      {nullptr, "Unknown", "english"}, {"english", "French", "english"},
+      {"french", "English", "french"}, {"French", nullptr, nullptr},
       {"../../x", "French", nullptr},
   };
   for (const ChoiceCase& c : cases) {

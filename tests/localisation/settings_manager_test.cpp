@@ -56,7 +56,9 @@ class SettingsManagerTest : public test::LocalisationTest {
 
   void Open() { screen_->SetActive(true); }
   void Close() { screen_->SetActive(false); }
-  bool Marked(int index) const { return buttons_[static_cast<std::size_t>(index)]->child(0)->active_self(); }
+  bool Marked(int index) const {
+    return buttons_[static_cast<std::size_t>(index)]->child(0)->active_self();
+  }
   int FrameRate() { return engine().clock().target_frame_rate(); }
 
   SceneObject* screen_ = nullptr;

@@ -93,13 +93,13 @@ struct FontCase {
 
 TEST_F(TextTranslatedTest, FontSizeFromThePreferences) {
   const std::vector<FontCase> cases = {
-      {3, 25, 37, false}, {1, 25, 22, false}, {2, 25, 30, false}, {2, 90, 30, false},
+      {3, 25, 37, false}, {1, 25, 22, false}, {2, 25, 30, false},   {2, 90, 30, false},
       {0, 25, 30, true},  {4, 25, 30, true},  {3, 1e30f, 30, true},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const FontCase& c = cases[i];
-    SCOPED_TRACE("FontSize " + std::to_string(c.font_size) + ", " +
-                 std::to_string(c.percentage) + "%");
+    SCOPED_TRACE("FontSize " + std::to_string(c.font_size) + ", " + std::to_string(c.percentage) +
+                 "%");
     preferences_.DeleteKey("FontSize");
     if (c.font_size != 0) preferences_.SetInt("FontSize", c.font_size);
     preferences_.SetFloat("FontPercentage", c.percentage);
@@ -116,8 +116,7 @@ TEST_F(TextTranslatedTest, FontSizeFromThePreferences) {
     });
     Load(scene);
     EXPECT_EQ(text->font_size(), c.expected);
-    EXPECT_EQ(log().Contains(LogLevel::Info, "Something went wrong with the font size"),
-              c.message);
+    EXPECT_EQ(log().Contains(LogLevel::Info, "Something went wrong with the font size"), c.message);
 
     // Every activation starts again from the authored size.
     object->SetActive(false);

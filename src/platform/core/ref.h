@@ -17,8 +17,8 @@ class Ref {
   Ref(T* target)          // NOLINT(google-explicit-constructor)
       : target_(target), alive_(target ? target->liveness() : nullptr) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
+  requires std::is_convertible_v<U*, T*> Ref(
+      const Ref<U>& other)  // NOLINT(google-explicit-constructor)
       : target_(other.get_unchecked()), alive_(other.liveness_token()) {}
 
   bool Live() const { return target_ && alive_ && *alive_; }

@@ -58,8 +58,8 @@ void Scene::CollectDestroyed() {
 }
 
 std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject* root) {
-  auto it = std::find_if(roots_.begin(), roots_.end(),
-                         [&](const auto& r) { return r.get() == root; });
+  auto it =
+      std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == root; });
   if (it == roots_.end()) return nullptr;
   auto owned = std::move(*it);
   roots_.erase(it);

@@ -16,8 +16,7 @@ Task::~Task() {
   if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Task::await_suspend(
-    std::coroutine_handle<promise_type> parent) noexcept {
+std::coroutine_handle<> Task::await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
   auto& child = handle_.promise();
   child.state = parent.promise().state;
   child.continuation = parent;

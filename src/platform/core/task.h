@@ -63,8 +63,8 @@ class [[nodiscard]] Task {
 // Book-keeping of one started task: the coroutine stack it runs and what it waits for.
 struct TaskState : std::enable_shared_from_this<TaskState> {
   TaskScheduler* scheduler = nullptr;
-  std::coroutine_handle<> current;                  // innermost coroutine to resume
-  std::coroutine_handle<Task::promise_type> root;   // outermost, destroyed when the task ends
+  std::coroutine_handle<> current;                 // innermost coroutine to resume
+  std::coroutine_handle<Task::promise_type> root;  // outermost, destroyed when the task ends
   Component* owner = nullptr;
   bool running = false;
   bool ended = false;
@@ -135,7 +135,7 @@ struct WaitUntilDone {
   AsyncOperation* operation;
   template <class T>
   WaitUntilDone(const std::shared_ptr<T>& op) : operation(op.get()) {}  // NOLINT
-  WaitUntilDone(AsyncOperation* op) : operation(op) {}                // NOLINT
+  WaitUntilDone(AsyncOperation* op) : operation(op) {}                  // NOLINT
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<Task::promise_type> h) const;
   void await_resume() const noexcept {}

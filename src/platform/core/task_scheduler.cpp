@@ -72,8 +72,8 @@ void TaskScheduler::Finish(TaskState& state) {
   }
   if (state.owner) {
     auto& tasks = state.owner->tasks_;
-    auto it = std::find_if(tasks.begin(), tasks.end(),
-                           [&](const auto& t) { return t.get() == &state; });
+    auto it =
+        std::find_if(tasks.begin(), tasks.end(), [&](const auto& t) { return t.get() == &state; });
     if (it != tasks.end()) tasks.erase(it);
     state.owner = nullptr;
   }
@@ -121,7 +121,9 @@ void TaskScheduler::Add(TaskState& state, WaitKind kind, double deadline,
   waiting_.push_back({state.shared_from_this(), kind, deadline, operation, clock_.frame_count()});
 }
 
-void TaskScheduler::WaitNextFrame(TaskState& state) { Add(state, WaitKind::kNextFrame, 0, nullptr); }
+void TaskScheduler::WaitNextFrame(TaskState& state) {
+  Add(state, WaitKind::kNextFrame, 0, nullptr);
+}
 
 void TaskScheduler::WaitEndOfFrame(TaskState& state) {
   end_of_frame_.push_back(state.shared_from_this());

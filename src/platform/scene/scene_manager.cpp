@@ -91,8 +91,8 @@ std::vector<Scene*> SceneManager::loaded_scenes() const {
 }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
-  bool loaded = std::any_of(scenes_.begin(), scenes_.end(),
-                            [&](const auto& s) { return s.get() == scene; });
+  bool loaded =
+      std::any_of(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == scene; });
   if (!loaded) return false;
   active_ = scene;
   return true;
@@ -106,8 +106,8 @@ void SceneManager::Remove(Scene* scene) {
   });
   scene->DestroyAll();
   scene->SetLoaded(false);
-  auto it = std::find_if(scenes_.begin(), scenes_.end(),
-                         [&](const auto& s) { return s.get() == scene; });
+  auto it =
+      std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == scene; });
   if (it == scenes_.end()) return;
   auto owned = std::move(*it);
   scenes_.erase(it);

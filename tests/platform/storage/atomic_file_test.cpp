@@ -89,11 +89,16 @@ TEST(AtomicFileTest, RecognisesOnlyItsOwnTemporaryNames) {
     bool temporary;
   };
   const Case cases[] = {
-      {".save.txt.tmp.123.0", true},    {".save.txt.tmp.9.41", true},
-      {"save.txt", false},              {".save.txt", false},
-      {".save.txt.tmp.", false},        {".save.txt.tmp.123", false},
-      {".save.txt.tmp.123.", false},    {".save.txt.tmp.12a.0", false},
-      {".other.txt.tmp.123.0", false},  {".save.txt.tmp.1.2.3", false},
+      {".save.txt.tmp.123.0", true},
+      {".save.txt.tmp.9.41", true},
+      {"save.txt", false},
+      {".save.txt", false},
+      {".save.txt.tmp.", false},
+      {".save.txt.tmp.123", false},
+      {".save.txt.tmp.123.", false},
+      {".save.txt.tmp.12a.0", false},
+      {".other.txt.tmp.123.0", false},
+      {".save.txt.tmp.1.2.3", false},
       {"x.save.txt.tmp.123.0", false},
   };
   for (const auto& c : cases) {

@@ -98,8 +98,9 @@ TYPED_TEST(DataFolderContractTest, PathsOutsideTheFolderAreRefused) {
   DataFolder& folder = this->folder();
   const std::string root = folder.Path();
   const std::string outside[] = {
-      root + "/../escape.txt", root + "/Languages/../../escape.txt", root + "x/escape.txt",
-      "/tmp/escape.txt",        "relative/escape.txt",                "",
+      root + "/../escape.txt", root + "/Languages/../../escape.txt",
+      root + "x/escape.txt",   "/tmp/escape.txt",
+      "relative/escape.txt",   "",
   };
   for (const auto& path : outside) {
     StorageResult write = folder.WriteText(path, "text");

@@ -37,12 +37,8 @@ TEST(DirectoryResourceStoreTest, PathsThatCouldLeaveTheDirectoryFindNothing) {
   DirectoryResourceStore store(temp / "res");
 
   const std::string refused[] = {
-      "../secret",
-      "a/../../secret",
-      (temp / "secret").string(),
-      "",
-      "..\\secret",
-      std::string("inside\0x", 8),
+      "../secret", "a/../../secret", (temp / "secret").string(),
+      "",          "..\\secret",     std::string("inside\0x", 8),
   };
   for (const auto& path : refused) EXPECT_EQ(store.Load(path), std::nullopt) << path;
   EXPECT_EQ(store.Load("./inside"), "inside");

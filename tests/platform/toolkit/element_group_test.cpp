@@ -46,8 +46,8 @@ TEST_F(ElementGroupTest, GroupsCombineDownTheTreeAndDisabledOnesDoNotCount) {
 }
 
 TEST_F(ElementGroupTest, OpacityIsKeptWithinZeroAndOne) {
-  const std::pair<float, float> cases[] = {
-      {0.4f, 0.4f}, {1.2f, 1}, {-0.05f, 0}, {NAN, 0}, {INFINITY, 1}, {-INFINITY, 0}};
+  const std::pair<float, float> cases[] = {{0.4f, 0.4f}, {1.2f, 1},     {-0.05f, 0},
+                                           {NAN, 0},     {INFINITY, 1}, {-INFINITY, 0}};
   ElementGroup group;
   for (auto [set, expected] : cases) {
     group.SetAlpha(set);

@@ -141,9 +141,9 @@ TEST_F(InputEventSystemTest, HitsPickTheLastDrawnTargetAcrossSiblingsAndScenes) 
   Load("Above");
   Tap({100, 100});
   Tap({350, 350});
-  EXPECT_THAT(events_, ElementsAre("Second:Enter", "Second:Down", "Second:Up", "Second:Click",
-                                   "Second:Exit", "Popup:Enter", "Popup:Down", "Popup:Up",
-                                   "Popup:Click"));
+  EXPECT_THAT(events_,
+              ElementsAre("Second:Enter", "Second:Down", "Second:Up", "Second:Click", "Second:Exit",
+                          "Popup:Enter", "Popup:Down", "Popup:Up", "Popup:Click"));
 }
 
 TEST_F(InputEventSystemTest, ASortingOrderRanksARootAboveRootsLoadedAfterIt) {

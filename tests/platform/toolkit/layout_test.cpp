@@ -125,8 +125,8 @@ TEST_F(LayoutTest, AspectRatioFitterModesAgainstA400By300Parent) {
       {AspectMode::kEnvelopeParent, inf, {10, 20}, {10, 20}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(c.mode) << " ratio "
-                                      << c.ratio);
+    SCOPED_TRACE(::testing::Message()
+                 << "mode " << static_cast<int>(c.mode) << " ratio " << c.ratio);
     scenes().UnloadAllNow();
     RectTransform* panel = nullptr;
     RectTransform* picture = nullptr;
@@ -134,8 +134,8 @@ TEST_F(LayoutTest, AspectRatioFitterModesAgainstA400By300Parent) {
       SceneObject* canvas = MakeCanvas(s);
       SceneObject* p = MakeElement(*canvas, "Panel", {100, 100, 400, 300});
       panel = p->GetComponent<RectTransform>();
-      picture = MakeElement(*p, "Picture", {0, 0, c.start.x, c.start.y})
-                    ->GetComponent<RectTransform>();
+      picture =
+          MakeElement(*p, "Picture", {0, 0, c.start.x, c.start.y})->GetComponent<RectTransform>();
       auto* fitter = picture->scene_object().AddComponent<AspectRatioFitter>();
       fitter->SetAspectRatio(c.ratio);
       fitter->SetMode(c.mode);

@@ -21,13 +21,14 @@ class ToggleGroupTest : public ToolkitTest {
       InputEventSystem::AddWithInputModule(*canvas);
       group_ = canvas->AddComponent<ToggleGroup>();
       for (int i = 0; i < 3; ++i) {
-        SceneObject* o = MakeElement(*canvas, "Answer" + std::to_string(i),
-                                     {0, 200.0f * i, 100, 100});
+        SceneObject* o =
+            MakeElement(*canvas, "Answer" + std::to_string(i), {0, 200.0f * i, 100, 100});
         Toggle* t = o->AddComponent<Toggle>();
         SceneObject* mark = o->CreateChild("Check");
         t->SetGraphic(mark->AddComponent<Image>());
         t->SetGroup(group_);
-        t->AddListener([this, i](bool on) { changes_.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        t->AddListener(
+            [this, i](bool on) { changes_.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles_.push_back(t);
       }
     });
