@@ -1,9 +1,9 @@
 #include "app/scene_loader.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "app/logger.h"
+#include "platform/core/float_text.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 
@@ -11,13 +11,6 @@ namespace hv {
 namespace {
 
 SceneManager& Scenes() { return Engine::Current().scenes(); }
-
-// Shortest text that reads back as the same single-precision number ("1.5", "0").
-std::string FloatText(float value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 std::string StateLine(const Content& content) {
   return "SCENE_LOADER: content [" + content._sceneName + "] is " +

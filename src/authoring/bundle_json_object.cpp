@@ -1,8 +1,7 @@
 #include "authoring/bundle_json_object.h"
 
-#include <charconv>
-
 #include "authoring/bundle_files.h"
+#include "platform/core/float_text.h"
 
 namespace hv {
 
@@ -25,12 +24,6 @@ std::optional<Color> ParseColour(const std::string& text) {
     channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
   }
   return Color{channels[0], channels[1], channels[2], channels[3]};
-}
-
-std::string Shortest(double value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
 }
 
 }  // namespace
@@ -160,7 +153,7 @@ double BundleJsonObject::Number(std::string_view key, double min, double max) {
   double value = member->get<double>();
   if (!(value >= min && value <= max)) {
     Problem(PathOf(key),
-            "is " + Shortest(value) + ", outside " + Shortest(min) + " to " + Shortest(max));
+            "is " + FloatText(value) + ", outside " + FloatText(min) + " to " + FloatText(max));
     return min;
   }
   return value;

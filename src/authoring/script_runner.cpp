@@ -1,9 +1,9 @@
 #include "authoring/script_runner.h"
 
-#include <charconv>
 #include <exception>
 
 #include "platform/core/engine.h"
+#include "platform/core/float_text.h"
 #include "platform/core/scene_object.h"
 #include "platform/input/pointer.h"
 #include "platform/input/pointer_script.h"
@@ -21,12 +21,6 @@ namespace {
 
 using Command = VisitScript::Command;
 using ElementInfo = ElementInspector::ElementInfo;
-
-std::string FormatFloat(float value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 std::string ErrorLine(int line, const std::string& message) {
   return "[" + std::string(LogLevelTag(LogLevel::Error)) + "] line " + std::to_string(line) + ": " +
@@ -118,7 +112,7 @@ std::string ScriptRunner::Show() const {
     out += element.kind;
     out += ")";
     if (element.text) out += " " + VisitScript::QuoteText(*element.text);
-    out += " opacity=" + FormatFloat(element.opacity);
+    out += " opacity=" + FloatText(element.opacity);
     out += element.pressable ? " pressable=True" : " pressable=False";
     out += '\n';
   }

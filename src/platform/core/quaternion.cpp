@@ -1,8 +1,9 @@
 #include "platform/core/quaternion.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "platform/core/float_text.h"
 
 namespace hv {
 namespace {
@@ -73,12 +74,6 @@ float WrapDegrees(double degrees) {
   if (r < 0) r += 360.0;
   float f = static_cast<float>(r);
   return f >= 360.0f ? 0.0f : f;
-}
-
-void AppendFloat(std::string& out, float v) {
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, res.ptr);
 }
 
 }  // namespace
@@ -216,13 +211,13 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 
 std::string Quaternion::ToString() const {
   std::string out = "(";
-  AppendFloat(out, x);
+  AppendFloatText(out, x);
   out += ", ";
-  AppendFloat(out, y);
+  AppendFloatText(out, y);
   out += ", ";
-  AppendFloat(out, z);
+  AppendFloatText(out, z);
   out += ", ";
-  AppendFloat(out, w);
+  AppendFloatText(out, w);
   return out += ")";
 }
 

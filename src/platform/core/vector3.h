@@ -1,9 +1,9 @@
 #pragma once
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "platform/core/float_text.h"
 #include "platform/core/mathf.h"
 
 namespace hv {
@@ -87,19 +87,12 @@ struct Vector3 {
   // "(x, y, z)", each float in its shortest exact text.
   std::string ToString() const {
     std::string out = "(";
-    AppendFloat(out, x);
+    AppendFloatText(out, x);
     out += ", ";
-    AppendFloat(out, y);
+    AppendFloatText(out, y);
     out += ", ";
-    AppendFloat(out, z);
+    AppendFloatText(out, z);
     return out += ")";
-  }
-
- private:
-  static void AppendFloat(std::string& out, float v) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, res.ptr);
   }
 };
 
