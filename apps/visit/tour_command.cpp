@@ -52,6 +52,8 @@ int TourCommand::Run(const std::string& data, std::ostream& out) {
   RunOptions options;
   options.script = "-";
   options.echo = true;
+  // The scene loader's lines show the road a tap takes: loads, unloads and their timing.
+  options.development = true;
   options.data = data;
   if (data.empty()) {
     temporary = std::make_unique<TemporaryDataFolder>();
@@ -78,7 +80,8 @@ void TourCommand::Register(CLI::App& visit, int& exit_status) {
       "tour",
       "Run the demo visit with its built-in tour: every interest point and every content "
       "opened, a quiz won, the language switched and the progress erased, each script line "
-      "printed before its transcript. Exit status 0 when the tour went through, 1 when a "
+      "printed before its transcript, as a development build (the scene loader's lines "
+      "included). Exit status 0 when the tour went through, 1 when a "
       "step failed.");
   tour->add_option("--data", *data,
                    "The data folder to run in; a fresh temporary one, removed afterwards, when "
