@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -179,8 +181,13 @@ TEST_F(DesktopHttpClientTest, AConnectionThatIsNeverAcceptedEndsInTheConnectTime
   auto request = client_.Get(full.Url());
   ASSERT_TRUE(PollUntilDone(client_, *request));
   EXPECT_FALSE(request->Succeeded());
-  EXPECT_NE(request->Error().find("Failed to connect"), std::string::npos) << request->Error();
-  EXPECT_NE(request->Error().find("Timeout"), std::string::npos) << request->Error();
+  // libcurl words it "Failed to connect ... Timeout" or "Connection timeout after 200 ms",
+  // depending on where in the handshake the limit struck.
+  std::string error = request->Error();
+  std::transform(error.begin(), error.end(), error.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  EXPECT_NE(error.find("timeout"), std::string::npos) << request->Error();
+  EXPECT_NE(error.find("connect"), std::string::npos) << request->Error();
 }
 
 TEST_F(DesktopHttpClientTest, AnAnswerOverTheSizeLimitFails) {
