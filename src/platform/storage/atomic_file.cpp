@@ -79,9 +79,10 @@ StorageResult AtomicFile::Write(const std::filesystem::path& target, std::string
   if (replacing) ::fchmod(fd, mode);  // the umask must not narrow a kept mode
 
   const char* step = nullptr;
+  // fdatasync flushes the data and the size, all a reader needs, without the other metadata.
   if (!WriteAll(fd, bytes)) {
     step = "write";
-  } else if (::fsync(fd) != 0) {
+  } else if (::fdatasync(fd) != 0) {
     step = "sync";
   }
   int error = step ? errno : 0;
