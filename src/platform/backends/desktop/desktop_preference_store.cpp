@@ -30,8 +30,8 @@ void DesktopPreferenceStore::Load() {
     return;
   }
   std::vector<std::string> skipped;
-  auto map = PreferenceMap::FromJson(text.str(), &why, &skipped);
-  if (!map) {
+  auto loaded = PreferenceMap::FromJson(text.str(), &why, &skipped);
+  if (!loaded) {
     std::filesystem::path aside = file_;
     aside += ".corrupt";
     std::filesystem::rename(file_, aside, ec);
@@ -44,24 +44,19 @@ void DesktopPreferenceStore::Load() {
     Log::Warning("Preferences file " + file_.string() + ": the value of '" + key +
                  "' is not an integer, a float or a string; ignored");
   }
-  map_ = std::move(*map);
-}
-
-void DesktopPreferenceStore::Set(const std::string& key, PreferenceMap::Value value) {
-  map_.Set(key, std::move(value));
-  Save();
+  map() = std::move(*loaded);
 }
 
 void DesktopPreferenceStore::DeleteKey(const std::string& key) {
-  if (!map_.Has(key)) return;
-  map_.Delete(key);
+  if (!map().Has(key)) return;
+  map().Delete(key);
   Save();
 }
 
 void DesktopPreferenceStore::Save() {
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-  StorageResult result = AtomicFile::Write(file_, map_.ToJson());
+  StorageResult result = AtomicFile::Write(file_, map().ToJson());
   if (!result) Log::Warning("Preferences could not be saved: " + result.error());
 }
 
