@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <initializer_list>
 #include <string>
 
 namespace hv {
@@ -19,6 +20,18 @@ std::string FloatText(Number value) {
   std::string out;
   AppendFloatText(out, value);
   return out;
+}
+
+// "(a, b, c)": the text form of vectors and rotations.
+inline std::string FloatTuple(std::initializer_list<float> values) {
+  std::string out = "(";
+  const char* separator = "";
+  for (float value : values) {
+    out += separator;
+    AppendFloatText(out, value);
+    separator = ", ";
+  }
+  return out += ")";
 }
 
 }  // namespace hv

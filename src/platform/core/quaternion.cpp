@@ -209,16 +209,6 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
   return static_cast<float>(2.0 * std::atan2(v, std::fabs(rw)) * kRadToDeg);
 }
 
-std::string Quaternion::ToString() const {
-  std::string out = "(";
-  AppendFloatText(out, x);
-  out += ", ";
-  AppendFloatText(out, y);
-  out += ", ";
-  AppendFloatText(out, z);
-  out += ", ";
-  AppendFloatText(out, w);
-  return out += ")";
-}
+std::string Quaternion::ToString() const { return FloatTuple({x, y, z, w}); }
 
 }  // namespace hv

@@ -47,13 +47,7 @@ struct Vector2 {
   }
 
   // "(x, y)", each float in its shortest exact text.
-  std::string ToString() const {
-    std::string out = "(";
-    AppendFloatText(out, x);
-    out += ", ";
-    AppendFloatText(out, y);
-    return out += ")";
-  }
+  std::string ToString() const { return FloatTuple({x, y}); }
 };
 
 constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }

@@ -85,15 +85,7 @@ struct Vector3 {
   }
 
   // "(x, y, z)", each float in its shortest exact text.
-  std::string ToString() const {
-    std::string out = "(";
-    AppendFloatText(out, x);
-    out += ", ";
-    AppendFloatText(out, y);
-    out += ", ";
-    AppendFloatText(out, z);
-    return out += ")";
-  }
+  std::string ToString() const { return FloatTuple({x, y, z}); }
 };
 
 constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
