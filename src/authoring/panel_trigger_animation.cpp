@@ -5,16 +5,32 @@
 
 namespace hv {
 
-void PanelTriggerAnimation::Apply() {
+void PanelTriggerAnimation::OnActivate() {
   Animator* animator = _animator.get();
-  ElementGroup* group = _group.get();
-  if (!animator || !group) return;
-  const std::string last = animator->last_trigger();
-  if (last == _openTrigger) {
+  if (!animator) return;
+  animator->OnTrigger.Subscribe(this, &PanelTriggerAnimation::Play);
+  // Shown again: the state the triggers left it in.
+  Play(animator->last_trigger());
+}
+
+void PanelTriggerAnimation::OnDeactivate() {
+  if (Animator* animator = _animator.get()) {
+    animator->OnTrigger.Unsubscribe(this, &PanelTriggerAnimation::Play);
+  }
+}
+
+void PanelTriggerAnimation::Play(std::string trigger) {
+  if (trigger == _openTrigger) {
     open_ = true;
-  } else if (last == _closeTrigger || last.empty()) {
+  } else if (trigger == _closeTrigger || trigger.empty()) {
     open_ = false;
   }
+  Apply();
+}
+
+void PanelTriggerAnimation::Apply() {
+  ElementGroup* group = _group.get();
+  if (!group) return;
   group->SetAlpha(open_ ? 1.0f : 0.0f);
   group->SetInteractable(open_);
   group->SetBlocksHits(open_);

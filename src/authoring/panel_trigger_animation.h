@@ -10,7 +10,7 @@ namespace hv {
 class Animator;
 class ElementGroup;
 
-// The opening and closing animation of a sliding panel, played from its animator's triggers:
+// The opening and closing animation of a sliding panel, played on its animator's triggers:
 // after the open trigger the panel's group is shown and takes taps; before it, and after the
 // close trigger, the panel is transparent and lets taps through.
 class PanelTriggerAnimation : public Component {
@@ -25,11 +25,11 @@ class PanelTriggerAnimation : public Component {
   std::string _closeTrigger = "OnClose";
 
  protected:
-  void OnActivate() override { Apply(); }
-  // The triggers of this frame's taps show in the same frame.
-  void OnLateFrame() override { Apply(); }
+  void OnActivate() override;
+  void OnDeactivate() override;
 
  private:
+  void Play(std::string trigger);
   void Apply();
 
   bool open_ = false;

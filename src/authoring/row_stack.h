@@ -11,14 +11,15 @@ class RowStack : public Component {
   HV_KIND(RowStack)
 
  public:
-  // Lays the rows out now; also done at activation and after every frame's ticks.
+  // Lays the rows out now; also done at activation and at the first frame, once every row of
+  // the scene's build is in (rows are copied once, when the list is made).
   void Arrange();
 
   float _spacing = 16;
 
  protected:
   void OnActivate() override { Arrange(); }
-  void OnLateFrame() override { Arrange(); }
+  void OnFirstFrame() override { Arrange(); }
 };
 
 }  // namespace hv

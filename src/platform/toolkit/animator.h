@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 
 namespace hv {
 
@@ -13,11 +14,17 @@ class Animator : public Component {
   HV_KIND(Animator)
 
  public:
-  void SetTrigger(std::string name) { triggers_.push_back(std::move(name)); }
+  void SetTrigger(std::string name) {
+    triggers_.push_back(std::move(name));
+    OnTrigger.Raise(triggers_.back());
+  }
   const std::vector<std::string>& triggers() const { return triggers_; }
   // Empty when no trigger was set.
   std::string last_trigger() const { return triggers_.empty() ? std::string() : triggers_.back(); }
   void ClearTriggers() { triggers_.clear(); }
+
+  // Raised with each trigger as it is set, for what plays the animation.
+  Event<std::string> OnTrigger;
 
  private:
   std::vector<std::string> triggers_;
