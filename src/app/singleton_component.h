@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "platform/core/engine.h"
 #include "platform/core/ref.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 
 namespace hv {

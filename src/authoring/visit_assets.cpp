@@ -1,7 +1,7 @@
 #include "authoring/visit_assets.h"
 
 #include "authoring/picture_decoder.h"
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 #include "platform/system/log.h"
 
 namespace hv {

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "platform/core/overlay.h"
 #include "platform/core/rect.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/vector3.h"
 #include "platform/input/sensors.h"
+#include "platform/render/screen.h"
 #include "platform/system/log.h"
-#include "platform/toolkit/overlay.h"
-#include "platform/toolkit/screen.h"
 
 namespace hv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
+#include "platform/core/frame_loop.h"
 #include "platform/core/scene.h"
 
 namespace hv {
@@ -134,7 +134,7 @@ void SceneObject::Destroy() {
   RefreshHierarchy();
   active_self_ = was_self_active;
   DestroyTree();
-  if (Engine* engine = Engine::CurrentOrNull()) engine->RequestCollect();
+  if (FrameLoop* loop = FrameLoop::CurrentOrNull()) loop->RequestCollect();
 }
 
 void SceneObject::DestroyTree() {

@@ -113,7 +113,7 @@ class SceneObject : public Object {
  private:
   friend class Scene;
   friend class Component;
-  friend class Engine;
+  friend class FrameLoop;
 
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool include_inactive) const {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 #include "platform/system/log.h"
 
 namespace hv {

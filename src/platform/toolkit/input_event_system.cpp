@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/input/pointer.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/toolkit/hit_tester.h"
 #include "platform/toolkit/pointer_handlers.h"
