@@ -30,7 +30,8 @@ class HttpClient : public FrameService {
   double ConnectTimeout() const { return connect_timeout_; }
   double TotalTimeout() const { return total_timeout_; }
 
-  // The installed service, nullptr until the composition root installs one. Not owned.
+  // The installed service; until the composition root installs one, and after
+  // Install(nullptr), a NullHttpClient that fails every request. Never null; not owned.
   static HttpClient* Current();
   static void Install(HttpClient* client);
 

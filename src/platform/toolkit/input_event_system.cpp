@@ -72,7 +72,6 @@ void InputEventSystem::OnFrame() {
   auto* module = scene_object().GetComponent<PointerInputModule>();
   if (!module || !module->IsActiveAndEnabled()) return;
   Pointer* pointer = Pointer::Current();
-  if (!pointer) return;
   if (pointer->pressed_this_frame()) Press(pointer->press_position());
   Move(pointer->position());
   if (pointer->released_this_frame() && pressing_) Release(pointer->position());
