@@ -236,6 +236,7 @@ int RunCommand::Start(std::istream& in) {
   }
   s.http->SetTimeouts(s.bundle.server.connect_timeout_seconds,
                       s.bundle.server.total_timeout_seconds);
+  s.http->SetMaxBodyBytes(static_cast<std::size_t>(s.bundle.server.max_download_bytes));
   s.scoped_http = std::make_unique<ScopedService<HttpClient>>(s.http.get());
   s.engine.AddFrameService(s.http.get());
   s.runner.SetEcho(options_.echo);

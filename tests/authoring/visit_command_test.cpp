@@ -89,6 +89,24 @@ TEST_F(VisitCommandTest, ExitStatusesFollowTheOutcome) {
   EXPECT_TRUE(std::filesystem::exists(out.path() / "demo/Sentences/get/english"));
 }
 
+TEST_F(VisitCommandTest, TheDownloadSizeCapOfTheBundleReachesTheClient) {
+  TemporaryFolder folder;
+  SmallBundle bundle;
+  bundle.visit()["server"]["max_download_bytes"] = 1024;
+  bundle.english() += "# " + std::string(1024, 'x') + "\n";
+  bundle.WriteTo(folder);
+  TemporaryFolder data;
+  const Outcome outcome = RunVisit("run --bundle '" + folder.path().string() + "' --data '" +
+                                   data.path().string() + "'");
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_NE(outcome.output.find("[error] Could not download "
+                                "http://127.0.0.1:8080/Sentences/get/english : the answer is "
+                                "larger than the download size cap of 1024 bytes\n"),
+            std::string::npos)
+      << outcome.output;
+  EXPECT_NE(outcome.output.find("[info] Language changed to: ENGLISH"), std::string::npos);
+}
+
 TEST_F(VisitCommandTest, TheSystemLanguageComesFromTheOptionOrTheEnvironment) {
   TemporaryFolder bundle;
   SmallBundle().WriteTo(bundle);
