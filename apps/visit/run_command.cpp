@@ -310,8 +310,8 @@ void RunCommand::Register(CLI::App& visit, int& exit_status) {
       "[error] TEXT, and what the script asks for. Script lines: frames N, wait SECONDS, tap "
       "TARGET, drag TARGET TARGET, show, state, quit, and # comments (see docs/running.md). "
       "Without a script, runs until the start-up settles, then shows the screen and the "
-      "state. Exit status 0 when all went well, 1 when the bundle cannot be run or a script "
-      "line failed, 2 on wrong usage.");
+      "state. Exit status 0 when all went well, 1 when visit check rejects the bundle or a "
+      "script line failed, 2 on wrong usage.");
   run->add_option("--bundle", options->bundle,
                   "The bundle folder (holding visit.json); the built-in demo when left out")
       ->type_name("DIR");
