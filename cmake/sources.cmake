@@ -8,6 +8,11 @@ function(hv_glob_sources out)
       message(FATAL_ERROR "source folder ${dir} is listed in the build but does not exist")
     endif()
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    # A game's kind/ folder reads the bundle and builds scenes: it belongs to the authoring
+    # library, not to the logic beside it.
+    if(NOT dir MATCHES "/kind$")
+      list(FILTER found EXCLUDE REGEX "/src/games/[^/]+/kind/")
+    endif()
     if(NOT found)
       message(FATAL_ERROR "source folder ${dir} is listed in the build but holds no .cpp file")
     endif()
