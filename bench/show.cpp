@@ -104,7 +104,8 @@ void BM_ShowMapOfInterestPoints(benchmark::State& state) {
     if (!run.Execute(state, "show")) return;
   }
   const std::string listing = run.transcript().str();
-  state.counters["elements"] = static_cast<double>(std::count(listing.begin(), listing.end(), '\n'));
+  state.counters["elements"] =
+      static_cast<double>(std::count(listing.begin(), listing.end(), '\n'));
 }
 BENCHMARK(BM_ShowMapOfInterestPoints)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 

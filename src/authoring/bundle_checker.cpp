@@ -74,7 +74,8 @@ void CheckLanguageFiles(const BundleFiles& files, const VisitBundle& bundle,
     if (!BundleFiles::IsSafePath(path)) return;
     std::optional<std::string> text = files.Read(path);
     if (!text) {
-      problems.push_back({path, "", files.WhyUnreadable(path) + ": every language needs its file"});
+      problems.push_back(
+          {path, "", files.WhyUnreadable(path) + ": every language needs its file"});
       continue;
     }
     LanguageFileParser::Result parsed =

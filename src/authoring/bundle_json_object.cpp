@@ -154,8 +154,9 @@ double BundleJsonObject::Number(std::string_view key, double min, double max) {
   }
   double value = member->get<double>();
   if (!(value >= min && value <= max)) {
-    Problem(PathOf(key), "is " + FloatText(value) + ", " + (value > max ? "too large" : "too small") +
-                             " (outside " + FloatText(min) + " to " + FloatText(max) + ")");
+    Problem(PathOf(key), "is " + FloatText(value) + ", " +
+                             (value > max ? "too large" : "too small") + " (outside " +
+                             FloatText(min) + " to " + FloatText(max) + ")");
     return min;
   }
   return value;
@@ -212,7 +213,8 @@ std::int32_t BundleJsonObject::Integer(std::string_view key, std::int64_t min, s
     const std::string shown =
         member->is_number_float() ? FloatText(member->get<double>()) : member->dump();
     Problem(PathOf(key), "is " + shown + ", " + (order > 0 ? "too large" : "too small") +
-                             " (outside " + std::to_string(min) + " to " + std::to_string(max) + ")");
+                             " (outside " + std::to_string(min) + " to " +
+                             std::to_string(max) + ")");
     return static_cast<std::int32_t>(min);
   }
   return static_cast<std::int32_t>(value);

@@ -35,8 +35,8 @@ std::vector<float> Quantiles(std::vector<float> values, int parts) {
   std::sort(values.begin(), values.end());
   std::vector<float> starts;
   for (int i = 1; i < parts; ++i) {
-    const float value = values[values.size() * static_cast<std::size_t>(i) /
-                               static_cast<std::size_t>(parts)];
+    const float value =
+        values[values.size() * static_cast<std::size_t>(i) / static_cast<std::size_t>(parts)];
     if (starts.empty() || value > starts.back()) starts.push_back(value);
   }
   return starts;
@@ -87,8 +87,7 @@ HitGrid::HitGrid(const SceneManager& scenes) {
     const int last_column = Column(r.x + r.width);
     for (int row = Row(r.y); row <= last_row; ++row) {
       for (int column = Column(r.x); column <= last_column; ++column) {
-        cells_[static_cast<std::size_t>(row * columns_ + column)].push_back(
-            static_cast<Index>(i));
+        cells_[static_cast<std::size_t>(row * columns_ + column)].push_back(static_cast<Index>(i));
       }
     }
   }
