@@ -48,6 +48,7 @@ inline constexpr std::string_view kLoadingText = "loading_text";
 // 360 view.
 inline constexpr std::string_view kViewHint = "view_hint";
 inline constexpr std::string_view kViewClose = "view_close";
+inline constexpr std::string_view kViewMotion = "view_motion";
 
 // Game scenes and the games panel.
 inline constexpr std::string_view kGameStart = "game_start";

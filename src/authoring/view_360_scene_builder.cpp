@@ -13,6 +13,7 @@
 #include "viewers/button_360.h"
 #include "viewers/content_360_activator.h"
 #include "viewers/content_360_manager.h"
+#include "viewers/drag_look_controller.h"
 #include "viewers/gyro_controller.h"
 #include "viewers/hotspot_placement.h"
 
@@ -29,12 +30,20 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
 
   SceneObject* camera = screen->CreateChild("Camera");
   camera->AddComponent<Camera>()->SetMainCamera(true);
-  camera->AddComponent<GyroController>()->debug = false;
+  auto* gyro = camera->AddComponent<GyroController>();
+  gyro->debug = false;
+  // Beneath everything else, between the header and the content buttons: a press on the
+  // panorama itself lands here, so a drag from anywhere on the view reaches the drag
+  // controller on the screen.
+  const float bottom = E::kContentBarHeight;
+  E::Picture(*screen, "Look", {0, bottom, E::kWidth, E::kScreenTop - bottom}, nullptr,
+             Color::Clear());
+  auto* look = screen->AddComponent<DragLookController>();
+  look->_gyroController = gyro;
   SceneObject* sphere = screen->CreateChild("Sphere");
   sphere->transform().SetLocalScale({-10, 10, 10});  // seen from the inside
   sphere->AddComponent<Renderer>()->SetSharedMaterial(assets.panorama_material());
 
-  const float bottom = E::kContentBarHeight;
   const float middle = (bottom + E::kScreenTop) / 2;
   const std::vector<InterestPoint*>& points = assets.interest_points();
   for (std::size_t i = 0; i < points.size(); ++i) {
@@ -68,6 +77,16 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
 
   E::Label(*screen, "Hint", {40, E::kScreenTop - 120, 1000, 100}, language, text_keys::kViewHint,
            theme.font_sizes.text, theme.colours.light_text);
+
+  Ref<DragLookController> look_ref = look;
+  look->_motionButton = &E::TextButton(
+                             *screen, "Motion", {40, bottom + 20, 420, 110}, language,
+                             text_keys::kViewMotion,
+                             [look_ref] {
+                               if (look_ref) look_ref->ToggleMotion();
+                             },
+                             theme)
+                             ->scene_object();
 
   SceneObject* pop_up = E::Element(*screen, "PopUp", {90, middle - 300, 900, 600});
   pop_up->AddComponent<Image>()->SetColor(theme.colours.panel);

@@ -38,14 +38,20 @@ void GyroController::ResetCameraPosition() {
 
 void GyroController::OnActivate() {
   if (!Sensors::Current()->gyroscope_exists()) {
-    Log::Warning("GyroController: no gyroscope, the view will not turn");
+    // An attitude that never changes would hold the camera at a fixed tilt; level it at its
+    // heading instead and leave it to dragging.
+    Log::Warning("GyroController: no gyroscope, the view turns by dragging");
+    UpdateCameraBaseRotation(true);
+    scene_object().transform().SetRotation(cameraBase);
+    return;
   }
   SetGyroscopeOn(true);
   AttachGyro();
 }
 
 void GyroController::OnFrame() {
-  if (!gyroEnabled) return;
+  // A gyroscope switched off reads as a device at rest, which would pull the view back.
+  if (!gyroEnabled || !GyroscopeOn()) return;
   Transform& transform = scene_object().transform();
   transform.SetRotation(
       Quaternion::Slerp(transform.rotation(), TargetRotation(), lowPassFilterFactor));

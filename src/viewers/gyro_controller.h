@@ -8,13 +8,19 @@ namespace hv {
 // Turns the view camera (its own object) with the device gyroscope. At each activation the
 // gyroscope is attached: the camera keeps its horizontal heading and the device's present
 // heading becomes the reference for it; from then on tilt, roll and turns of the device follow,
-// through a low-pass filter that moves a fixed fraction of the way each frame.
+// through a low-pass filter that moves a fixed fraction of the way each frame. Without a
+// gyroscope, or while it is switched off, nothing drives the camera: each showing levels it at
+// its heading, and dragging turns it (DragLookController).
 class GyroController : public Component {
   HV_KIND(GyroController)
 
  public:
   // Sets the camera rotation to identity.
   void ResetCameraPosition();
+  // Calibrates and drives the camera from now on; the phone's motion switched back on.
+  void AttachGyro();
+  // Stops driving the camera, which keeps its rotation (dragging may turn it then).
+  void DetachGyro();
 
   bool gyroEnabled = true;
   bool debug = true;
@@ -37,8 +43,6 @@ class GyroController : public Component {
   void OnOverlay(Overlay& overlay) override;
 
  private:
-  void AttachGyro();
-  void DetachGyro();
   void UpdateCalibration(bool onlyHorizontal);
   void UpdateCameraBaseRotation(bool onlyHorizontal);
   // The sensor's right-handed attitude in the scene's left-handed frame.

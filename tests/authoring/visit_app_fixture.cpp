@@ -91,6 +91,18 @@ void VisitAppTest::Tap(const std::string& path) {
   Step();
 }
 
+void VisitAppTest::Drag(Vector2 from, Vector2 to, int steps) {
+  pointer_->Press(from);
+  Step();
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    pointer_->MoveTo(from + Vector2{(to.x - from.x) * t, (to.y - from.y) * t});
+    Step();
+  }
+  pointer_->Release();
+  Step();
+}
+
 void VisitAppTest::WaitForSplash() {
   const BundleSplash& splash = assets().bundle().splash;
   engine().RunFor(splash.display_time + splash.fade_time + 0.1);

@@ -38,12 +38,15 @@ class VisitAppTest : public WorldTest {
   VisitApp& app() { return *app_; }
   const VisitAssets& assets() { return app_->assets(); }
   HeadlessPreferenceStore& preferences() { return preferences_; }
+  HeadlessSensors& sensors() { return sensors_; }
 
   // The element at `path` ("Scene:Root/Child"), or a test failure.
   SceneObject* Find(const std::string& path);
   bool CanBePressed(const std::string& path);
   // A finger down at the element's centre for one frame, lifted the next.
   void Tap(const std::string& path);
+  // A finger pressed at `from`, moved to `to` in `steps` frames, lifted.
+  void Drag(Vector2 from, Vector2 to, int steps);
   // Frames until the splash has dissolved.
   void WaitForSplash();
 

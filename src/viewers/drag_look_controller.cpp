@@ -1,0 +1,61 @@
+#include "viewers/drag_look_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/mathf.h"
+#include "platform/core/quaternion.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/sensors.h"
+#include "platform/render/screen.h"
+#include "platform/toolkit/pointer_event_data.h"
+#include "viewers/gyro_controller.h"
+
+namespace hv {
+
+bool DragLookController::GyroscopeDrives() const {
+  return _gyroController && _gyroController->gyroEnabled &&
+         Sensors::Current()->gyroscope_enabled();
+}
+
+SceneObject* DragLookController::CameraObject() const {
+  return _gyroController ? &_gyroController->scene_object() : nullptr;
+}
+
+void DragLookController::Turn(Vector2 pixels) {
+  SceneObject* camera = CameraObject();
+  if (!camera || GyroscopeDrives()) return;
+  const float per_pixel = kDegreesPerScreenWidth / static_cast<float>(std::max(1, Screen::width()));
+  // Yaw and pitch are read back from where the camera looks, so a drag goes on from wherever
+  // the gyroscope or the last drag left the view; its roll is dropped.
+  const Vector3 forward = camera->transform().forward();
+  const float yaw = Mathf::Degrees(std::atan2(forward.x, forward.z)) - pixels.x * per_pixel;
+  const float pitch = Mathf::Clamp(
+      Mathf::Degrees(std::asin(Mathf::Clamp(forward.y, -1.0f, 1.0f))) - pixels.y * per_pixel,
+      -kMaxPitch, kMaxPitch);
+  camera->transform().SetRotation(Quaternion::Euler(-pitch, yaw, 0));
+}
+
+void DragLookController::ToggleMotion() {
+  if (!_gyroController) return;
+  if (GyroscopeDrives()) {
+    _gyroController->DetachGyro();
+  } else {
+    Sensors::Current()->SetGyroscopeEnabled(true);
+    _gyroController->AttachGyro();
+  }
+}
+
+// The drag's first step is also sent to OnDrag; what came before it, within the drag
+// threshold, turns here, so the view turns by the whole way the pointer went.
+void DragLookController::OnBeginDrag(PointerEventData& data) {
+  Turn(data.position() - data.press_position() - data.delta());
+}
+
+void DragLookController::OnDrag(PointerEventData& data) { Turn(data.delta()); }
+
+void DragLookController::OnActivate() {
+  if (_motionButton) _motionButton->SetActive(Sensors::Current()->gyroscope_exists());
+}
+
+}  // namespace hv
