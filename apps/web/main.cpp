@@ -8,6 +8,12 @@
 
 namespace {
 
+// clang-format off
+EM_JS(void, hv_web_script_done, (const char* result), {
+  Module.hvScriptDone(UTF8ToString(result));
+});
+// clang-format on
+
 std::string& Answer() {
   static std::string answer;
   return answer;
@@ -24,11 +30,11 @@ EMSCRIPTEN_KEEPALIVE const char* hv_state() {
   return Answer().c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* hv_script(const char* lines) {
+// Starts script lines; Module.hvScriptDone(result) is called when they end. 0 when refused.
+EMSCRIPTEN_KEEPALIVE int hv_script(const char* lines) {
   hv::WebApp* app = hv::WebApp::Running();
-  Answer() = app ? app->RunScript(lines)
-                 : R"({"ok":false,"output":"[error] the visit has not started yet\n"})";
-  return Answer().c_str();
+  return app && app->StartScript(
+                    lines, [](const std::string& result) { hv_web_script_done(result.c_str()); });
 }
 }
 

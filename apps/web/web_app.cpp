@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -46,7 +47,10 @@ std::ostringstream& HookOutput() {
 
 // In the order they must come up; they go down in reverse, the scenes first.
 struct WebApp::Services {
-  const BundleFiles& files = DemoBundleFiles();
+  // The page puts a published bundle in /bundle; the built-in demo runs without one.
+  std::unique_ptr<BundleFiles> files_owned =
+      OpenBundleFiles(std::filesystem::exists("/bundle/visit.json") ? "/bundle" : "");
+  const BundleFiles& files = *files_owned;
   VisitBundle bundle;
   TranscriptLogSink sink{std::cout};
   ScopedLogSink scoped_sink{&sink};
@@ -76,6 +80,17 @@ struct WebApp::Services {
   }
 };
 
+struct WebApp::Script {
+  VisitScript parsed;
+  std::size_t next = 0;
+  int frames_left = -1;    // of a `frames` command under way
+  double wait_until = -1;  // the scaled time a `wait` under way runs to
+  bool ok = true;
+  void (*done)(const std::string&) = nullptr;
+  std::unique_ptr<TranscriptLogSink> sink;
+  std::unique_ptr<ScopedLogSink> scoped;
+};
+
 WebApp::WebApp() : services_(std::make_unique<Services>()) {}
 WebApp::~WebApp() = default;
 
@@ -103,18 +118,75 @@ void WebApp::Launch() {
 
 WebApp* WebApp::Running() { return Instance().get(); }
 
-void WebApp::Frame() { services_->engine.Step(); }
+void WebApp::Frame() {
+  if (script_ && StepScript()) return;
+  if (script_) {
+    const std::string result =
+        nlohmann::json{{"ok", script_->ok}, {"output", HookOutput().str()}}.dump();
+    auto done = script_->done;
+    script_.reset();
+    done(result);
+    return;
+  }
+  services_->engine.Step();
+}
 
 std::string WebApp::StateJson() const { return services_->app->StateJson(); }
 
-std::string WebApp::RunScript(const std::string& text) {
-  std::ostringstream& out = HookOutput();
-  out.str("");
-  TranscriptLogSink sink(out);
-  ScopedLogSink scoped(&sink);
-  const VisitScript script = VisitScript::Parse(text);
-  const ScriptRunner::Result result = services_->runner.Run(script);
-  return nlohmann::json{{"ok", result.ok()}, {"output", out.str()}}.dump();
+bool WebApp::StartScript(const std::string& text, void (*done)(const std::string&)) {
+  if (script_) return false;
+  script_ = std::make_unique<Script>();
+  script_->parsed = VisitScript::Parse(text);
+  script_->done = done;
+  HookOutput().str("");
+  for (const VisitScript::Error& error : script_->parsed.errors()) {
+    HookOutput() << "[error] " << error.ToString() << "\n";
+    script_->ok = false;
+  }
+  script_->sink = std::make_unique<TranscriptLogSink>(HookOutput());
+  script_->scoped = std::make_unique<ScopedLogSink>(script_->sink.get());
+  return true;
+}
+
+bool WebApp::StepScript() {
+  Script& script = *script_;
+  const std::vector<VisitScript::Command>& commands = script.parsed.commands();
+  if (!script.ok || script.next >= commands.size()) return false;
+  const VisitScript::Command& command = commands[script.next];
+  Engine& engine = services_->engine;
+  // Frames and waits take one animation frame per frame of the visit; the rest run at once.
+  if (command.kind == VisitScript::Command::Kind::kFrames) {
+    if (script.frames_left < 0) script.frames_left = command.frames;
+    if (script.frames_left > 0) {
+      engine.Step();
+      --script.frames_left;
+    }
+    if (script.frames_left == 0) {
+      script.frames_left = -1;
+      ++script.next;
+    }
+    return true;
+  }
+  if (command.kind == VisitScript::Command::Kind::kWait) {
+    // The epsilon keeps sums of 1/60 from asking for one frame too many.
+    if (script.wait_until < 0)
+      script.wait_until = engine.clock().time_precise() + command.seconds - 1e-9;
+    if (engine.clock().time_precise() < script.wait_until) engine.Step();
+    if (engine.clock().time_precise() >= script.wait_until) {
+      script.wait_until = -1;
+      ++script.next;
+    }
+    return true;
+  }
+  const ScriptRunner::Result result = services_->runner.Execute(command);
+  ++script.next;
+  if (!result.ok()) {
+    HookOutput() << "[error] line " << result.line << ": " << result.message << "\n";
+    script.ok = false;
+  } else if (result.status == ScriptRunner::Result::Status::kQuit) {
+    script.next = commands.size();
+  }
+  return true;
 }
 
 }  // namespace hv

@@ -19,19 +19,26 @@ class WebApp {
   WebApp& operator=(const WebApp&) = delete;
   ~WebApp();
 
+  // One animation frame: a frame of the visit, or the next step of a running script.
   void Frame();
   std::string StateJson() const;
-  // Runs script lines as `visit run --script` does: {"ok": bool, "output": "..."}.
-  std::string RunScript(const std::string& text);
+  // Starts script lines, run as `visit run --script` runs them but across animation frames, so
+  // that the browser answers downloads meanwhile. When they end, `done` gets
+  // {"ok": bool, "output": "..."}. False while another script runs.
+  bool StartScript(const std::string& text, void (*done)(const std::string& result));
 
   // The browser's folder that IndexedDB keeps.
   static constexpr const char* kDataFolder = "/data";
 
  private:
   struct Services;
+  struct Script;
   WebApp();
+  // Runs the script's next command or part of it; false once it has ended.
+  bool StepScript();
 
   std::unique_ptr<Services> services_;
+  std::unique_ptr<Script> script_;
 };
 
 }  // namespace hv

@@ -24,8 +24,8 @@ std::string WebSystemInfo::LanguageName(const std::string& tag) {
     primary += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
   static constexpr std::pair<const char*, const char*> kNames[] = {
-      {"fr", "French"}, {"en", "English"}, {"de", "German"}, {"es", "Spanish"},
-      {"it", "Italian"}, {"nl", "Dutch"},  {"pt", "Portuguese"}};
+      {"fr", "French"},  {"en", "English"}, {"de", "German"},    {"es", "Spanish"},
+      {"it", "Italian"}, {"nl", "Dutch"},   {"pt", "Portuguese"}};
   for (const auto& [code, name] : kNames) {
     if (primary == code) return name;
   }
