@@ -2,8 +2,9 @@
 
 #include <emscripten.h>
 
-#include <cctype>
 #include <cstdlib>
+
+#include "platform/system/locale_language.h"
 
 namespace hv {
 namespace {
@@ -17,24 +18,9 @@ EM_JS(char*, hv_web_browser_language, (), {
 
 }  // namespace
 
-std::string WebSystemInfo::LanguageName(const std::string& tag) {
-  std::string primary;
-  for (char c : tag) {
-    if (c == '-' || c == '_') break;
-    primary += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  static constexpr std::pair<const char*, const char*> kNames[] = {
-      {"fr", "French"},  {"en", "English"}, {"de", "German"},    {"es", "Spanish"},
-      {"it", "Italian"}, {"nl", "Dutch"},   {"pt", "Portuguese"}};
-  for (const auto& [code, name] : kNames) {
-    if (primary == code) return name;
-  }
-  return "Unknown";
-}
-
 std::string WebSystemInfo::SystemLanguage() const {
   char* tag = hv_web_browser_language();
-  std::string name = LanguageName(tag);
+  std::string name = LocaleLanguage::FromText(tag).value_or("Unknown");
   std::free(tag);
   return name;
 }

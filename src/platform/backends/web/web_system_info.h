@@ -12,9 +12,6 @@ class WebSystemInfo : public SystemInfo {
   std::string SystemLanguage() const override;
   std::string AppVersion() const override { return HV_APP_VERSION; }
   bool IsDevelopmentBuild() const override { return false; }
-
-  // "French" for "fr", "fr-FR" or "fr_CA"; "Unknown" for a language the app does not name.
-  static std::string LanguageName(const std::string& tag);
 };
 
 }  // namespace hv
