@@ -30,6 +30,12 @@ EMSCRIPTEN_KEEPALIVE const char* hv_state() {
   return Answer().c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE const char* hv_element_rect(const char* path) {
+  hv::WebApp* app = hv::WebApp::Running();
+  Answer() = app ? app->ElementRect(path) : "null";
+  return Answer().c_str();
+}
+
 // Starts script lines; Module.hvScriptDone(result) is called when they end. 0 when refused.
 EMSCRIPTEN_KEEPALIVE int hv_script(const char* lines) {
   hv::WebApp* app = hv::WebApp::Running();

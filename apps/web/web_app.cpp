@@ -20,12 +20,16 @@
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/backends/web/web_data_folder.h"
 #include "platform/backends/web/web_http_client.h"
+#include "platform/backends/web/web_pointer.h"
 #include "platform/backends/web/web_preference_store.h"
 #include "platform/backends/web/web_storage.h"
 #include "platform/backends/web/web_system_info.h"
 #include "platform/core/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/log.h"
+#include "platform/toolkit/element_inspector.h"
+#include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/screen.h"
 #include "platform/system/scoped_log_sink.h"
 #include "platform/system/scoped_service.h"
 
@@ -71,6 +75,7 @@ struct WebApp::Services {
   std::unique_ptr<VisitApp> app;
   Engine engine;
   HeadlessPointer pointer{engine};
+  WebPointer finger{"#screen", pointer};
   HeadlessOverlay overlay{engine};
   ScriptRunner runner{engine, pointer, HookOutput()};
 
@@ -132,6 +137,20 @@ void WebApp::Frame() {
 }
 
 std::string WebApp::StateJson() const { return services_->app->StateJson(); }
+
+std::string WebApp::ElementRect(const std::string& path) const {
+  const SceneObject* object = ElementInspector(services_->engine.scenes()).Find(path);
+  const RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+  if (rect == nullptr) return "null";
+  const Rect area = rect->screen_rect();
+  return nlohmann::json{{"x", area.x},
+                        {"y", area.y},
+                        {"width", area.width},
+                        {"height", area.height},
+                        {"screen_width", Screen::width()},
+                        {"screen_height", Screen::height()}}
+      .dump();
+}
 
 bool WebApp::StartScript(const std::string& text, void (*done)(const std::string&)) {
   if (script_) return false;

@@ -22,6 +22,10 @@ class WebApp {
   // One animation frame: a frame of the visit, or the next step of a running script.
   void Frame();
   std::string StateJson() const;
+  // Where the element at `path` (as `show` names it) lies on the screen:
+  // {"x","y","width","height","screen_width","screen_height"}, origin at the bottom left;
+  // "null" for no such element.
+  std::string ElementRect(const std::string& path) const;
   // Starts script lines, run as `visit run --script` runs them but across animation frames, so
   // that the browser answers downloads meanwhile. When they end, `done` gets
   // {"ok": bool, "output": "..."}. False while another script runs.

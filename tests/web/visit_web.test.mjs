@@ -12,12 +12,18 @@ let site;
 before(async () => { if (!missing) site = await startSite(); });
 after(async () => { await site?.close(); });
 
-test("the page starts the visit and a tap on a map button opens its interest point", { skip: missing }, async () => {
-  const page = await openVisit(site);
+test("the page starts the visit and a finger on a map button opens its interest point", { skip: missing }, async () => {
+  const page = await site.browser.newPage();
+  // A phone: 9:19.5, touch only.
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await openVisit(site, page);
   const first = await state(page);
   assert.equal(first.map_shown, true);
   assert.equal(first.interest_point, null);
-  await script(page, "wait 2.5\ntap \"1\"\nframes 2");
+  await script(page, "wait 2.5");
+  const box = await page.evaluate(() => window.visitElementBox("Main:Map/Point 1"));
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  await page.waitForFunction(() => window.visitState().interest_point === 1, { timeout: 5000 });
   const opened = await state(page);
   assert.equal(opened.interest_point, 1);
   assert.equal(opened.content, "Introduction");
