@@ -17,11 +17,11 @@
 #include "platform/backends/headless/headless_audio.h"
 #include "platform/backends/headless/headless_overlay.h"
 #include "platform/backends/headless/headless_pointer.h"
-#include "platform/backends/headless/headless_sensors.h"
 #include "platform/backends/web/web_data_folder.h"
 #include "platform/backends/web/web_http_client.h"
 #include "platform/backends/web/web_pointer.h"
 #include "platform/backends/web/web_preference_store.h"
+#include "platform/backends/web/web_sensors.h"
 #include "platform/backends/web/web_storage.h"
 #include "platform/backends/web/web_system_info.h"
 #include "platform/core/engine.h"
@@ -69,7 +69,7 @@ struct WebApp::Services {
   ScopedService<ResourceStore> scoped_resources{&resources};
   WebHttpClient http;
   ScopedService<HttpClient> scoped_http{&http};
-  HeadlessSensors sensors;
+  WebSensors sensors;
   HeadlessAudio audio;
 
   std::unique_ptr<VisitApp> app;
@@ -109,8 +109,6 @@ void WebApp::Launch() {
       return;
     }
     s.bundle = std::move(loaded.bundle);
-    // Held upright in portrait, as a visitor holds it in the 360 view.
-    s.sensors.SetAttitude(Quaternion::AngleAxis(90, {1, 0, 0}));
     s.http.SetTimeouts(s.bundle.server.connect_timeout_seconds,
                        s.bundle.server.total_timeout_seconds);
     s.engine.AddFrameService(&s.http);
