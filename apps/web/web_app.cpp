@@ -24,14 +24,14 @@
 #include "platform/backends/web/web_sensors.h"
 #include "platform/backends/web/web_storage.h"
 #include "platform/backends/web/web_system_info.h"
-#include "platform/core/engine.h"
+#include "platform/render/screen.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/log.h"
-#include "platform/toolkit/element_inspector.h"
-#include "platform/toolkit/rect_transform.h"
-#include "platform/toolkit/screen.h"
 #include "platform/system/scoped_log_sink.h"
 #include "platform/system/scoped_service.h"
+#include "platform/toolkit/element_inspector.h"
+#include "platform/toolkit/rect_transform.h"
 
 namespace hv {
 namespace {

@@ -71,3 +71,22 @@ test("a content server that is down leaves the built-in texts", { skip: missing 
     await down.close();
   }
 });
+
+test("turning the phone turns the 360 view and its hotspots follow", { skip: missing }, async () => {
+  const page = await site.browser.newPage();
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  const devtools = await page.createCDPSession();
+  // Upright in portrait, facing the panorama's centre.
+  await devtools.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta: 90, gamma: 0 });
+  await openVisit(site, page);
+  await script(page, "wait 2.5\ntap \"1\"\nframes 2\ntap 'InterestPoint:InterestPoint/Screen/360'\nwait 1");
+  const spot = "360:360/Screen/Panorama 1/Hotspots/Spot 1";
+  const ahead = await page.evaluate((path) => window.visitElementBox(path), spot);
+  await devtools.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 20, beta: 90, gamma: 0 });
+  await script(page, "wait 2");
+  const turned = await page.evaluate((path) => window.visitElementBox(path), spot);
+  assert.ok(ahead && turned, "the hotspot is on the screen");
+  // Turning to the left moves what is ahead to the right of the screen.
+  assert.ok(Math.abs(turned.x - ahead.x) > 20, `the hotspot moved from ${ahead.x} to ${turned.x}`);
+  await page.close();
+});

@@ -3,7 +3,7 @@
 #include <emscripten/html5.h>
 
 #include "platform/input/pointer_script.h"
-#include "platform/toolkit/screen.h"
+#include "platform/render/screen.h"
 
 namespace hv {
 namespace {
