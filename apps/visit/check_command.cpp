@@ -18,7 +18,10 @@ void AddCheckCommand(CLI::App& visit, int& exit_status) {
       "defined twice, every picture exists, decodes and is at most 4096 pixels a side, no "
       "file is reached through a symbolic link that leads out of the bundle, interest point "
       "numbers and game scenes are unique, every game has a known kind and sound parameters. "
-      "Prints each problem as FILE: WHERE: WHAT. Exit status 0 when the "
+      "Prints each problem as FILE: WHERE: WHAT. Then warnings, as warning: FILE: WHERE: "
+      "WHAT, for what runs but looks like a mistake: a key no screen shows, two entries of a "
+      "game's list (quiz answers) that read the same, a guide character without "
+      "transparency; warnings do not change the exit status. Exit status 0 when the "
       "bundle is sound, 1 when a problem was found; visit run and visit publish refuse such a "
       "bundle.");
   check->add_option("DIR", *folder,
@@ -28,10 +31,18 @@ void AddCheckCommand(CLI::App& visit, int& exit_status) {
     LoadedBundle loaded = BundleLoader::Load(*files);
     BundleProblems problems = BundleChecker::Check(*files, loaded);
     for (const BundleProblem& problem : problems) std::cout << problem.ToString() << "\n";
+    const BundleProblems warnings = BundleChecker::Warnings(*files, loaded);
+    for (const BundleProblem& warning : warnings) {
+      std::cout << "warning: " << warning.ToString() << "\n";
+    }
     if (problems.empty()) {
       const std::size_t count = loaded.bundle.interest_points.size();
       std::cout << files->Description() << ": sound, " << count
-                << (count == 1 ? " interest point\n" : " interest points\n");
+                << (count == 1 ? " interest point" : " interest points");
+      if (!warnings.empty()) {
+        std::cout << ", " << warnings.size() << (warnings.size() == 1 ? " warning" : " warnings");
+      }
+      std::cout << "\n";
       exit_status = kExitOk;
     } else {
       std::cout << files->Description() << ": " << problems.size()

@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include "authoring/app_text_key_uses.h"
 #include "authoring/app_text_keys.h"
 #include "authoring/game_kinds.h"
 #include "authoring/picture_decoder.h"
@@ -88,6 +89,25 @@ std::map<std::string, std::vector<int>> RepeatedKeyLines(std::string_view text) 
   return lines;
 }
 
+// Each used key once, in first-use order, with every member that uses it: an author who
+// misspelt a key in one place of three finds that place.
+std::vector<std::pair<std::string, std::string>> UsesByKey(
+    const std::vector<BundleChecker::Use>& uses) {
+  std::vector<std::pair<std::string, std::string>> out;
+  std::map<std::string, std::size_t> index;
+  std::set<std::pair<std::string, std::string>> seen;
+  for (const BundleChecker::Use& use : uses) {
+    if (use.value.empty() || !seen.insert({use.value, use.where}).second) continue;
+    auto [it, added] = index.emplace(use.value, out.size());
+    if (added) {
+      out.push_back({use.value, use.where});
+    } else {
+      out[it->second].second += ", " + use.where;
+    }
+  }
+  return out;
+}
+
 void CheckLanguageFiles(const BundleFiles& files, const VisitBundle& bundle,
                         BundleProblems& problems) {
   const std::vector<BundleChecker::Use> keys = BundleChecker::TextKeys(bundle);
@@ -115,18 +135,14 @@ void CheckLanguageFiles(const BundleFiles& files, const VisitBundle& bundle,
                           "defines the key \"" + key + "\" " + std::to_string(lines.size()) +
                               " times; only the first counts"});
     }
-    std::set<std::string> reported;
-    for (const BundleChecker::Use& use : keys) {
-      if (use.value.empty() || !reported.insert(use.value).second) continue;
-      auto it = parsed.texts.find(use.value);
+    for (const auto& [key, where] : UsesByKey(keys)) {
+      auto it = parsed.texts.find(key);
       if (it == parsed.texts.end()) {
         problems.push_back(
-            {path, "",
-             "has no text for the key \"" + use.value + "\" (used by " + use.where + ")"});
+            {path, "", "has no text for the key \"" + key + "\" (used by " + where + ")"});
       } else if (it->second.empty()) {
         problems.push_back(
-            {path, "",
-             "has an empty text for the key \"" + use.value + "\" (used by " + use.where + ")"});
+            {path, "", "has an empty text for the key \"" + key + "\" (used by " + where + ")"});
       }
     }
   }
@@ -198,6 +214,131 @@ void AddGameUses(const BundleInterestPoint& point, const std::string& at,
   }
 }
 
+// Each key a language file defines, with the line of its first definition, in file order.
+std::vector<std::pair<std::string, int>> DefinedKeys(std::string_view text) {
+  std::vector<std::pair<std::string, int>> keys;
+  std::set<std::string> seen;
+  if (text.starts_with(Utf8Text::kByteOrderMark)) {
+    text.remove_prefix(Utf8Text::kByteOrderMark.size());
+  }
+  int number = 0;
+  while (!text.empty()) {
+    ++number;
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos || line.starts_with('#')) continue;
+    std::string key(line.substr(0, equals));
+    if (seen.insert(key).second) keys.push_back({std::move(key), number});
+  }
+  return keys;
+}
+
+void WarnUnusedKeys(const BundleFiles& files, const VisitBundle& bundle, BundleProblems& warnings) {
+  std::set<std::string> used;
+  for (const BundleChecker::Use& use : BundleChecker::TextKeys(bundle)) used.insert(use.value);
+  for (std::string_view language : kVisitLanguageNames) {
+    const std::string path = BundleChecker::LanguageFilePath(bundle, language);
+    if (!BundleFiles::IsSafePath(path)) return;
+    const std::optional<std::string> text = files.Read(path);
+    if (!text) continue;
+    for (const auto& [key, line] : DefinedKeys(*text)) {
+      if (used.contains(key)) continue;
+      warnings.push_back({path, "line " + std::to_string(line),
+                          "defines the key \"" + key +
+                              "\", which no screen shows: misspelt here or where it is used?"});
+    }
+  }
+}
+
+// Two entries of one list of a game's texts (a quiz's answers, say) that the visitor would
+// read as the same: the same key twice, or two keys with the same text in a language.
+void WarnRepeatedListTexts(const BundleFiles& files, const VisitBundle& bundle,
+                           BundleProblems& warnings) {
+  std::vector<std::optional<LanguageFileParser::Result>> parsed;
+  for (std::string_view language : kVisitLanguageNames) {
+    const std::string path = BundleChecker::LanguageFilePath(bundle, language);
+    std::optional<std::string> text =
+        BundleFiles::IsSafePath(path) ? files.Read(path) : std::nullopt;
+    if (text) {
+      parsed.push_back(LanguageFileParser::Parse(*text, LanguageFileParser::LineEnds::kCrLfOrLf));
+    } else {
+      parsed.push_back(std::nullopt);
+    }
+  }
+  for (std::size_t i = 0; i < bundle.interest_points.size(); ++i) {
+    std::vector<BundleChecker::Use> uses;
+    AddGameUses(bundle.interest_points[i], Point(i), &GameKind::TextKeys, uses);
+    // Entries of one list share the path before their index.
+    std::map<std::string, std::vector<const BundleChecker::Use*>> lists;
+    for (const BundleChecker::Use& use : uses) {
+      if (!use.where.ends_with("]") || use.value.empty()) continue;
+      lists[use.where.substr(0, use.where.rfind('['))].push_back(&use);
+    }
+    for (const auto& [list, entries] : lists) {
+      for (std::size_t b = 1; b < entries.size(); ++b) {
+        for (std::size_t a = 0; a < b; ++a) {
+          const BundleChecker::Use& first = *entries[a];
+          const BundleChecker::Use& second = *entries[b];
+          if (first.value == second.value) {
+            warnings.push_back({kVisitFile, second.where,
+                                "repeats the key \"" + first.value + "\" of " + first.where +
+                                    ": the visitor sees the same text twice"});
+            break;
+          }
+          bool reported = false;
+          for (std::size_t l = 0; l < parsed.size() && !reported; ++l) {
+            if (!parsed[l]) continue;
+            auto one = parsed[l]->texts.find(first.value);
+            auto two = parsed[l]->texts.find(second.value);
+            if (one == parsed[l]->texts.end() || two == parsed[l]->texts.end() ||
+                one->second.empty() || one->second != two->second) {
+              continue;
+            }
+            warnings.push_back(
+                {BundleChecker::LanguageFilePath(bundle, kVisitLanguageNames[l]), "",
+                 "gives the keys \"" + first.value + "\" and \"" + second.value +
+                     "\" the same text \"" + std::string(one->second) + "\" (used by " +
+                     first.where + " and " + second.where +
+                     "): the visitor cannot tell them apart"});
+            reported = true;
+          }
+          if (reported) break;
+        }
+      }
+    }
+  }
+}
+
+// A guide character stands over the background picture; without a transparent pixel it
+// hides the background behind a rectangle.
+void WarnOpaqueCharacters(const BundleFiles& files, const VisitBundle& bundle,
+                          BundleProblems& warnings) {
+  std::set<std::string> seen;
+  for (std::size_t i = 0; i < bundle.interest_points.size(); ++i) {
+    const BundleInterestPoint& point = bundle.interest_points[i];
+    if (!point.introduction) continue;
+    const std::string& path = point.introduction->character;
+    if (!BundleFiles::IsSafePath(path) || !seen.insert(path).second) continue;
+    const std::optional<std::string> bytes = files.Read(path);
+    if (!bytes) continue;
+    std::string error;
+    const std::optional<DecodedPicture> picture = PictureDecoder::Decode(*bytes, error);
+    if (!picture) continue;
+    bool transparent = false;
+    for (std::size_t a = 3; a < picture->rgba.size() && !transparent; a += 4) {
+      transparent = picture->rgba[a] < 255;
+    }
+    if (!transparent) {
+      warnings.push_back({path, "",
+                          "has no transparent pixel: the guide character (" + Point(i) +
+                              ".introduction.character) hides the background behind a "
+                              "rectangle; save it with a transparent background"});
+    }
+  }
+}
+
 }  // namespace
 
 std::string BundleChecker::LanguageFilePath(const VisitBundle& bundle, std::string_view language) {
@@ -206,7 +347,9 @@ std::string BundleChecker::LanguageFilePath(const VisitBundle& bundle, std::stri
 
 std::vector<BundleChecker::Use> BundleChecker::TextKeys(const VisitBundle& bundle) {
   std::vector<Use> keys;
-  for (std::string_view key : AppTextKeys::All()) keys.push_back({std::string(key), "the app"});
+  for (std::string_view key : AppTextKeys::All()) {
+    keys.push_back({std::string(key), AppTextKeyUses::Of(key)});
+  }
   keys.push_back({bundle.final_scene.title_key, "final_scene.title_key"});
   keys.push_back({bundle.final_scene.text_key, "final_scene.text_key"});
   for (std::size_t i = 0; i < bundle.interest_points.size(); ++i) {
@@ -251,6 +394,15 @@ std::vector<BundleChecker::Use> BundleChecker::Pictures(const VisitBundle& bundl
     AddGameUses(point, at, &GameKind::Pictures, pictures);
   }
   return pictures;
+}
+
+BundleProblems BundleChecker::Warnings(const BundleFiles& files, const LoadedBundle& loaded) {
+  BundleProblems warnings;
+  if (!loaded.ok()) return warnings;
+  WarnUnusedKeys(files, loaded.bundle, warnings);
+  WarnRepeatedListTexts(files, loaded.bundle, warnings);
+  WarnOpaqueCharacters(files, loaded.bundle, warnings);
+  return warnings;
 }
 
 BundleProblems BundleChecker::Check(const BundleFiles& files) {

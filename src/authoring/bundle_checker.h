@@ -22,6 +22,10 @@ class BundleChecker {
   static BundleProblems Check(const BundleFiles& files);
   // Checks an already loaded bundle, adding to its problems.
   static BundleProblems Check(const BundleFiles& files, const LoadedBundle& loaded);
+  // What runs but is likely a mistake: a key of a language file that no screen shows, two
+  // entries of one list of a game's texts that read the same (a quiz's answers), a guide
+  // character without a transparent pixel. Nothing while "visit.json" has problems.
+  static BundleProblems Warnings(const BundleFiles& files, const LoadedBundle& loaded);
 
   // The bundle path of a language's file: "resources/" + directory + name + ".txt".
   static std::string LanguageFilePath(const VisitBundle& bundle, std::string_view language);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "authoring/app_text_key_uses.h"
+#include "authoring/app_text_keys.h"
 #include "authoring/bundle_fixture.h"
 #include "authoring/directory_bundle_files.h"
 
@@ -67,7 +70,7 @@ TEST(BundleCheckerTest, CatchesEachKindOfFault) {
        },
        nothing,
        {"resources/Languages/french.txt", "",
-        "no text for the key \"header_view\" (used by the app)"}},
+        "no text for the key \"header_view\" (used by the header: its subtitle on a 360 view)"}},
       {"quiz key missing",
        [](SmallBundle& b) { b.french().replace(b.french().find("p1_b="), 5, "p1_c="); },
        nothing,
@@ -281,6 +284,85 @@ TEST(BundleCheckerTest, ASharedPictureIsReadOnceAndReportedOnce) {
   // Reported at its first use only, not once per use.
   ASSERT_EQ(problems.size(), 1u) << Describe(problems);
   EXPECT_EQ(problems[0].path, "interest_point_list.default_blazon");
+}
+
+TEST(BundleCheckerTest, AMissingKeyNamesEveryMemberThatUsesIt) {
+  TemporaryFolder folder;
+  SmallBundle bundle;
+  json& quiz = bundle.visit()["interest_points"][0]["game"]["parameters"];
+  quiz["fail_key"] = "p1_name";  // the name's key, used twice now
+  bundle.english().replace(bundle.english().find("p1_name="), 8, "p1_nam=");
+  bundle.english().replace(bundle.english().find("view_close="), 11, "view_closing=");
+  bundle.WriteTo(folder);
+  const BundleProblems problems = CheckFolder(folder);
+  ASSERT_EQ(problems.size(), 2u) << Describe(problems);
+  EXPECT_EQ(problems[0].ToString(),
+            "resources/Languages/english.txt: has no text for the key \"view_close\" (used by "
+            "the 360 view: the hotspot pop-up's close button)");
+  EXPECT_EQ(problems[1].ToString(),
+            "resources/Languages/english.txt: has no text for the key \"p1_name\" (used by "
+            "interest_points[0].name_key, interest_points[0].game.parameters.fail_key)");
+}
+
+TEST(BundleCheckerTest, EveryKeyOfTheAppSaysWhereItIsShown) {
+  for (std::string_view key : AppTextKeys::All()) {
+    EXPECT_NE(AppTextKeyUses::Of(key), "the app's screens") << key;
+  }
+}
+
+TEST(BundleCheckerTest, WarnsOfWhatRunsButLooksLikeAMistake) {
+  struct Case {
+    const char* what;
+    std::function<void(SmallBundle&)> spoil;
+    std::function<void(const TemporaryFolder&)> after;
+    BundleProblem expected;  // the message is matched as a part
+  };
+  const auto nothing = [](const TemporaryFolder&) {};
+  const auto keep = [](SmallBundle&) {};
+  const auto quiz = [](SmallBundle& b) -> json& {
+    return b.visit()["interest_points"][0]["game"]["parameters"];
+  };
+  const std::string french = SmallBundle().french();
+  const auto french_lines = std::count(french.begin(), french.end(), '\n');
+  const std::vector<Case> cases = {
+      {"a key no screen shows", [](SmallBundle& b) { b.french() += "p1_spto=Le puits\n"; },
+       nothing,
+       {"resources/Languages/french.txt", "line " + std::to_string(1 + french_lines),
+        "defines the key \"p1_spto\", which no screen shows"}},
+      {"a quiz answer given twice",
+       [quiz](SmallBundle& b) { quiz(b)["answer_keys"] = {"p1_a", "p1_b", "p1_a"}; }, nothing,
+       {"visit.json", "interest_points[0].game.parameters.answer_keys[2]",
+        "repeats the key \"p1_a\" of interest_points[0].game.parameters.answer_keys[0]"}},
+      {"two quiz answers that read the same in one language",
+       [](SmallBundle& b) {
+         b.english().replace(b.english().find("p1_b=No"), 7, "p1_b=Yes");
+       },
+       nothing,
+       {"resources/Languages/english.txt", "",
+        "gives the keys \"p1_a\" and \"p1_b\" the same text \"Yes\""}},
+      {"a guide character without transparency", keep,
+       [](const TemporaryFolder& f) { f.Write("pictures/character.png", SmallBundle::Png(8, 8)); },
+       {"pictures/character.png", "", "has no transparent pixel"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmallBundle bundle;
+    c.spoil(bundle);
+    TemporaryFolder folder;
+    bundle.WriteTo(folder);
+    c.after(folder);
+    DirectoryBundleFiles files(folder.path());
+    const LoadedBundle loaded = BundleLoader::Load(files);
+    // Warnings never stop a bundle.
+    EXPECT_TRUE(BundleChecker::Check(files, loaded).empty())
+        << Describe(BundleChecker::Check(files, loaded));
+    const BundleProblems warnings = BundleChecker::Warnings(files, loaded);
+    ASSERT_EQ(warnings.size(), 1u) << Describe(warnings);
+    EXPECT_EQ(warnings[0].file, c.expected.file);
+    EXPECT_EQ(warnings[0].path, c.expected.path);
+    EXPECT_NE(warnings[0].message.find(c.expected.message), std::string::npos)
+        << warnings[0].message;
+  }
 }
 
 }  // namespace

@@ -48,6 +48,19 @@ std::string SmallBundle::Png(int width, int height) {
   return png;
 }
 
+std::string SmallBundle::TransparentPng(int width, int height) {
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4, 0x80);
+  for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 8) pixels[alpha] = 0;
+  std::string png;
+  stbi_write_png_to_func(
+      [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<std::size_t>(size));
+      },
+      &png, width, height, 4, pixels.data(), width * 4);
+  return png;
+}
+
 SmallBundle::SmallBundle() {
   visit_ = nlohmann::json::parse(R"({
     "format": 1,
@@ -75,9 +88,10 @@ SmallBundle::SmallBundle() {
         "fail_key": "p1_quiz_fail", "end_key": "p1_quiz_end" } }
     } ]
   })");
-  const char* bundle_keys[] = {"final_title", "final_text", "p1_name",       "p1_intro",
-                               "p1_document", "p1_spot",    "p1_quiz_intro", "p1_quiz_question",
-                               "p1_a",        "p1_b",       "p1_quiz_fail",  "p1_quiz_end"};
+  const char* bundle_keys[] = {"final_title", "final_text",    "p1_name",
+                               "p1_intro",    "p1_document",   "p1_spot",
+                               "p1_quiz_intro", "p1_quiz_question", "p1_quiz_fail",
+                               "p1_quiz_end"};
   for (std::string_view key : AppTextKeys::All()) {
     french_ += std::string(key) + "=texte " + std::string(key) + "\n";
     english_ += std::string(key) + "=text " + std::string(key) + "\n";
@@ -86,6 +100,9 @@ SmallBundle::SmallBundle() {
     french_ += std::string(key) + "=texte\n";
     english_ += std::string(key) + "=text\n";
   }
+  // Answers that read apart, as a quiz's must.
+  french_ += "p1_a=Oui\np1_b=Non\n";
+  english_ += "p1_a=Yes\np1_b=No\n";
 }
 
 void SmallBundle::WriteTo(const TemporaryFolder& folder) const {
@@ -93,9 +110,10 @@ void SmallBundle::WriteTo(const TemporaryFolder& folder) const {
   folder.Write("resources/Languages/french.txt", french_);
   folder.Write("resources/Languages/english.txt", english_);
   for (const char* picture :
-       {"splash", "mark", "default", "final", "blazon", "character", "background", "document"}) {
+       {"splash", "mark", "default", "final", "blazon", "background", "document"}) {
     folder.Write(std::string("pictures/") + picture + ".png", Png(4, 4));
   }
+  folder.Write("pictures/character.png", TransparentPng(4, 4));
   folder.Write("pictures/map.png", Png(40, 60));
   folder.Write("pictures/panorama.png", Png(16, 8));
 }

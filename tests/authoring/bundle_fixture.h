@@ -35,8 +35,10 @@ class SmallBundle {
   // Writes visit.json, the language files and the pictures into `folder`.
   void WriteTo(const TemporaryFolder& folder) const;
 
-  // A PNG of the given size, one flat colour.
+  // A PNG of the given size, one flat opaque colour.
   static std::string Png(int width, int height);
+  // The same with every other pixel transparent, as a guide character is drawn.
+  static std::string TransparentPng(int width, int height);
 
  private:
   nlohmann::json visit_;

@@ -298,3 +298,46 @@ TEST(VisitProgramTest, UnreadableProgressIsReportedAndTheRunGoesOn) {
 
 }  // namespace
 }  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST(VisitProgramTest, ANewVisitPassesTheCheckRunsAndIsNeverWrittenOverAnother) {
+  TempFolder temp;
+  const std::string folder = (temp / "my-visit").string();
+  VisitOutcome made = RunVisitProgram({"new", folder});
+  ASSERT_EQ(made.status, 0) << made.output;
+  EXPECT_THAT(made.output, HasSubstr("then run visit check " + folder));
+
+  VisitOutcome checked = RunVisitProgram({"check", folder});
+  EXPECT_EQ(checked.status, 0) << checked.output;
+  EXPECT_EQ(checked.output, folder + ": sound, 1 interest point\n");
+
+  // Every content of its interest point opens, and its quiz is won with the right answer.
+  TempFolder data;
+  VisitOutcome run = RunVisitProgram(
+      {"run", "--bundle", folder, "--data", data.path().string(), "--script", "-"},
+      "wait 2.5\ntap 'Main:Map/Point 1'\nframes 2\n"
+      "tap InterestPoint:InterestPoint/Screen/Document\nframes 2\n"
+      "tap InterestPoint:InterestPoint/Screen/360\nframes 2\n"
+      "tap '360:360/Screen/Panorama 1/Hotspots/Spot 1'\nframes 2\n"
+      "tap \"Close\"\nframes 2\n"
+      "tap InterestPoint:InterestPoint/Screen/Game\nframes 2\n"
+      "tap \"Start\"\nframes 2\ntap \"Second answer (the right one)\"\nframes 2\n"
+      "tap \"Confirm\"\nframes 2\nstate\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_THAT(run.output, Not(HasSubstr("[error]")));
+  EXPECT_THAT(run.output, HasSubstr("\"title\":\"1. Name of the interest point\""));
+  EXPECT_THAT(run.output, HasSubstr("\"completion\":1.0"));
+
+  // A second new visit in the same folder is refused and the first is kept.
+  const std::string before = ReadFileBytes(temp / "my-visit" / "visit.json");
+  VisitOutcome again = RunVisitProgram({"new", folder});
+  EXPECT_EQ(again.status, 1) << again.output;
+  EXPECT_THAT(again.output, HasSubstr("already exists and is not an empty folder"));
+  EXPECT_EQ(ReadFileBytes(temp / "my-visit" / "visit.json"), before);
+  EXPECT_EQ(RunVisitProgram({"new"}).status, 2);
+}
+
+}  // namespace
+}  // namespace hv::test
