@@ -1,0 +1,72 @@
+#include "platform/audio/ogg_vorbis_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace hv {
+namespace {
+
+// 1.25 s of two tones, 440 Hz on the left and 660 Hz on the right, at 8 kHz, made by oggenc.
+std::string Tone() {
+  return test::TempFolder::Read(std::filesystem::path(__FILE__).parent_path() /
+                                "tone_1250ms_stereo.ogg");
+}
+
+TEST(OggVorbisDecoderTest, DecodesTheWholeStreamAtItsRateAndChannels) {
+  const std::string bytes = Tone();
+  ASSERT_TRUE(OggVorbisDecoder::IsOgg(bytes));
+  std::string error;
+  const auto sound = OggVorbisDecoder::Decode(bytes, 600, error);
+  ASSERT_TRUE(sound) << error;
+  EXPECT_EQ(sound->sample_rate, 8000);
+  EXPECT_EQ(sound->channels, 2);
+  EXPECT_NEAR(sound->length_seconds(), 1.25, 1e-3);
+  // The left channel is the louder tone's own: its peak is about 8000 / 32768.
+  float peak = 0;
+  for (std::size_t i = 0; i < sound->samples.size(); i += 2) {
+    peak = std::max(peak, std::fabs(sound->samples[i]));
+  }
+  EXPECT_NEAR(peak, 0.244f, 0.05f);
+}
+
+TEST(OggVorbisDecoderTest, EveryBadStreamIsAnErrorNeverACrash) {
+  const std::string tone = Tone();
+  struct Case {
+    const char* what;
+    std::string bytes;
+    double max_seconds;
+    const char* error;  // a part of it
+  };
+  std::string corrupt = tone;
+  for (std::size_t i = 200; i < corrupt.size(); i += 7) corrupt[i] = static_cast<char>(~corrupt[i]);
+  const Case cases[] = {
+      {"empty", "", 600, "the file is empty"},
+      {"a WAV file", std::string("RIFF\x24\0\0\0WAVEfmt ", 16), 600, "Ogg Vorbis"},
+      {"only the first page", tone.substr(0, 60), 600, "Ogg Vorbis"},
+      {"longer than allowed", tone, 1, "longer than 1 seconds"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(OggVorbisDecoder::Decode(c.bytes, c.max_seconds, error)) << c.what;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+  }
+  // Damaged audio packets may still decode to noise; what counts is that nothing breaks and a
+  // failure says why.
+  for (const std::string& bytes : {corrupt, tone.substr(0, tone.size() / 2)}) {
+    std::string error;
+    const auto sound = OggVorbisDecoder::Decode(bytes, 600, error);
+    EXPECT_TRUE(sound || !error.empty());
+    if (sound) {
+      EXPECT_LE(sound->length_seconds(), 1.25 + 1e-3);
+    }
+  }
+  EXPECT_FALSE(OggVorbisDecoder::IsOgg(std::string("RIFF")));
+}
+
+}  // namespace
+}  // namespace hv
