@@ -12,7 +12,7 @@ std::span<const std::string_view> AppTextKeys::All() {
       kButtonGame,      kListTitle,       kSettingsLanguage,    kSettingsFrench,   kSettingsEnglish,
       kSettingsDisplay, kSettingsQuality, kSettingsPerformance, kSettingsProgress, kSettingsDelete,
       kSettingsClose,   kDeleteQuestion,  kDeleteConfirm,       kDeleteCancel,     kLoadingText,
-      kViewHint,        kViewClose,       kViewMotion,          kGameStart,           kGameRetry,        kQuizValidate,
+      kViewHint,        kViewClose,       kViewMotion,          kCommentaryListen, kGameStart,           kGameRetry,        kQuizValidate,
       kGamesPanelMap,   kGamesPanelFinal,
   };
   return kAll;

@@ -50,6 +50,9 @@ inline constexpr std::string_view kViewHint = "view_hint";
 inline constexpr std::string_view kViewClose = "view_close";
 inline constexpr std::string_view kViewMotion = "view_motion";
 
+// The play/pause button of the introduction's, document's and 360 view's commentary.
+inline constexpr std::string_view kCommentaryListen = "commentary_listen";
+
 // Game scenes and the games panel.
 inline constexpr std::string_view kGameStart = "game_start";
 inline constexpr std::string_view kGameRetry = "game_retry";

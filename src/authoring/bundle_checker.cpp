@@ -7,6 +7,7 @@
 
 #include "authoring/app_text_key_uses.h"
 #include "authoring/app_text_keys.h"
+#include "authoring/commentary_clip.h"
 #include "authoring/game_kinds.h"
 #include "authoring/picture_decoder.h"
 #include "localisation/language_file_parser.h"
@@ -214,6 +215,34 @@ void AddGameUses(const BundleInterestPoint& point, const std::string& at,
   }
 }
 
+void AddCommentaryUses(const std::optional<BundleCommentary>* commentary, const std::string& at,
+                       std::vector<BundleChecker::Use>& out) {
+  if (!commentary || !*commentary) return;
+  for (std::size_t l = 0; l < kVisitLanguageNames.size(); ++l) {
+    out.push_back({(*commentary)->sounds[l], at + "." + std::string(kVisitLanguageNames[l])});
+  }
+}
+
+void CheckSounds(const BundleFiles& files, const VisitBundle& bundle, BundleProblems& problems) {
+  std::set<std::string> seen;
+  for (const BundleChecker::Use& use : BundleChecker::Sounds(bundle)) {
+    // Empty or unsafe paths were reported while loading.
+    if (!BundleFiles::IsSafePath(use.value) || !seen.insert(use.value).second) continue;
+    std::optional<std::string> bytes = files.Read(use.value);
+    if (!bytes) {
+      problems.push_back({kVisitFile, use.where,
+                          "\"" + use.value + "\" " +
+                              (files.LeadsOutside(use.value) ? files.WhyUnreadable(use.value)
+                                                             : "is not a file of the bundle")});
+      continue;
+    }
+    std::string error;
+    if (!CommentaryClip::Decode(use.value, *bytes, error)) {
+      problems.push_back({use.value, "", "cannot be decoded as a sound: " + error});
+    }
+  }
+}
+
 // Each key a language file defines, with the line of its first definition, in file order.
 std::vector<std::pair<std::string, int>> DefinedKeys(std::string_view text) {
   std::vector<std::pair<std::string, int>> keys;
@@ -396,6 +425,21 @@ std::vector<BundleChecker::Use> BundleChecker::Pictures(const VisitBundle& bundl
   return pictures;
 }
 
+std::vector<BundleChecker::Use> BundleChecker::Sounds(const VisitBundle& bundle) {
+  std::vector<Use> sounds;
+  for (std::size_t i = 0; i < bundle.interest_points.size(); ++i) {
+    const BundleInterestPoint& point = bundle.interest_points[i];
+    const std::string at = Point(i);
+    AddCommentaryUses(point.introduction ? &point.introduction->commentary : nullptr,
+                      at + ".introduction.commentary", sounds);
+    AddCommentaryUses(point.document ? &point.document->commentary : nullptr,
+                      at + ".document.commentary", sounds);
+    AddCommentaryUses(point.panorama ? &point.panorama->commentary : nullptr,
+                      at + ".panorama.commentary", sounds);
+  }
+  return sounds;
+}
+
 BundleProblems BundleChecker::Warnings(const BundleFiles& files, const LoadedBundle& loaded) {
   BundleProblems warnings;
   if (!loaded.ok()) return warnings;
@@ -418,6 +462,7 @@ BundleProblems BundleChecker::Check(const BundleFiles& files, const LoadedBundle
   CheckNumbersAndScenes(loaded.bundle, problems);
   CheckLanguageFiles(files, loaded.bundle, problems);
   CheckPictures(files, loaded.bundle, problems);
+  CheckSounds(files, loaded.bundle, problems);
   return problems;
 }
 

@@ -37,6 +37,8 @@ class BundleChecker {
   };
   static std::vector<Use> TextKeys(const VisitBundle& bundle);
   static std::vector<Use> Pictures(const VisitBundle& bundle);
+  // Every sound file, with where it is used: the commentaries, one per language.
+  static std::vector<Use> Sounds(const VisitBundle& bundle);
 };
 
 }  // namespace hv

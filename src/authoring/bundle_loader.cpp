@@ -221,6 +221,36 @@ void ReadFinalScene(BundleJsonObject scene, BundleFinalScene& out) {
   scene.ReportUnknownMembers();
 }
 
+// A sound file of the bundle: the same path rules as a picture's.
+std::string Sound(BundleJsonObject& object, std::string_view key) {
+  if (!object.present()) return {};
+  if (!object.Has(key)) {
+    object.Problem(object.PathOf(key), "is missing (a sound path is expected)");
+    return {};
+  }
+  const std::size_t reported = object.problems().size();
+  std::string path = object.String(key);
+  if (object.problems().size() != reported) return path;  // not a string, said so
+  if (!BundleFiles::IsSafePath(path)) {
+    object.Problem(object.PathOf(key), "\"" + path +
+                                           "\" is not a path inside the bundle (relative, \"/\" "
+                                           "between folders, no \"..\")");
+  }
+  return path;
+}
+
+// Every language needs its clip: a commentary that falls silent in one language would leave
+// its button doing nothing.
+void ReadCommentary(BundleJsonObject& content, std::optional<BundleCommentary>& out) {
+  if (!content.Has("commentary")) return;
+  BundleJsonObject commentary = content.Object("commentary");
+  BundleCommentary& read = out.emplace();
+  for (std::size_t i = 0; i < kVisitLanguageNames.size(); ++i) {
+    read.sounds[i] = Sound(commentary, kVisitLanguageNames[i]);
+  }
+  commentary.ReportUnknownMembers();
+}
+
 void ReadPanorama(BundleJsonObject panorama, BundlePanorama& out) {
   out.picture = panorama.Picture("picture");
   if (const json* hotspots = panorama.Array("hotspots")) {
@@ -236,6 +266,7 @@ void ReadPanorama(BundleJsonObject panorama, BundlePanorama& out) {
       out.hotspots.push_back(std::move(spot));
     }
   }
+  ReadCommentary(panorama, out.commentary);
   panorama.ReportUnknownMembers();
 }
 
@@ -260,12 +291,14 @@ void ReadIntroduction(BundleJsonObject introduction, BundleIntroduction& out) {
   out.description_key = introduction.Key("description_key");
   out.character = introduction.Picture("character");
   out.background = introduction.Picture("background");
+  ReadCommentary(introduction, out.commentary);
   introduction.ReportUnknownMembers();
 }
 
 void ReadDocument(BundleJsonObject document, BundleDocument& out) {
   out.description_key = document.Key("description_key");
   out.picture = document.Picture("picture");
+  ReadCommentary(document, out.commentary);
   document.ReportUnknownMembers();
 }
 

@@ -1,5 +1,6 @@
 #include "authoring/document_scene_builder.h"
 
+#include "authoring/commentary_button.h"
 #include "authoring/scene_elements.h"
 #include "authoring/visit_assets.h"
 #include "localisation/text_translated.h"
@@ -43,6 +44,8 @@ void DocumentSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   manager->_contentSizeFitter = fitter;
   manager->_scrollRect = scroll;
   manager->_interestPoint = assets.current_interest_point();
+  // Over the rest of the screen; hidden where the content has no commentary.
+  CommentaryButton::Add(*screen, {E::kWidth - margin - 210, 1020 + 660 - 120, 200, 110}, assets, Content::Type::Document);
 }
 
 }  // namespace hv

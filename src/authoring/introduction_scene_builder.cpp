@@ -1,5 +1,6 @@
 #include "authoring/introduction_scene_builder.h"
 
+#include "authoring/commentary_button.h"
 #include "authoring/scene_elements.h"
 #include "authoring/visit_assets.h"
 #include "localisation/text_translated.h"
@@ -38,6 +39,8 @@ void IntroductionSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   manager->_mainText = text;
   manager->_contentSizeFitter = fitter;
   manager->_interestPoint = assets.current_interest_point();
+  // Over the rest of the screen; hidden where the content has no commentary.
+  CommentaryButton::Add(*screen, {E::kWidth - 220, bottom + 20, 200, 110}, assets, Content::Type::Introduction);
 }
 
 }  // namespace hv

@@ -1,6 +1,7 @@
 #include "authoring/view_360_scene_builder.h"
 
 #include "authoring/app_text_keys.h"
+#include "authoring/commentary_button.h"
 #include "authoring/scene_elements.h"
 #include "authoring/visit_assets.h"
 #include "localisation/text_translated.h"
@@ -105,6 +106,8 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   manager->_interestPoint = assets.current_interest_point();
   manager->_popUp = pop_up;
   manager->_popUpText = text;
+  // Over the rest of the screen; hidden where the content has no commentary.
+  CommentaryButton::Add(*screen, {E::kWidth - 240, bottom + 20, 200, 110}, assets, Content::Type::View);
 }
 
 }  // namespace hv

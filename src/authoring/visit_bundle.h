@@ -96,15 +96,23 @@ struct BundleFinalScene {
   std::string picture;
 };
 
+// The audio commentary of a content screen: one sound file of the bundle per language, in
+// the order of kVisitLanguageNames.
+struct BundleCommentary {
+  std::array<std::string, kVisitLanguageNames.size()> sounds;
+};
+
 struct BundleIntroduction {
   std::string description_key;
   std::string character;
   std::string background;
+  std::optional<BundleCommentary> commentary;
 };
 
 struct BundleDocument {
   std::string description_key;
   std::string picture;
+  std::optional<BundleCommentary> commentary;
 };
 
 // A point on the panorama, in degrees: yaw from the panorama's centre, positive to the right
@@ -118,6 +126,7 @@ struct BundleHotspot {
 struct BundlePanorama {
   std::string picture;  // equirectangular, twice as wide as high
   std::vector<BundleHotspot> hotspots;
+  std::optional<BundleCommentary> commentary;
 };
 
 // The "parameters" of one game as its kind read them; each kind derives its own (see

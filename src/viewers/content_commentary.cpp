@@ -1,0 +1,75 @@
+#include "viewers/content_commentary.h"
+
+#include "content/interest_point.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/scene_object.h"
+
+namespace hv {
+
+void ContentCommentary::SetClips(const Content* content, AudioClip* french, AudioClip* english) {
+  if (!content) return;
+  clips_[content] = Clips{french, english};
+}
+
+const Content* ContentCommentary::CurrentContent() const {
+  if (!_interestPoint) return nullptr;
+  switch (_contentType) {
+    case Content::Type::Introduction:
+      return _interestPoint->_contentIntroduction.get();
+    case Content::Type::Document:
+      return _interestPoint->_contentDocument.get();
+    case Content::Type::View:
+      return _interestPoint->_content360.get();
+    case Content::Type::Game:
+      return _interestPoint->_contentGame.get();
+  }
+  return nullptr;
+}
+
+AudioClip* ContentCommentary::ClipFor(const Content* content,
+                                      LanguageManager::Languages language) const {
+  auto it = clips_.find(content);
+  if (it == clips_.end()) return nullptr;
+  switch (language) {
+    case LanguageManager::Languages::french:
+      return it->second.french.get();
+    case LanguageManager::Languages::english:
+      return it->second.english.get();
+    case LanguageManager::Languages::none:
+      break;
+  }
+  return nullptr;
+}
+
+void ContentCommentary::OnActivate() {
+  LanguageManager::OnLanguageUpdate.Subscribe(this, &ContentCommentary::OnLanguageUpdate);
+  if (_player) _player->Stop();
+  ShowClip(_languageManager ? _languageManager->_language : LanguageManager::Languages::none);
+}
+
+void ContentCommentary::OnDeactivate() {
+  LanguageManager::OnLanguageUpdate.Unsubscribe(this, &ContentCommentary::OnLanguageUpdate);
+  if (_player) _player->Stop();
+}
+
+void ContentCommentary::OnLanguageUpdate(LanguageManager::Languages language) {
+  AudioSource* source = _player ? _player->_audioSource.get() : nullptr;
+  const bool was_playing = source && source->is_playing();
+  ShowClip(language);
+  if (was_playing && source->clip()) _player->Play();
+}
+
+void ContentCommentary::ShowClip(LanguageManager::Languages language) {
+  if (!_player) return;
+  AudioClip* clip = ClipFor(CurrentContent(), language);
+  if (AudioSource* source = _player->_audioSource.get()) {
+    // A new clip stops the old one; the button shows it.
+    if (source->clip() != clip) {
+      source->SetClip(clip);
+      _player->Stop();
+    }
+  }
+  _player->scene_object().SetActive(clip != nullptr);
+}
+
+}  // namespace hv
