@@ -6,6 +6,9 @@
 #include "app/header_manager.h"
 #include "authoring/scene_builders.h"
 #include "localisation/text_translated.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/engine.h"
+#include "viewers/content_commentary.h"
 #include "platform/core/scene_object.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
@@ -33,6 +36,21 @@ std::unique_ptr<VisitApp> VisitApp::Start(const VisitBundle& bundle, const Bundl
   return app;
 }
 
+nlohmann::json VisitApp::CommentaryState() {
+  // The shown screen's commentary: only one content screen is shown at a time.
+  Engine* engine = Engine::CurrentOrNull();
+  const ContentCommentary* commentary =
+      engine ? engine->scenes().FindFirstActive<ContentCommentary>() : nullptr;
+  const SimpleAudioPlayer* player = commentary ? commentary->_player.get() : nullptr;
+  const AudioSource* source = player ? player->_audioSource.get() : nullptr;
+  if (!source || !source->clip() || !player->scene_object().active_in_hierarchy()) return {};
+  // Hundredths: the clock's sums of frame times would print their binary noise.
+  return {{"clip", source->clip()->name()},
+          {"playing", source->is_playing()},
+          {"seconds", std::round(source->time() * 100.0) / 100.0},
+          {"length", std::round(source->clip()->length() * 100.0) / 100.0}};
+}
+
 nlohmann::json VisitApp::State() const {
   nlohmann::json state;
   const InterestPoint* slot = assets_->current_interest_point();
@@ -52,6 +70,7 @@ nlohmann::json VisitApp::State() const {
 
   const LanguageManager* language = assets_->language_manager();
   state["language"] = std::string(LanguageManager::LanguageName(language->_language));
+  state["commentary"] = CommentaryState();
 
   nlohmann::json points = nlohmann::json::array();
   for (const InterestPoint* point : assets_->interest_points()) {

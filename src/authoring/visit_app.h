@@ -37,10 +37,12 @@ class VisitApp {
 
   // What the visitor is shown: the open interest point's number and content (null on the map),
   // whether the map is shown, the header's title and subtitle, the language, and each interest
-  // point's flags and completion.
+  // point's flags and completion, and the shown screen's commentary (its clip, whether it
+  // plays, how far and its length; null where the screen has none).
   nlohmann::json State() const;
   // State() on one line.
   std::string StateJson() const { return State().dump(); }
+  static nlohmann::json CommentaryState();
 
  private:
   VisitApp() = default;
