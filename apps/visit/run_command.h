@@ -10,6 +10,7 @@
 
 namespace CLI {
 class App;
+class Validator;
 }
 
 namespace hv {
@@ -22,6 +23,8 @@ struct RunOptions {
   std::string bundle;  // folder; the built-in demo when empty
   std::string data;    // data folder; the XDG one when empty
   std::string script;  // file, "-" for the standard input, empty for none
+  // A language name in any case or a locale ("French", "fr_FR.UTF-8"); empty: the
+  // environment's (LC_ALL, LC_MESSAGES, LANG). Pinned here so that tests do not depend on it.
   std::string system_language = "English";
   std::string server;        // content server address; the bundle's published files when empty
   bool echo = false;         // print each script line as "> line" before it runs
@@ -84,6 +87,9 @@ class RunCommand {
   std::optional<VisitScript> script_;
   std::unique_ptr<Services> services_;
 };
+
+// Refuses an empty option value ("--data ''"), a usage error.
+const CLI::Validator& NotEmptyOption();
 
 // The command line's hook: registers the subcommands of this file and of the tour.
 void AddRunCommands(CLI::App& visit, int& exit_status);

@@ -9,6 +9,7 @@
 #include "authoring/game_kinds.h"
 #include "authoring/picture_decoder.h"
 #include "localisation/language_file_parser.h"
+#include "localisation/utf8_text.h"
 
 namespace hv {
 
@@ -32,8 +33,8 @@ void CheckNumbersAndScenes(const VisitBundle& bundle, BundleProblems& problems) 
           {kVisitFile, Point(i) + ".number",
            std::to_string(point.number) + " is already the number of " + Point(it->second)});
     }
-    const std::string& scene = point.game.scene;
-    if (scene.empty()) continue;
+    if (!point.game || point.game->scene.empty()) continue;
+    const std::string& scene = point.game->scene;
     for (std::string_view app_scene : kAppSceneNames) {
       if (scene == app_scene) {
         problems.push_back({kVisitFile, Point(i) + ".game.scene",
@@ -47,9 +48,31 @@ void CheckNumbersAndScenes(const VisitBundle& bundle, BundleProblems& problems) 
   }
 }
 
+// "line 3" or "lines 3, 7".
+std::string LineList(const std::vector<int>& lines) {
+  std::string where;
+  for (int line : lines) where += (where.empty() ? "" : ", ") + std::to_string(line);
+  return (lines.size() == 1 ? "line " : "lines ") + where;
+}
+
+// The lines that are not UTF-8, cut the way built-in files are.
+std::vector<int> InvalidUtf8Lines(std::string_view text) {
+  std::vector<int> lines;
+  int number = 0;
+  while (!text.empty()) {
+    ++number;
+    const std::size_t end = text.find('\n');
+    if (!Utf8Text::IsValid(text.substr(0, end))) lines.push_back(number);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+  }
+  return lines;
+}
+
 // Line numbers of each key defined more than once, read the way built-in files are cut.
 std::map<std::string, std::vector<int>> RepeatedKeyLines(std::string_view text) {
   std::map<std::string, std::vector<int>> lines;
+  if (text.starts_with(Utf8Text::kByteOrderMark))
+    text.remove_prefix(Utf8Text::kByteOrderMark.size());
   int number = 0;
   while (!text.empty() || number == 0) {
     ++number;
@@ -74,8 +97,14 @@ void CheckLanguageFiles(const BundleFiles& files, const VisitBundle& bundle,
     if (!BundleFiles::IsSafePath(path)) return;
     std::optional<std::string> text = files.Read(path);
     if (!text) {
-      problems.push_back({path, "", "is missing: every language needs its file"});
+      problems.push_back(
+          {path, "", files.WhyUnreadable(path) + ": every language needs its file"});
       continue;
+    }
+    if (const std::vector<int> bad = InvalidUtf8Lines(*text); !bad.empty()) {
+      problems.push_back({path, LineList(bad),
+                          "is not UTF-8 text; the app shows the bad bytes as U+FFFD (save the "
+                          "file as UTF-8)"});
     }
     LanguageFileParser::Result parsed =
         LanguageFileParser::Parse(*text, LanguageFileParser::LineEnds::kCrLfOrLf);
@@ -117,9 +146,21 @@ void CheckPictures(const BundleFiles& files, const VisitBundle& bundle, BundlePr
         if (!picture) {
           problems.push_back({use.value, "", "cannot be decoded as a picture: " + error});
         }
+      } else if (files.LeadsOutside(use.value)) {
+        problems.push_back({kVisitFile, use.where,
+                            "\"" + use.value + "\" " + files.WhyUnreadable(use.value)});
       } else {
         problems.push_back(
             {kVisitFile, use.where, "\"" + use.value + "\" is not a file of the bundle"});
+      }
+      if (picture && (picture->width > BundleChecker::kMaxPictureSide ||
+                      picture->height > BundleChecker::kMaxPictureSide)) {
+        problems.push_back({use.value, "",
+                            "is " + std::to_string(picture->width) + " × " +
+                                std::to_string(picture->height) +
+                                " pixels; a phone's textures hold at most " +
+                                std::to_string(BundleChecker::kMaxPictureSide) +
+                                " pixels a side"});
       }
       it = decoded.emplace(use.value, std::move(picture)).first;
     }
@@ -145,6 +186,18 @@ void CheckPictures(const BundleFiles& files, const VisitBundle& bundle, BundlePr
   }
 }
 
+// The text keys or pictures that a point's game parameters name, with their full paths.
+void AddGameUses(const BundleInterestPoint& point, const std::string& at,
+                 std::vector<GameParameterUse> (GameKind::*uses)(const GameParameters&) const,
+                 std::vector<BundleChecker::Use>& out) {
+  if (!point.game || !point.game->parameters) return;
+  const GameKind* kind = GameKinds::Find(point.game->kind);
+  if (kind == nullptr) return;
+  for (GameParameterUse& use : (kind->*uses)(*point.game->parameters)) {
+    out.push_back({std::move(use.value), at + ".game.parameters." + use.path});
+  }
+}
+
 }  // namespace
 
 std::string BundleChecker::LanguageFilePath(const VisitBundle& bundle, std::string_view language) {
@@ -160,17 +213,19 @@ std::vector<BundleChecker::Use> BundleChecker::TextKeys(const VisitBundle& bundl
     const BundleInterestPoint& point = bundle.interest_points[i];
     const std::string at = Point(i);
     keys.push_back({point.name_key, at + ".name_key"});
-    keys.push_back({point.introduction.description_key, at + ".introduction.description_key"});
-    keys.push_back({point.document.description_key, at + ".document.description_key"});
-    for (std::size_t h = 0; h < point.panorama.hotspots.size(); ++h) {
-      keys.push_back({point.panorama.hotspots[h].text_key,
-                      at + ".panorama.hotspots[" + std::to_string(h) + "].text_key"});
+    if (point.introduction) {
+      keys.push_back({point.introduction->description_key, at + ".introduction.description_key"});
     }
-    if (const GameKind* kind = GameKinds::Find(point.game.kind)) {
-      std::vector<std::string> game_keys;
-      kind->keys(point.game.parameters, game_keys);
-      for (std::string& key : game_keys) keys.push_back({std::move(key), at + ".game.parameters"});
+    if (point.document) {
+      keys.push_back({point.document->description_key, at + ".document.description_key"});
     }
+    if (point.panorama) {
+      for (std::size_t h = 0; h < point.panorama->hotspots.size(); ++h) {
+        keys.push_back({point.panorama->hotspots[h].text_key,
+                        at + ".panorama.hotspots[" + std::to_string(h) + "].text_key"});
+      }
+    }
+    AddGameUses(point, at, &GameKind::TextKeys, keys);
   }
   return keys;
 }
@@ -187,17 +242,13 @@ std::vector<BundleChecker::Use> BundleChecker::Pictures(const VisitBundle& bundl
     const BundleInterestPoint& point = bundle.interest_points[i];
     const std::string at = Point(i);
     pictures.push_back({point.blazon, at + ".blazon"});
-    pictures.push_back({point.introduction.character, at + ".introduction.character"});
-    pictures.push_back({point.introduction.background, at + ".introduction.background"});
-    pictures.push_back({point.document.picture, at + ".document.picture"});
-    pictures.push_back({point.panorama.picture, at + ".panorama.picture"});
-    if (const GameKind* kind = GameKinds::Find(point.game.kind)) {
-      std::vector<std::string> game_pictures;
-      kind->pictures(point.game.parameters, game_pictures);
-      for (std::string& picture : game_pictures) {
-        pictures.push_back({std::move(picture), at + ".game.parameters"});
-      }
+    if (point.introduction) {
+      pictures.push_back({point.introduction->character, at + ".introduction.character"});
+      pictures.push_back({point.introduction->background, at + ".introduction.background"});
     }
+    if (point.document) pictures.push_back({point.document->picture, at + ".document.picture"});
+    if (point.panorama) pictures.push_back({point.panorama->picture, at + ".panorama.picture"});
+    AddGameUses(point, at, &GameKind::Pictures, pictures);
   }
   return pictures;
 }

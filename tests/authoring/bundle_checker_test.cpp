@@ -31,6 +31,17 @@ TEST(BundleCheckerTest, ASoundBundlePasses) {
   EXPECT_TRUE(problems.empty()) << Describe(problems);
 }
 
+// Editors save files with one: the first key is found all the same.
+TEST(BundleCheckerTest, AByteOrderMarkIsNoPartOfTheFirstKey) {
+  TemporaryFolder folder;
+  SmallBundle bundle;
+  bundle.french() = "\xEF\xBB\xBF" + bundle.french();
+  bundle.english() = "\xEF\xBB\xBF" + bundle.english();
+  bundle.WriteTo(folder);
+  BundleProblems problems = CheckFolder(folder);
+  EXPECT_TRUE(problems.empty()) << Describe(problems);
+}
+
 TEST(BundleCheckerTest, CatchesEachKindOfFault) {
   struct Case {
     const char* what;
@@ -61,7 +72,7 @@ TEST(BundleCheckerTest, CatchesEachKindOfFault) {
        [](SmallBundle& b) { b.french().replace(b.french().find("p1_b="), 5, "p1_c="); },
        nothing,
        {"resources/Languages/french.txt", "",
-        "\"p1_b\" (used by interest_points[0].game.parameters)"}},
+        "\"p1_b\" (used by interest_points[0].game.parameters.answer_keys[1])"}},
       {"empty text",
        [](SmallBundle& b) {
          b.english().replace(b.english().find("p1_name=text"), 12, "p1_name=");
@@ -72,6 +83,16 @@ TEST(BundleCheckerTest, CatchesEachKindOfFault) {
        [](SmallBundle& b) { b.french() += "p1_name=encore\n"; },
        nothing,
        {"resources/Languages/french.txt", "lines", "\"p1_name\" 2 times"}},
+      {"key defined twice, the first after a byte order mark",
+       [](SmallBundle& b) {
+         b.french() = "\xEF\xBB\xBF" + b.french().substr(0, b.french().find('\n') + 1) + b.french();
+       },
+       nothing,
+       {"resources/Languages/french.txt", "lines 1, 2", " 2 times"}},
+      {"invalid UTF-8",
+       [](SmallBundle& b) { b.english() = "# caf\xE9\n" + b.english() + "p1_extra=caf\xC3\n"; },
+       nothing,
+       {"resources/Languages/english.txt", "lines 1, ", "is not UTF-8 text"}},
       {"language file missing",
        keep,
        [](const TemporaryFolder& f) {
@@ -95,6 +116,14 @@ TEST(BundleCheckerTest, CatchesEachKindOfFault) {
          f.Write("pictures/blazon.png", SmallBundle::Png(4, 4).substr(0, 40));
        },
        {"pictures/blazon.png", "", "cannot be decoded"}},
+      {"picture wider than a phone's textures",
+       keep,
+       [](const TemporaryFolder& f) { f.Write("pictures/blazon.png", SmallBundle::Png(4097, 1)); },
+       {"pictures/blazon.png", "", "is 4097 × 1 pixels; a phone's textures hold at most 4096"}},
+      {"picture higher than a phone's textures",
+       keep,
+       [](const TemporaryFolder& f) { f.Write("pictures/final.png", SmallBundle::Png(1, 4097)); },
+       {"pictures/final.png", "", "is 1 × 4097 pixels"}},
       {"panorama not 2:1",
        keep,
        [](const TemporaryFolder& f) { f.Write("pictures/panorama.png", SmallBundle::Png(8, 8)); },
@@ -109,10 +138,10 @@ TEST(BundleCheckerTest, CatchesEachKindOfFault) {
        [point](SmallBundle& b) { point(b)["game"]["scene"] = "Settings"; },
        nothing,
        {"visit.json", "interest_points[0].game.scene", "one of the app's own scenes"}},
-      {"missing content (from the loader)",
-       [point](SmallBundle& b) { point(b).erase("document"); },
+      {"incomplete content (from the loader)",
+       [point](SmallBundle& b) { point(b)["document"].erase("picture"); },
        nothing,
-       {"visit.json", "interest_points[0].document", "is missing"}},
+       {"visit.json", "interest_points[0].document.picture", "is missing"}},
       {"unknown game kind (from the loader)",
        [point](SmallBundle& b) { point(b)["game"]["kind"] = "puzle"; },
        nothing,
@@ -132,6 +161,98 @@ TEST(BundleCheckerTest, CatchesEachKindOfFault) {
     EXPECT_NE(problems[0].message.find(c.expected.message), std::string::npos)
         << problems[0].message;
   }
+}
+
+TEST(BundleCheckerTest, APictureOfTheLargestTextureSizePasses) {
+  TemporaryFolder folder;
+  SmallBundle().WriteTo(folder);
+  folder.Write("pictures/blazon.png", SmallBundle::Png(4096, 1));
+  folder.Write("pictures/final.png", SmallBundle::Png(1, 4096));
+  BundleProblems problems = CheckFolder(folder);
+  EXPECT_TRUE(problems.empty()) << Describe(problems);
+}
+
+// Links inside the bundle are the author's business; a link that leads elsewhere on the
+// machine would carry that file into the run and onto the public server.
+TEST(BundleCheckerTest, SymbolicLinksThatLeadOutOfTheBundleAreRefused) {
+  TemporaryFolder outside;
+  outside.Write("picture.png", SmallBundle::Png(4, 4));
+  outside.Write("pictures/blazon.png", SmallBundle::Png(4, 4));
+  outside.Write("english.txt", "secret=do not publish\n");
+  outside.Write("visit.json", SmallBundle().visit().dump());
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& bundle)> link;
+    BundleProblem expected;
+  };
+  const std::vector<Case> cases = {
+      {"picture",
+       [&](const fs::path& b) {
+         fs::remove(b / "pictures/document.png");
+         fs::create_symlink(outside.path() / "picture.png", b / "pictures/document.png");
+       },
+       {"visit.json", "interest_points[0].document.picture",
+        "\"pictures/document.png\" leads out of the bundle through a symbolic link"}},
+      {"picture through a relative link",
+       [&](const fs::path& b) {
+         fs::remove(b / "pictures/document.png");
+         fs::create_symlink(fs::relative(outside.path() / "picture.png", b / "pictures"),
+                            b / "pictures/document.png");
+       },
+       {"visit.json", "interest_points[0].document.picture", "leads out of the bundle"}},
+      {"language file",
+       [&](const fs::path& b) {
+         fs::remove(b / "resources/Languages/english.txt");
+         fs::create_symlink(outside.path() / "english.txt", b / "resources/Languages/english.txt");
+       },
+       {"resources/Languages/english.txt", "", "leads out of the bundle through a symbolic link"}},
+      {"visit description",
+       [&](const fs::path& b) {
+         fs::remove(b / "visit.json");
+         fs::create_symlink(outside.path() / "visit.json", b / "visit.json");
+       },
+       {"visit.json", "", "through a symbolic link"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TemporaryFolder folder;
+    SmallBundle().WriteTo(folder);
+    c.link(folder.path());
+    BundleProblems problems = CheckFolder(folder);
+    ASSERT_EQ(problems.size(), 1u) << Describe(problems);
+    EXPECT_EQ(problems[0].file, c.expected.file);
+    EXPECT_EQ(problems[0].path, c.expected.path);
+    EXPECT_NE(problems[0].message.find(c.expected.message), std::string::npos)
+        << problems[0].message;
+  }
+
+  // A linked folder is followed the same way: the blazon under it is refused, the others too.
+  TemporaryFolder folder;
+  SmallBundle().WriteTo(folder);
+  fs::remove_all(folder.path() / "pictures");
+  fs::create_symlink(outside.path() / "pictures", folder.path() / "pictures");
+  DirectoryBundleFiles files(folder.path());
+  EXPECT_TRUE(files.LeadsOutside("pictures/blazon.png"));
+  EXPECT_FALSE(files.Read("pictures/blazon.png").has_value());
+}
+
+TEST(BundleCheckerTest, SymbolicLinksInsideTheBundleAreFollowed) {
+  TemporaryFolder folder;
+  SmallBundle().WriteTo(folder);
+  namespace fs = std::filesystem;
+  fs::rename(folder.path() / "pictures", folder.path() / "art");
+  fs::create_directory_symlink("art", folder.path() / "pictures");
+  fs::remove(folder.path() / "art/final.png");
+  fs::create_symlink("document.png", folder.path() / "art/final.png");
+  BundleProblems problems = CheckFolder(folder);
+  EXPECT_TRUE(problems.empty()) << Describe(problems);
+
+  // And the bundle folder itself may be reached through a link.
+  TemporaryFolder elsewhere;
+  fs::create_directory_symlink(folder.path(), elsewhere.path() / "bundle");
+  problems = BundleChecker::Check(DirectoryBundleFiles(elsewhere.path() / "bundle"));
+  EXPECT_TRUE(problems.empty()) << Describe(problems);
 }
 
 TEST(BundleCheckerTest, RepeatedNumbersAndScenesNameTheFirstHolder) {

@@ -6,6 +6,7 @@
 
 #include "authoring/bundle_fixture.h"
 #include "authoring/directory_bundle_files.h"
+#include "games/quiz/kind/quiz_parameters.h"
 
 namespace hv {
 namespace {
@@ -33,6 +34,7 @@ TEST(BundleLoaderTest, ReadsEveryFieldOfAValidBundle) {
   EXPECT_EQ(bundle.server.address, "http://127.0.0.1:8080/");
   EXPECT_EQ(bundle.server.connect_timeout_seconds, 10);  // defaults when not given
   EXPECT_EQ(bundle.server.total_timeout_seconds, 30);
+  EXPECT_EQ(bundle.server.max_download_bytes, 32 << 20);
   EXPECT_EQ(bundle.languages.directory, "Languages/");
   EXPECT_EQ(bundle.languages.initial, "french");
   EXPECT_EQ(bundle.languages.versions,
@@ -47,15 +49,40 @@ TEST(BundleLoaderTest, ReadsEveryFieldOfAValidBundle) {
   const BundleInterestPoint& point = bundle.interest_points[0];
   EXPECT_EQ(point.number, 1);
   EXPECT_EQ(point.map_position, (Vector2{10, 20}));
-  EXPECT_EQ(point.introduction.character, "pictures/character.png");
-  EXPECT_EQ(point.document.description_key, "p1_document");
-  ASSERT_EQ(point.panorama.hotspots.size(), 1u);
-  EXPECT_EQ(point.panorama.hotspots[0].pitch, -5);
-  EXPECT_EQ(point.game.scene, "Quiz One");
-  const auto* quiz = std::get_if<QuizParameters>(&point.game.parameters);
+  EXPECT_EQ(point.introduction->character, "pictures/character.png");
+  EXPECT_EQ(point.document->description_key, "p1_document");
+  ASSERT_EQ(point.panorama->hotspots.size(), 1u);
+  EXPECT_EQ(point.panorama->hotspots[0].pitch, -5);
+  EXPECT_EQ(point.game->scene, "Quiz One");
+  const auto* quiz = dynamic_cast<const QuizParameters*>(point.game->parameters.get());
   ASSERT_NE(quiz, nullptr);
   EXPECT_EQ(quiz->answer_keys, (std::vector<std::string>{"p1_a", "p1_b"}));
   EXPECT_EQ(quiz->correct, 1);
+}
+
+TEST(BundleLoaderTest, APointMayLeaveOutAnyOfItsContents) {
+  SmallBundle small;
+  nlohmann::json& point = small.visit()["interest_points"][0];
+  for (const char* content : {"introduction", "document", "panorama", "game"}) point.erase(content);
+  LoadedBundle loaded = BundleLoader::Parse(small.visit().dump());
+  EXPECT_TRUE(loaded.problems.empty()) << loaded.problems.front().ToString();
+  const BundleInterestPoint& read = loaded.bundle.interest_points[0];
+  EXPECT_FALSE(read.introduction || read.document || read.panorama || read.game);
+}
+
+TEST(BundleLoaderTest, AThemeOverridesOnlyWhatItGives) {
+  SmallBundle small;
+  EXPECT_EQ(BundleLoader::Parse(small.visit().dump()).bundle.theme, BundleTheme{});
+  small.visit()["theme"] = {{"colours", {{"panel", "#102030"}}},
+                            {"font_sizes", {{"title", 64}}},
+                            {"spacing", {{"gap", 0}}}};
+  LoadedBundle loaded = BundleLoader::Parse(small.visit().dump());
+  ASSERT_TRUE(loaded.problems.empty()) << loaded.problems.front().ToString();
+  BundleTheme expected;
+  expected.colours.panel = {0x10 / 255.0f, 0x20 / 255.0f, 0x30 / 255.0f, 1};
+  expected.font_sizes.title = 64;
+  expected.spacing.gap = 0;
+  EXPECT_EQ(loaded.bundle.theme, expected);
 }
 
 TEST(BundleLoaderTest, ReportsEachFaultWithItsPath) {
@@ -73,13 +100,37 @@ TEST(BundleLoaderTest, ReportsEachFaultWithItsPath) {
       {"out of range", [](json& v) { v["splash"]["fade_time"] = 0; }, "splash.fade_time",
        "outside"},
       {"fraction for a whole number", [](json& v) { v["interest_points"][0]["number"] = 1.5; },
-       "interest_points[0].number", "whole number"},
+       "interest_points[0].number", "must be a whole number, not a fraction (1.5)"},
       {"number beyond 32 bits", [](json& v) { v["languages"]["versions"]["english"] = 4294967296; },
-       "languages.versions.english", "outside"},
+       "languages.versions.english", "is 4294967296, too large (outside 0 to 2147483647)"},
+      // Beyond 64 bits and with an exponent the reader holds floating point: still whole.
+      {"number beyond 64 bits",
+       [](json& v) { v["languages"]["versions"]["english"] = json::parse("18446744073709551616"); },
+       "languages.versions.english", "too large (outside 0 to 2147483647)"},
+      {"whole number with an exponent", [](json& v) { v["interest_points"][0]["number"] = 1e30; },
+       "interest_points[0].number", "is 1e+30, too large"},
+      {"negative whole number", [](json& v) { v["interest_points"][0]["number"] = -1e30; },
+       "interest_points[0].number", "too small"},
+      {"number below its range", [](json& v) { v["interest_points"][0]["number"] = 0; },
+       "interest_points[0].number", "is 0, too small (outside 1 to 2147483647)"},
+      {"decimal above its range", [](json& v) { v["splash"]["fade_time"] = 61.5; },
+       "splash.fade_time", "is 61.5, too large (outside 0.001 to 60)"},
       {"misspelt member", [](json& v) { v["splash"]["fade_tim"] = 1; }, "splash.fade_tim",
        "not a known member"},
-      {"missing content", [](json& v) { v["interest_points"][0].erase("panorama"); },
-       "interest_points[0].panorama", "is missing"},
+      {"theme font size out of range", [](json& v) { v["theme"]["font_sizes"]["title"] = 500; },
+       "theme.font_sizes.title", "outside 8 to 200"},
+      {"theme font size with a fraction", [](json& v) { v["theme"]["font_sizes"]["text"] = 40.5; },
+       "theme.font_sizes.text", "whole number"},
+      {"theme colour misspelt", [](json& v) { v["theme"]["colours"]["pannel"] = "#FFFFFF"; },
+       "theme.colours.pannel", "not a known member"},
+      {"theme colour not a colour", [](json& v) { v["theme"]["colours"]["veil"] = "black"; },
+       "theme.colours.veil", "#RRGGBB"},
+      {"theme spacing of the wrong type", [](json& v) { v["theme"]["spacing"]["margin"] = "wide"; },
+       "theme.spacing.margin", "must be a number"},
+      {"incomplete content", [](json& v) { v["interest_points"][0]["panorama"].erase("hotspots"); },
+       "interest_points[0].panorama.hotspots", "is missing"},
+      {"content not an object", [](json& v) { v["interest_points"][0]["document"] = nullptr; },
+       "interest_points[0].document", "must be an object, not null"},
       {"unknown game kind", [](json& v) { v["interest_points"][0]["game"]["kind"] = "chess"; },
        "interest_points[0].game.kind", "not a known game kind (quiz)"},
       {"quiz answer out of range",
@@ -122,6 +173,10 @@ TEST(BundleLoaderTest, ReportsEachFaultWithItsPath) {
          v["server"]["total_timeout_seconds"] = 20;
        },
        "server.connect_timeout_seconds", "total_timeout_seconds"},
+      {"download size cap too small", [](json& v) { v["server"]["max_download_bytes"] = 1000; },
+       "server.max_download_bytes", "outside 1024 to 1073741824"},
+      {"download size cap not whole", [](json& v) { v["server"]["max_download_bytes"] = 2048.5; },
+       "server.max_download_bytes", "whole number"},
       {"bad colour", [](json& v) { v["colours"]["default_button"] = "#12345"; },
        "colours.default_button", "#RRGGBB"},
       {"hotspot not an object",
@@ -145,6 +200,16 @@ TEST(BundleLoaderTest, ReportsEachFaultWithItsPath) {
     EXPECT_NE(loaded.problems[0].message.find(c.message), std::string::npos)
         << loaded.problems[0].message;
   }
+}
+
+TEST(BundleLoaderTest, AWholeNumberWrittenWithAPointOrAnExponentReads) {
+  SmallBundle bundle;
+  bundle.visit()["interest_points"][0]["number"] = 7.0;
+  bundle.visit()["languages"]["versions"]["english"] = json::parse("1e3");
+  LoadedBundle loaded = LoadFromFolder(bundle);
+  ASSERT_TRUE(loaded.ok()) << Describe(loaded.problems);
+  EXPECT_EQ(loaded.bundle.interest_points[0].number, 7);
+  EXPECT_EQ(loaded.bundle.languages.versions[1], (BundleLanguageVersion{"english", 1000}));
 }
 
 TEST(BundleLoaderTest, CollectsAllProblemsInOneRead) {
