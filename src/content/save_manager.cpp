@@ -38,11 +38,7 @@ InterestPointData Merged(const InterestPointData& stored, const InterestPointDat
 
 void SaveManager::OnCreate() {
   _ipsData._interestPoints.assign(CountOf(_interestPoints), InterestPointData{});
-  if (DataFolder* folder = DataFolder::Current()) {
-    _savePath = folder->Path() + "/save.txt";
-  } else {
-    Log::Error("SaveManager: no persistent data folder; progress will not be kept");
-  }
+  _savePath = DataFolder::Current()->Path() + "/save.txt";
   InterestPoint::_onContentChanged.Subscribe(
       this, static_cast<void (SaveManager::*)(Content*)>(&SaveManager::Save));
   ContentGame::_onGameCompleted.Subscribe(this,
@@ -52,7 +48,7 @@ void SaveManager::OnCreate() {
 
 void SaveManager::ReadSave() {
   DataFolder* folder = DataFolder::Current();
-  if (!folder || _savePath.empty() || !folder->FileExists(_savePath)) {
+  if (!folder->FileExists(_savePath)) {
     read_pending_ = false;
     return;
   }
@@ -126,9 +122,8 @@ void SaveManager::Gather() {
 
 bool SaveManager::KeepCorruptCopy() {
   if (!corrupt_text_) return true;
-  DataFolder* folder = DataFolder::Current();
-  if (!folder) return false;
-  if (StorageResult kept = folder->WriteText(CorruptCopyPath(), *corrupt_text_); !kept) {
+  if (StorageResult kept = DataFolder::Current()->WriteText(CorruptCopyPath(), *corrupt_text_);
+      !kept) {
     Log::Error("SaveManager: cannot keep a copy of the progress file: " + kept.error() +
                "; the file is not replaced until one is kept");
     return false;
@@ -140,8 +135,6 @@ bool SaveManager::KeepCorruptCopy() {
 void SaveManager::Save(Content* /*content*/) { Save(); }
 
 void SaveManager::Save() {
-  DataFolder* folder = DataFolder::Current();
-  if (!folder || _savePath.empty()) return;
   if (read_pending_) {
     ReadSave();
     if (read_pending_) {
@@ -153,7 +146,8 @@ void SaveManager::Save() {
   }
   if (!KeepCorruptCopy()) return;
   Gather();
-  if (StorageResult written = folder->WriteText(_savePath, text_.Text(_ipsData)); !written) {
+  if (StorageResult written = DataFolder::Current()->WriteText(_savePath, text_.Text(_ipsData));
+      !written) {
     Log::Error("SaveManager: cannot save the progress: " + written.error() +
                "; the progress in memory is kept and the next save tries again");
   }
@@ -170,16 +164,15 @@ void SaveManager::DeleteSave() {
   corrupt_text_.reset();
   kept_.clear();
   Gather();
-  if (DataFolder* folder = DataFolder::Current(); folder && !_savePath.empty()) {
-    if (StorageResult deleted = folder->DeleteFile(_savePath); !deleted) {
-      // Left in place, the file would bring the erased progress back at the next start.
-      Log::Error("SaveManager: cannot delete the progress file: " + deleted.error() +
-                 "; the cleared progress is written in its place");
-      if (StorageResult written = folder->WriteText(_savePath, text_.Text(_ipsData)); !written) {
-        Log::Error("SaveManager: cannot erase the progress file: " + written.error() +
-                   "; the erased progress comes back at the next start unless a later change "
-                   "is saved");
-      }
+  DataFolder* folder = DataFolder::Current();
+  if (StorageResult deleted = folder->DeleteFile(_savePath); !deleted) {
+    // Left in place, the file would bring the erased progress back at the next start.
+    Log::Error("SaveManager: cannot delete the progress file: " + deleted.error() +
+               "; the cleared progress is written in its place");
+    if (StorageResult written = folder->WriteText(_savePath, text_.Text(_ipsData)); !written) {
+      Log::Error("SaveManager: cannot erase the progress file: " + written.error() +
+                 "; the erased progress comes back at the next start unless a later change "
+                 "is saved");
     }
   }
   _onSaveDeleted.Raise();
