@@ -54,9 +54,12 @@ void ContentCommentary::OnDeactivate() {
 
 void ContentCommentary::OnLanguageUpdate(LanguageManager::Languages language) {
   AudioSource* source = _player ? _player->_audioSource.get() : nullptr;
-  const bool was_playing = source && source->is_playing();
+  if (!source) return;
+  const AudioClip* before = source->clip();
+  const bool was_playing = source->is_playing();
   ShowClip(language);
-  if (was_playing && source->clip()) _player->Play();
+  // The same language read again (a newer file downloaded) leaves the commentary playing on.
+  if (was_playing && source->clip() && source->clip() != before) _player->Play();
 }
 
 void ContentCommentary::ShowClip(LanguageManager::Languages language) {

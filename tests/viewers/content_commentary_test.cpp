@@ -89,7 +89,12 @@ TEST_F(ContentCommentaryTest, ALanguageSwitchMidPlayPlaysTheNewLanguagesClipFrom
   EXPECT_TRUE(source_->is_playing());
   EXPECT_NEAR(source_->time(), 0, 1e-6);
   EXPECT_EQ(Picture(), &playing_);
-  Run(2.9);
+  // The same language read again, as after a download, does not interrupt it.
+  Run(0.5);
+  language().LoadLanguage(Languages::english);
+  EXPECT_TRUE(source_->is_playing());
+  EXPECT_NEAR(source_->time(), 0.5, 1e-6);
+  Run(2.4);
   EXPECT_EQ(Picture(), &playing_) << "the English clip is the longer one";
   Run(0.1);
   EXPECT_EQ(Picture(), &paused_);
