@@ -54,8 +54,15 @@ void DragLookController::OnBeginDrag(PointerEventData& data) {
 
 void DragLookController::OnDrag(PointerEventData& data) { Turn(data.delta()); }
 
-void DragLookController::OnActivate() {
-  if (_motionButton) _motionButton->SetActive(Sensors::Current()->gyroscope_exists());
+void DragLookController::OnActivate() { ShowMotionButton(); }
+
+// A browser learns of its gyroscope with its first reading, which may come after the view has
+// opened: the button then appears, and offers to switch the phone's motion on.
+void DragLookController::OnFrame() { ShowMotionButton(); }
+
+void DragLookController::ShowMotionButton() {
+  const bool exists = Sensors::Current()->gyroscope_exists();
+  if (_motionButton && _motionButton->active_self() != exists) _motionButton->SetActive(exists);
 }
 
 }  // namespace hv

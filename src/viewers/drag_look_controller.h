@@ -41,8 +41,10 @@ class DragLookController : public Component, public BeginDragHandler, public Dra
 
  protected:
   void OnActivate() override;
+  void OnFrame() override;
 
  private:
+  void ShowMotionButton();
   SceneObject* CameraObject() const;
 };
 

@@ -119,6 +119,15 @@ TEST_F(DragLookControllerTest, ShowingTheViewWithoutAGyroscopeLevelsItAtItsHeadi
   EXPECT_NEAR(LookOf(*camera_).yaw, 70, 0.05f);
   EXPECT_NEAR(LookOf(*camera_).pitch, 0, 0.05f);
   EXPECT_TRUE(log().Contains(LogLevel::Warning, "no gyroscope, the view turns by dragging"));
+
+  // A gyroscope that makes itself known later (a browser's first reading) brings the switch,
+  // which hands the view to it.
+  sensors_->SetGyroscopeExists(true);
+  Step();
+  EXPECT_TRUE(motion_->active_self());
+  EXPECT_FALSE(look_->GyroscopeDrives());
+  look_->ToggleMotion();
+  EXPECT_TRUE(look_->GyroscopeDrives());
 }
 
 TEST_F(DragLookControllerTest, WhileTheGyroscopeDrivesADragDoesNothingUntilMotionIsSwitchedOff) {
