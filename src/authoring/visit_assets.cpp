@@ -21,7 +21,8 @@ void VisitAssets::LoadPicture(const BundleFiles& files, const std::string& path)
     textures_[path] = nullptr;
     return;
   }
-  auto texture = std::make_unique<Texture>(path, picture->width, picture->height);
+  auto texture = std::make_unique<Texture>(path, picture->width, picture->height,
+                                           std::move(picture->rgba));
   sprites_[path] = std::make_unique<Sprite>(path, texture.get());
   textures_[path] = std::move(texture);
 }

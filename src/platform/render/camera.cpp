@@ -66,6 +66,8 @@ Camera* Camera::Main() {
   return nullptr;
 }
 
+const std::vector<Camera*>& Camera::AllActive() { return ActiveCameras(); }
+
 void Camera::OnActivate() { ActiveCameras().push_back(this); }
 
 void Camera::OnDeactivate() { std::erase(ActiveCameras(), this); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/core/color.h"
 #include "platform/core/component.h"
 #include "platform/core/quaternion.h"
 #include "platform/core/vector2.h"
@@ -25,6 +28,11 @@ class Camera : public Component {
   // Values that are not positive are ignored: a ray must start in front of the camera.
   void SetNearClipPlane(float distance);
 
+  // Where nothing is drawn; the view clears to it before drawing its scene.
+  float far_clip_plane() const { return far_clip_plane_; }
+  Color background() const { return background_; }
+  void SetBackground(Color color) { background_ = color; }
+
   bool main_camera() const { return main_camera_; }
   void SetMainCamera(bool main) { main_camera_ = main; }
 
@@ -39,6 +47,8 @@ class Camera : public Component {
   // The first active and enabled camera marked main, in the order they became active, or
   // nullptr.
   static Camera* Main();
+  // Every active and enabled camera, in the order they became active: the order they draw in.
+  static const std::vector<Camera*>& AllActive();
 
  protected:
   void OnActivate() override;
@@ -47,6 +57,8 @@ class Camera : public Component {
  private:
   float field_of_view_ = 60.0f;
   float near_clip_plane_ = 0.3f;
+  float far_clip_plane_ = 1000.0f;
+  Color background_ = Color::Black();
   bool main_camera_ = false;
 };
 
