@@ -71,8 +71,10 @@ void main() {
   vec4 base = texture2D(u_texture, v_uv) * u_color;
   if (u_lit < 0.5) { gl_FragColor = base; return; }
   vec3 n = normalize(v_normal);
-  if (!gl_FrontFacing) n = -n;
   vec3 v = normalize(u_eye - v_world);
+  // Seen from its back (inside a shape, or through a mirroring scale), a face is lit as a
+  // face towards the viewer.
+  if (dot(n, v) < 0.0) n = -n;
   vec3 h = normalize(u_light + v);
   float diffuse = max(dot(n, u_light), 0.0);
   float shininess = mix(16.0, 96.0, u_metallic);
