@@ -138,6 +138,15 @@ void FrameBuilder::AddImage(const Image& image, Rect area, float alpha, Rect cli
   if (color.a <= 0) return;
   const Sprite* sprite = image.sprite();
   const Texture* texture = sprite ? sprite->texture() : nullptr;
+  if (sprite && image.preserve_aspect() && sprite->aspect_ratio() > 0 && area.height > 0) {
+    const float ratio = sprite->aspect_ratio();
+    float w = area.width, h = area.width / ratio;
+    if (h > area.height) {
+      h = area.height;
+      w = h * ratio;
+    }
+    area = {area.x + (area.width - w) / 2, area.y + (area.height - h) / 2, w, h};
+  }
   std::optional<TextureAtlas::Region> region =
       texture ? atlas_.Place(*texture) : std::optional(atlas_.White());
   if (region) {
