@@ -1,7 +1,6 @@
 #include "authoring/scene_elements.h"
 
 #include "app/scene_initializer.h"
-#include "authoring/authored_area.h"
 #include "authoring/visit_bundle.h"
 #include "localisation/text_translated.h"
 #include "platform/core/scene.h"
@@ -47,8 +46,11 @@ AxisPlacement PlaceOnAxis(float start, float length, float parent) {
 }  // namespace
 
 Vector2 SceneElements::AuthoredSize(const SceneObject& parent) {
-  if (const auto* area = parent.GetComponent<AuthoredArea>()) return area->size;
-  return {kWidth, kHeight};
+  // The layout rectangle's own size rule, worked out on the reference canvas.
+  const auto* rect = parent.GetComponent<RectTransform>();
+  if (!rect) return {};
+  const Vector2 outer = parent.parent() ? AuthoredSize(*parent.parent()) : Vector2{kWidth, kHeight};
+  return Vector2::Scale(outer, rect->anchor_max() - rect->anchor_min()) + rect->size_delta();
 }
 
 SceneObject* SceneElements::Element(SceneObject& parent, const std::string& name, Rect area,
@@ -62,14 +64,12 @@ SceneObject* SceneElements::Element(SceneObject& parent, const std::string& name
   rect->SetPivot({x.pivot, y.pivot});
   rect->SetSizeDelta({x.size_delta, y.size_delta});
   rect->SetAnchoredPosition({x.position, y.position});
-  object->AddComponent<AuthoredArea>()->size = {area.width, area.height};
   return object;
 }
 
 SceneObject* SceneElements::Fill(SceneObject& parent, const std::string& name, bool active) {
   SceneObject* object = parent.CreateChild(name, active);
   object->AddComponent<RectTransform>()->Stretch();
-  object->AddComponent<AuthoredArea>()->size = AuthoredSize(parent);
   return object;
 }
 

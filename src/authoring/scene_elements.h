@@ -51,7 +51,8 @@ class SceneElements {
   static SceneObject* Element(SceneObject& parent, const std::string& name, Rect area,
                               bool active = true);
   static SceneObject* Fill(SceneObject& parent, const std::string& name, bool active = true);
-  // The reference size of `parent`, against which its children's areas are given.
+  // The size `parent` has on the reference canvas, against which its children's areas are
+  // given.
   static Vector2 AuthoredSize(const SceneObject& parent);
 
   // A picture; without a sprite, a plain rectangle of the colour. A picture that is not a

@@ -48,12 +48,11 @@ Rect FrameBuilder::ToPixels(Rect r) const {
 RenderFrame FrameBuilder::Build(const SceneManager& scenes) {
   atlas_.TrimIfFull();
   frame_ = RenderFrame{};
+  batch_closed_ = false;
   frame_.width = Screen::pixel_width();
   frame_.height = Screen::pixel_height();
   scale_x_ = static_cast<float>(frame_.width) / static_cast<float>(Screen::width());
   scale_y_ = static_cast<float>(frame_.height) / static_cast<float>(Screen::height());
-
-  for (const Camera* camera : Camera::AllActive()) AddView(*camera);
 
   std::vector<std::pair<int, SceneObject*>> roots;
   for (Scene* scene : scenes.loaded_scenes()) {
@@ -65,7 +64,20 @@ RenderFrame FrameBuilder::Build(const SceneManager& scenes) {
   std::stable_sort(roots.begin(), roots.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   const Rect whole{0, 0, static_cast<float>(frame_.width), static_cast<float>(frame_.height)};
-  for (const auto& [order, root] : roots) VisitElement(*root, 1.0f, whole);
+  std::vector<const Camera*> cameras(Camera::AllActive().begin(), Camera::AllActive().end());
+  for (const auto& [order, root] : roots) {
+    // A scene's views go under its first root's interface.
+    for (auto it = cameras.begin(); it != cameras.end();) {
+      if ((*it)->scene_object().scene() == root->scene()) {
+        AddView(**it);
+        it = cameras.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    VisitElement(*root, 1.0f, whole);
+  }
+  for (const Camera* camera : cameras) AddView(*camera);
   return std::move(frame_);
 }
 
@@ -77,6 +89,8 @@ void FrameBuilder::AddView(const Camera& camera) {
   view.projection = Matrix4x4::Perspective(camera.field_of_view(), aspect,
                                            camera.near_clip_plane(), camera.far_clip_plane());
   view.background = camera.background();
+  view.first_batch = frame_.batches.size();
+  batch_closed_ = true;
   if (Scene* scene = camera.scene_object().scene()) {
     scene->Visit([&](SceneObject& object) {
       if (!object.active_in_hierarchy()) return false;
@@ -229,8 +243,9 @@ void FrameBuilder::AddQuad(const Quad& quad, Rect clip) {
   const float x0 = visible.x, x1 = visible.x + visible.width;
   const float y0 = visible.y, y1 = visible.y + visible.height;
 
-  if (frame_.batches.empty() || frame_.batches.back().source != quad.source ||
+  if (frame_.batches.empty() || batch_closed_ || frame_.batches.back().source != quad.source ||
       frame_.batches.back().vertex_count + 4 > kMaxBatchVertices) {
+    batch_closed_ = false;
     RenderFrame::Batch batch;
     batch.source = quad.source;
     batch.first_vertex = static_cast<std::uint32_t>(frame_.vertices.size());

@@ -44,6 +44,8 @@ class FrameBuilder {
 
   TextureAtlas& atlas_;
   RenderFrame frame_;
+  // Set after a view, so that no batch runs across it.
+  bool batch_closed_ = false;
   float scale_x_ = 1;
   float scale_y_ = 1;
 };

@@ -12,8 +12,9 @@ namespace hv {
 class Mesh;
 class Texture;
 
-// One frame to draw, as the frame builder made it from the scenes: the 3D views first, each
-// through its camera, then the interface on top in screen pixels. Pointers are valid while the
+// One frame to draw, as the frame builder made it from the scenes: the interface in screen
+// pixels, with each camera's 3D view drawn in its scene's place among the interface roots (over
+// the screens of scenes drawn before it, under those drawn after). Pointers are valid while the
 // scenes are not changed.
 struct RenderFrame {
   // A textured, coloured quad corner in pixels from the bottom left.
@@ -50,6 +51,8 @@ struct RenderFrame {
     Vector3 eye;
     Color background = Color::Black();
     std::vector<MeshDraw> meshes;
+    // How many interface batches are drawn before this view.
+    std::size_t first_batch = 0;
   };
 
   int width = 0;  // pixels

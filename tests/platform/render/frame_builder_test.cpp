@@ -215,3 +215,30 @@ TEST_F(FrameBuilderTest, EachCameraDrawsTheRenderersOfItsOwnScene) {
 
 }  // namespace
 }  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(FrameBuilderTest, ACamerasViewIsDrawnInItsScenesPlaceAmongTheInterfaceRoots) {
+  auto screen = [&](const std::string& name, bool camera, int order) {
+    Register(name, [=](Scene& s) {
+      SceneObject* root = MakeCanvas(s, name);
+      if (order) root->AddComponent<SortingOrder>()->SetOrder(order);
+      MakeElement(*root, "Box", {0, 0, 10, 10});
+      if (camera) root->CreateChild("Camera")->AddComponent<Camera>();
+    });
+    Load(name);
+  };
+  screen("Header", false, 2);
+  screen("Screen", false, 0);
+  screen("360", true, 0);
+  const RenderFrame frame = Build();
+  ASSERT_EQ(frame.views.size(), 1u);
+  EXPECT_EQ(frame.views[0].first_batch, 1u) << "over the screen loaded before it";
+  // The 360 scene's box and the header's above it share a batch, which begins after the view.
+  ASSERT_EQ(frame.batches.size(), 2u);
+  EXPECT_EQ(frame.batches[1].first_vertex, 4u) << "no batch runs across the view";
+}
+
+}  // namespace
+}  // namespace hv::test

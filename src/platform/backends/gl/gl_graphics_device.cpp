@@ -256,23 +256,32 @@ FrameStats GlGraphicsDevice::Draw(const RenderFrame& frame, const TextureAtlas& 
   glViewport(0, 0, frame.width, frame.height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  const Color clear = frame.views.empty() ? frame.clear : frame.views.front().background;
+  // A view drawn first clears to its camera's background.
+  const Color clear = !frame.views.empty() && frame.views.front().first_batch == 0
+                          ? frame.views.front().background
+                          : frame.clear;
   glClearColor(clear.r, clear.g, clear.b, clear.a);
   glClearDepthf(1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_CULL_FACE);
-  DrawViews(frame, stats);
-  DrawInterface(frame, atlas, stats);
+  UploadInterface(frame);
+  std::size_t next = 0;
+  for (const RenderFrame::View& view : frame.views) {
+    DrawBatches(frame, atlas, next, view.first_batch, stats);
+    next = std::max(next, view.first_batch);
+    DrawView(view, stats);
+  }
+  DrawBatches(frame, atlas, next, frame.batches.size(), stats);
   return stats;
 }
 
-void GlGraphicsDevice::DrawViews(const RenderFrame& frame, FrameStats& stats) {
-  if (frame.views.empty()) return;
+void GlGraphicsDevice::DrawView(const RenderFrame::View& view, FrameStats& stats) {
   glUseProgram(mesh_program_);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
+  glClear(GL_DEPTH_BUFFER_BIT);
   glActiveTexture(GL_TEXTURE0);
   glUniform1i(glGetUniformLocation(mesh_program_, "u_texture"), 0);
   const GLint view_projection = glGetUniformLocation(mesh_program_, "u_view_projection");
@@ -283,62 +292,50 @@ void GlGraphicsDevice::DrawViews(const RenderFrame& frame, FrameStats& stats) {
   const GLint lit = glGetUniformLocation(mesh_program_, "u_lit");
   const GLint eye = glGetUniformLocation(mesh_program_, "u_eye");
   const GLint light = glGetUniformLocation(mesh_program_, "u_light");
-  bool first = true;
-  for (const RenderFrame::View& view : frame.views) {
-    if (!first) glClear(GL_DEPTH_BUFFER_BIT);
-    first = false;
-    const Matrix4x4 vp = view.projection * view.view;
-    glUniformMatrix4fv(view_projection, 1, GL_FALSE, vp.m.data());
-    glUniform3f(eye, view.eye.x, view.eye.y, view.eye.z);
-    // From above, behind the viewer's right shoulder.
-    const Vector3 l = Vector3{0.4f, 0.8f, -0.45f}.Normalized();
-    glUniform3f(light, l.x, l.y, l.z);
-    for (const RenderFrame::MeshDraw& draw : view.meshes) {
-      const CachedMesh& buffers = MeshBuffers(*draw.mesh);
-      glUniformMatrix4fv(model, 1, GL_FALSE, draw.model.m.data());
-      float normals[9];
-      for (int c = 0; c < 3; ++c) {
-        const Vector3 axis{draw.model.at(0, c), draw.model.at(1, c), draw.model.at(2, c)};
-        const float squared = axis.SqrMagnitude();
-        const Vector3 n = squared > 0 ? axis / squared : Vector3{};
-        normals[c * 3 + 0] = n.x;
-        normals[c * 3 + 1] = n.y;
-        normals[c * 3 + 2] = n.z;
-      }
-      glUniformMatrix3fv(normal_matrix, 1, GL_FALSE, normals);
-      glUniform4f(color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
-      glUniform1f(metallic, draw.metallic);
-      glUniform1f(lit, draw.lit ? 1.0f : 0.0f);
-      glBindTexture(GL_TEXTURE_2D, draw.texture ? PictureTexture(*draw.texture, stats)
-                                                : white_texture_);
-      glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
-      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
-      const auto stride = static_cast<GLsizei>(sizeof(Mesh::Vertex));
-      glEnableVertexAttribArray(0);
-      glEnableVertexAttribArray(1);
-      glEnableVertexAttribArray(2);
-      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(offsetof(Mesh::Vertex, position)));
-      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(offsetof(Mesh::Vertex, normal)));
-      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(offsetof(Mesh::Vertex, uv)));
-      glDrawElements(GL_TRIANGLES, buffers.index_count, GL_UNSIGNED_SHORT, nullptr);
-      ++stats.draw_calls;
+  const Matrix4x4 vp = view.projection * view.view;
+  glUniformMatrix4fv(view_projection, 1, GL_FALSE, vp.m.data());
+  glUniform3f(eye, view.eye.x, view.eye.y, view.eye.z);
+  // From above, behind the viewer's right shoulder.
+  const Vector3 l = Vector3{0.4f, 0.8f, -0.45f}.Normalized();
+  glUniform3f(light, l.x, l.y, l.z);
+  for (const RenderFrame::MeshDraw& draw : view.meshes) {
+    const CachedMesh& buffers = MeshBuffers(*draw.mesh);
+    glUniformMatrix4fv(model, 1, GL_FALSE, draw.model.m.data());
+    float normals[9];
+    for (int c = 0; c < 3; ++c) {
+      const Vector3 axis{draw.model.at(0, c), draw.model.at(1, c), draw.model.at(2, c)};
+      const float squared = axis.SqrMagnitude();
+      const Vector3 n = squared > 0 ? axis / squared : Vector3{};
+      normals[c * 3 + 0] = n.x;
+      normals[c * 3 + 1] = n.y;
+      normals[c * 3 + 2] = n.z;
     }
+    glUniformMatrix3fv(normal_matrix, 1, GL_FALSE, normals);
+    glUniform4f(color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+    glUniform1f(metallic, draw.metallic);
+    glUniform1f(lit, draw.lit ? 1.0f : 0.0f);
+    glBindTexture(GL_TEXTURE_2D,
+                  draw.texture ? PictureTexture(*draw.texture, stats) : white_texture_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+    const auto stride = static_cast<GLsizei>(sizeof(Mesh::Vertex));
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Mesh::Vertex, position)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Mesh::Vertex, normal)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Mesh::Vertex, uv)));
+    glDrawElements(GL_TRIANGLES, buffers.index_count, GL_UNSIGNED_SHORT, nullptr);
+    ++stats.draw_calls;
   }
   glDisable(GL_DEPTH_TEST);
 }
 
-void GlGraphicsDevice::DrawInterface(const RenderFrame& frame, const TextureAtlas& atlas,
-                                     FrameStats& stats) {
+void GlGraphicsDevice::UploadInterface(const RenderFrame& frame) {
   if (frame.batches.empty()) return;
-  glUseProgram(interface_program_);
-  glDisable(GL_DEPTH_TEST);
-  glActiveTexture(GL_TEXTURE0);
-  glUniform1i(glGetUniformLocation(interface_program_, "u_texture"), 0);
-  glUniform2f(glGetUniformLocation(interface_program_, "u_screen"),
-              static_cast<float>(frame.width), static_cast<float>(frame.height));
   glBindBuffer(GL_ARRAY_BUFFER, interface_vertices_);
   glBufferData(GL_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(frame.vertices.size() * sizeof(RenderFrame::Vertex)),
@@ -347,11 +344,26 @@ void GlGraphicsDevice::DrawInterface(const RenderFrame& frame, const TextureAtla
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(frame.indices.size() * sizeof(std::uint16_t)),
                frame.indices.data(), GL_STREAM_DRAW);
+}
+
+void GlGraphicsDevice::DrawBatches(const RenderFrame& frame, const TextureAtlas& atlas,
+                                   std::size_t first, std::size_t end, FrameStats& stats) {
+  end = std::min(end, frame.batches.size());
+  if (first >= end) return;
+  glUseProgram(interface_program_);
+  glDisable(GL_DEPTH_TEST);
+  glActiveTexture(GL_TEXTURE0);
+  glUniform1i(glGetUniformLocation(interface_program_, "u_texture"), 0);
+  glUniform2f(glGetUniformLocation(interface_program_, "u_screen"),
+              static_cast<float>(frame.width), static_cast<float>(frame.height));
+  glBindBuffer(GL_ARRAY_BUFFER, interface_vertices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, interface_indices_);
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
   glEnableVertexAttribArray(2);
   const auto stride = static_cast<GLsizei>(sizeof(RenderFrame::Vertex));
-  for (const RenderFrame::Batch& batch : frame.batches) {
+  for (std::size_t b = first; b < end; ++b) {
+    const RenderFrame::Batch& batch = frame.batches[b];
     glBindTexture(GL_TEXTURE_2D, Texture(batch.source, atlas, stats));
     const std::size_t base = batch.first_vertex * sizeof(RenderFrame::Vertex);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,

@@ -31,9 +31,6 @@ class GlGraphicsDevice : public GraphicsDevice {
   bool ReadPixels(PixelImage& out, std::string& error) override;
 
  private:
-  struct Program {
-    unsigned id = 0;
-  };
   struct CachedTexture {
     unsigned id = 0;
     std::uint64_t revision = 0;
@@ -50,8 +47,10 @@ class GlGraphicsDevice : public GraphicsDevice {
                    FrameStats& stats);
   unsigned PictureTexture(const hv::Texture& texture, FrameStats& stats);
   const CachedMesh& MeshBuffers(const Mesh& mesh);
-  void DrawViews(const RenderFrame& frame, FrameStats& stats);
-  void DrawInterface(const RenderFrame& frame, const TextureAtlas& atlas, FrameStats& stats);
+  void DrawView(const RenderFrame::View& view, FrameStats& stats);
+  void UploadInterface(const RenderFrame& frame);
+  void DrawBatches(const RenderFrame& frame, const TextureAtlas& atlas, std::size_t first,
+                   std::size_t end, FrameStats& stats);
   void ForgetDeadTextures();
 
   bool ok_ = false;
