@@ -51,6 +51,8 @@ std::unique_ptr<VisitAssets> VisitAssets::Make(const VisitBundle& bundle, const 
     out->LoadPicture(files, picture.value);
   }
   out->panorama_material_ = std::make_unique<Material>("Panorama");
+  // A photograph all around the viewer: shown as it is, not lit.
+  out->panorama_material_->SetLit(false);
 
   AssetStore& assets = engine.assets();
   // Created first so that it is activated, and the language loaded, before anything else.

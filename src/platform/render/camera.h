@@ -4,6 +4,8 @@
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/core/rect.h"
+#include "platform/core/ref.h"
 #include "platform/core/quaternion.h"
 #include "platform/core/vector2.h"
 #include "platform/core/vector3.h"
@@ -11,7 +13,10 @@
 
 namespace hv {
 
-// A perspective view from its object, filling the screen. One camera is marked as the main
+class RectTransform;
+
+// A perspective view from its object, filling the screen or the rectangle of an interface
+// element (so that a view can sit between a screen's bars). One camera is marked as the main
 // camera: the one that taps are cast through and that hotspots face.
 class Camera : public Component {
   HV_KIND(Camera)
@@ -32,6 +37,11 @@ class Camera : public Component {
   float far_clip_plane() const { return far_clip_plane_; }
   Color background() const { return background_; }
   void SetBackground(Color color) { background_ = color; }
+
+  // Where on the screen the view is drawn, in canvas units from the bottom left: the element's
+  // rectangle while one is set and alive, else the whole screen.
+  Rect pixel_rect() const;
+  void SetViewport(RectTransform* area);
 
   bool main_camera() const { return main_camera_; }
   void SetMainCamera(bool main) { main_camera_ = main; }
@@ -55,6 +65,7 @@ class Camera : public Component {
   void OnDeactivate() override;
 
  private:
+  Ref<RectTransform> viewport_;
   float field_of_view_ = 60.0f;
   float near_clip_plane_ = 0.3f;
   float far_clip_plane_ = 1000.0f;

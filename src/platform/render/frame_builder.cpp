@@ -85,7 +85,12 @@ void FrameBuilder::AddView(const Camera& camera) {
   RenderFrame::View view;
   view.eye = camera.position();
   view.view = Matrix4x4::View(camera.position(), camera.rotation());
-  const float aspect = static_cast<float>(frame_.width) / static_cast<float>(frame_.height);
+  const Rect area = ToPixels(camera.pixel_rect());
+  view.x = static_cast<int>(std::lround(area.x));
+  view.y = static_cast<int>(std::lround(area.y));
+  view.width = std::max(1, static_cast<int>(std::lround(area.x + area.width)) - view.x);
+  view.height = std::max(1, static_cast<int>(std::lround(area.y + area.height)) - view.y);
+  const float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
   view.projection = Matrix4x4::Perspective(camera.field_of_view(), aspect,
                                            camera.near_clip_plane(), camera.far_clip_plane());
   view.background = camera.background();

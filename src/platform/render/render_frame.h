@@ -51,6 +51,8 @@ struct RenderFrame {
     Vector3 eye;
     Color background = Color::Black();
     std::vector<MeshDraw> meshes;
+    // Where it is drawn, in pixels from the bottom left.
+    int x = 0, y = 0, width = 0, height = 0;
     // How many interface batches are drawn before this view.
     std::size_t first_batch = 0;
   };

@@ -279,6 +279,9 @@ FrameStats GlGraphicsDevice::Draw(const RenderFrame& frame, const TextureAtlas& 
 
 void GlGraphicsDevice::DrawView(const RenderFrame::View& view, FrameStats& stats) {
   glUseProgram(mesh_program_);
+  glViewport(view.x, view.y, view.width, view.height);
+  glScissor(view.x, view.y, view.width, view.height);
+  glEnable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -332,6 +335,8 @@ void GlGraphicsDevice::DrawView(const RenderFrame::View& view, FrameStats& stats
     ++stats.draw_calls;
   }
   glDisable(GL_DEPTH_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, width_, height_);
 }
 
 void GlGraphicsDevice::UploadInterface(const RenderFrame& frame) {
