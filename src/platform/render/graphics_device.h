@@ -32,6 +32,8 @@ class GraphicsDevice {
 
   // Draws `frame`, taking the atlas pages it refers to from `atlas`.
   virtual FrameStats Draw(const RenderFrame& frame, const TextureAtlas& atlas) = 0;
+  // Returns once the device has carried out everything drawn so far.
+  virtual void Finish() {}
   // The pixels of the last frame drawn; false, with the reason, when there are none.
   virtual bool ReadPixels(PixelImage& out, std::string& error) = 0;
 };

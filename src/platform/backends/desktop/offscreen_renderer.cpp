@@ -26,6 +26,7 @@ bool OffscreenRenderer::Prepare(std::string& error) {
 bool OffscreenRenderer::Draw(const SceneManager& scenes, FrameStats& stats, std::string& error) {
   if (!Prepare(error)) return false;
   stats = renderer_.Render(scenes, *device_);
+  device_->Finish();
   return true;
 }
 

@@ -19,7 +19,8 @@ class OffscreenRenderer {
   OffscreenRenderer();
   ~OffscreenRenderer();
 
-  // Draws one frame; false, with the reason, when there is no OpenGL ES.
+  // Draws one frame and waits until it is drawn; false, with the reason, when there is no
+  // OpenGL ES.
   bool Draw(const SceneManager& scenes, FrameStats& stats, std::string& error);
   // Draws one frame and reads its pixels back.
   bool Capture(const SceneManager& scenes, PixelImage& out, std::string& error);

@@ -383,6 +383,10 @@ void GlGraphicsDevice::DrawBatches(const RenderFrame& frame, const TextureAtlas&
   }
 }
 
+void GlGraphicsDevice::Finish() {
+  if (ok_) glFinish();
+}
+
 bool GlGraphicsDevice::ReadPixels(PixelImage& out, std::string& error) {
   if (!ok_) {
     error = error_;

@@ -28,6 +28,7 @@ class GlGraphicsDevice : public GraphicsDevice {
   const std::string& error() const { return error_; }
 
   FrameStats Draw(const RenderFrame& frame, const TextureAtlas& atlas) override;
+  void Finish() override;
   bool ReadPixels(PixelImage& out, std::string& error) override;
 
  private:
