@@ -5,6 +5,7 @@
 
 #include "check_command.h"
 #include "exit_status.h"
+#include "play_command.h"
 #include "publish_command.h"
 #if __has_include("run_command.h")
 #include "run_command.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
 #ifdef HV_VISIT_HAS_RUN_COMMAND
   hv::AddRunCommands(visit, exit_status);
 #endif
+  hv::AddPlayCommand(visit, exit_status);
   hv::AddCheckCommand(visit, exit_status);
   hv::AddPublishCommand(visit, exit_status);
   try {

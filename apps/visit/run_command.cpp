@@ -254,6 +254,13 @@ int RunCommand::Start(std::istream& in) {
       std::make_unique<Services>(std::move(files), std::move(loaded.bundle), out_, data_root_);
   Services& s = *services_;
   data_root_ = s.data.Path();
+  if (options_.preview) {
+    // Forgetting the downloaded copies and their versions makes this run fetch the bundle's own.
+    for (const BundleLanguageVersion& entry : s.bundle.languages.versions) {
+      (void)s.data.DeleteFile(s.bundle.languages.directory + entry.name);
+      s.preferences.DeleteKey(entry.name);
+    }
+  }
   s.system.SetSystemLanguage(system_language);
   s.system.SetDevelopmentBuild(options_.development);
   if (server) {

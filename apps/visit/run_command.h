@@ -30,6 +30,9 @@ struct RunOptions {
   bool development = false;  // a development build: the debug log lines are written too
   int screen_width = 1080;   // pixels of the screen that screenshots draw
   int screen_height = 1920;
+  // A preview of a bundle being written: the bundle's language files win over copies that an
+  // earlier run downloaded into the data folder.
+  bool preview = false;
 };
 
 // "WIDTHxHEIGHT" as --screen takes it, each from 1 to kMaxScreenSide; false otherwise.
