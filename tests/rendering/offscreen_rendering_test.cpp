@@ -166,7 +166,8 @@ TEST_F(OffscreenRenderingTest, EachPictureIsUploadedOnce) {
   EXPECT_EQ(second.texture_uploads, 1);
 }
 
-// A panorama of four coloured quarters on the sphere around a camera turned by the gyroscope.
+// A panorama of four coloured quarters, left to right, on the sphere around a camera turned by
+// the gyroscope.
 TEST_F(OffscreenRenderingTest, ThePanoramasVisiblePartMovesWhenTheDeviceTurns) {
   std::vector<std::uint8_t> rgba;
   const Rgb quarters[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};
@@ -204,13 +205,10 @@ TEST_F(OffscreenRenderingTest, ThePanoramasVisiblePartMovesWhenTheDeviceTurns) {
                       Quaternion::AngleAxis(90, {1, 0, 0}));
   Step(60);
   const Rgb turned = At(Capture(), 300, 960);
-  const bool same = std::abs(ahead.r - turned.r) < 20 && std::abs(ahead.g - turned.g) < 20 &&
-                    std::abs(ahead.b - turned.b) < 20;
-  EXPECT_FALSE(same) << "the centre of the view shows another quarter of the panorama";
-  // Both are pure colours of the panorama, not the clear colour: the view is inside the sphere.
-  for (const Rgb& seen : {ahead, turned}) {
-    EXPECT_GT(std::max({seen.r, seen.g, seen.b}), 200);
-  }
+  // The picture's middle is straight ahead: just left of it, its second quarter; a quarter turn
+  // to the right brings its third quarter there.
+  ExpectNear(ahead, quarters[1], "ahead", 40);
+  ExpectNear(turned, quarters[2], "after turning right", 40);
 }
 
 TEST_F(OffscreenRenderingTest, MetallicSurfacesTradeDiffuseLightForAHighlight) {

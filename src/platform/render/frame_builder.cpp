@@ -157,22 +157,39 @@ void FrameBuilder::AddImage(const Image& image, Rect area, float alpha, Rect cli
   if (color.a <= 0) return;
   const Sprite* sprite = image.sprite();
   const Texture* texture = sprite ? sprite->texture() : nullptr;
-  if (sprite && image.preserve_aspect() && sprite->aspect_ratio() > 0 && area.height > 0) {
+  // The part of the picture shown, as fractions of it from its top left.
+  float s0 = 0, t0 = 0, s1 = 1, t1 = 1;
+  if (sprite && image.preserve_aspect() && sprite->aspect_ratio() > 0 && area.height > 0 &&
+      area.width > 0) {
     const float ratio = sprite->aspect_ratio();
-    float w = area.width, h = area.width / ratio;
-    if (h > area.height) {
-      h = area.height;
-      w = h * ratio;
+    const float area_ratio = area.width / area.height;
+    if (image.cover_area()) {
+      if (ratio > area_ratio) {
+        const float shown = area_ratio / ratio;
+        s0 = (1 - shown) / 2;
+        s1 = s0 + shown;
+      } else {
+        const float shown = ratio / area_ratio;
+        t0 = (1 - shown) / 2;
+        t1 = t0 + shown;
+      }
+    } else {
+      float w = area.width, h = area.width / ratio;
+      if (h > area.height) {
+        h = area.height;
+        w = h * ratio;
+      }
+      area = {area.x + (area.width - w) / 2, area.y + (area.height - h) / 2, w, h};
     }
-    area = {area.x + (area.width - w) / 2, area.y + (area.height - h) / 2, w, h};
   }
   std::optional<TextureAtlas::Region> region =
       texture ? atlas_.Place(*texture) : std::optional(atlas_.White());
   if (region) {
-    AddQuad({area, region->u0, region->v0, region->u1, region->v1, {region->page, nullptr}, color},
-            clip);
+    auto u = [&](float f) { return region->u0 + f * (region->u1 - region->u0); };
+    auto v = [&](float f) { return region->v0 + f * (region->v1 - region->v0); };
+    AddQuad({area, u(s0), v(t0), u(s1), v(t1), {region->page, nullptr}, color}, clip);
   } else {
-    AddQuad({area, 0, 0, 1, 1, {-1, texture}, color}, clip);
+    AddQuad({area, s0, t0, s1, t1, {-1, texture}, color}, clip);
   }
 }
 

@@ -20,7 +20,7 @@ const Mesh& Mesh::Sphere() {
         const double azimuth = 2 * kPi * s / kSegments;
         const Vector3 n{static_cast<float>(std::sin(polar) * std::sin(azimuth)),
                         static_cast<float>(std::cos(polar)),
-                        static_cast<float>(std::sin(polar) * std::cos(azimuth))};
+                        static_cast<float>(-std::sin(polar) * std::cos(azimuth))};
         vertices.push_back({n * 0.5f, n,
                             {static_cast<float>(s) / kSegments, static_cast<float>(r) / kRings}});
       }

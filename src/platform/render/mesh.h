@@ -26,8 +26,9 @@ class Mesh {
   const std::vector<std::uint16_t>& indices() const { return indices_; }
 
   // Built-in shapes of unit size centred on the origin. The sphere's texture wraps once around
-  // it, an equirectangular panorama's left edge facing +Z; seen from inside (a negative scale
-  // on X), the picture reads the right way round.
+  // it as an equirectangular panorama: the picture's middle faces +Z, its left and right edges
+  // -Z, its middle row is the equator; seen from inside (a negative scale on X), the picture
+  // reads the right way round.
   static const Mesh& Sphere();
   static const Mesh& Cube();
   // A square in the XY plane facing -Z.

@@ -14,6 +14,12 @@ void Image::SetPreserveAspect(bool preserve) {
   SetVerticesDirty();
 }
 
+void Image::SetCoverArea(bool cover) {
+  if (cover_area_ == cover) return;
+  cover_area_ = cover;
+  SetVerticesDirty();
+}
+
 Vector2 Image::preferred_size() const {
   const Sprite* s = sprite();
   return s ? Vector2{s->width(), s->height()} : Vector2{};
