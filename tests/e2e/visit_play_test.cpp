@@ -43,6 +43,8 @@ class Child {
         dup2(fileno(out), STDERR_FILENO);
       }
       putenv(const_cast<char*>(display_variable.c_str()));
+      // Mesa's and SDL's allocations that outlive them are not the program's leaks.
+      putenv(const_cast<char*>("ASAN_OPTIONS=detect_leaks=0"));
       execvp(args[0], args.data());
       _exit(127);
     }
