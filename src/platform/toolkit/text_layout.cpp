@@ -1,6 +1,8 @@
 #include "platform/toolkit/text_layout.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utf8cpp/utf8.h>
 
 #include "platform/render/font.h"
 
@@ -14,46 +16,12 @@ bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 }  // namespace
 
 std::u32string TextLayout::Decode(std::string_view utf8) {
+  std::string valid;
+  valid.reserve(utf8.size());
+  utf8::replace_invalid(utf8.begin(), utf8.end(), std::back_inserter(valid), kReplacement);
   std::u32string out;
-  out.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    int extra = 0;
-    char32_t c = 0;
-    if (lead < 0x80) {
-      c = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      extra = 1;
-      c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-      extra = 2;
-      c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-      extra = 3;
-      c = lead & 0x07;
-    } else {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    bool valid = i + static_cast<std::size_t>(extra) < utf8.size();
-    for (int k = 1; valid && k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-      if ((next & 0xC0) != 0x80) {
-        valid = false;
-      } else {
-        c = (c << 6) | (next & 0x3F);
-      }
-    }
-    if (!valid) {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    out.push_back(c);
-    i += static_cast<std::size_t>(extra) + 1;
-  }
+  out.reserve(valid.size());
+  utf8::unchecked::utf8to32(valid.begin(), valid.end(), std::back_inserter(out));
   return out;
 }
 

@@ -37,7 +37,7 @@ class TextLayout {
   float width() const;
   float height() const { return line_height_ * static_cast<float>(lines_.size()); }
 
-  // The text's characters; invalid UTF-8 bytes become U+FFFD.
+  // The text's characters; each invalid UTF-8 sequence becomes U+FFFD.
   static std::u32string Decode(std::string_view utf8);
 
  private:

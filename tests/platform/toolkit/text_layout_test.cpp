@@ -80,8 +80,8 @@ TEST(TextLayoutTest, DecodesUtf8AndReplacesBrokenBytes) {
   EXPECT_EQ(TextLayout::Decode("a\xff"
                                "b"),
             std::u32string(U"a\uFFFDb"));
-  // A sequence cut short at the end of the text.
-  EXPECT_EQ(TextLayout::Decode("a\xe2\x82"), std::u32string(U"a\uFFFD\uFFFD"));
+  // A sequence cut short at the end of the text stands for one character.
+  EXPECT_EQ(TextLayout::Decode("a\xe2\x82"), std::u32string(U"a\uFFFD"));
 }
 
 }  // namespace
