@@ -133,6 +133,8 @@ int PlayCommand::Run() {
       run->engine().Step();
       renderer.Render(run->engine().scenes(), device);
       window.Present();
+      // The log reaches a terminal or a file as it happens.
+      std::cout.flush();
 
       const auto now = std::chrono::steady_clock::now();
       if (options_.watch && now >= next_watch) {

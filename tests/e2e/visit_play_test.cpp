@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "authoring/bundle_fixture.h"
 #include "e2e/in_process_run.h"
 #include "e2e/visit_program.h"
 #include "platform/core/engine.h"
@@ -103,10 +104,12 @@ std::string RunToEnd(std::vector<std::string> argv, const std::string& display) 
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Where the map's first button is in a 432 × 936 window: the same layout, headless.
-void PointOneInWindow(int& x, int& y) {
+// Where the map's first button of `bundle` (the demo when empty) is in a 432 × 936 window: the
+// same layout, headless.
+void PointOneInWindow(const std::string& bundle, int& x, int& y) {
   TempFolder data;
   RunOptions options;
+  options.bundle = bundle;
   options.data = data.path().string();
   options.screen_width = 432;
   options.screen_height = 936;
@@ -120,48 +123,110 @@ void PointOneInWindow(int& x, int& y) {
   y = static_cast<int>(std::lround(936 - centre.y * 936 / Screen::height()));
 }
 
-TEST(VisitPlayTest, OpensItsWindowTakesAClickOnAMapButtonAndClosesCleanly) {
-  if (!Installed("Xvfb") || !Installed("xdotool")) {
-    GTEST_SKIP() << "Xvfb and xdotool are needed (./run setup installs them)";
-  }
-  int click_x = 0, click_y = 0;
-  PointOneInWindow(click_x, click_y);
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
-  TempFolder folder;
-  const std::string display = ":" + std::to_string(100 + getpid() % 800);
-  Child xvfb({"Xvfb", display, "-screen", "0", "1024x1024x24", "-nolisten", "tcp"}, display,
-             folder.path() / "xvfb.txt");
-  const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-  for (auto end = Clock::now() + std::chrono::seconds(10);
-       !std::filesystem::exists(socket) && Clock::now() < end;) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+// A virtual X server for the test, and `visit play` in it.
+class VisitPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!Installed("Xvfb") || !Installed("xdotool")) {
+      GTEST_SKIP() << "Xvfb and xdotool are needed (./run setup installs them)";
+    }
+    display_ = ":" + std::to_string(100 + getpid() % 800);
+    xvfb_ = std::make_unique<Child>(
+        std::vector<std::string>{"Xvfb", display_, "-screen", "0", "1024x1024x24", "-nolisten",
+                                 "tcp"},
+        display_, folder_.path() / "xvfb.txt");
+    const std::string socket = "/tmp/.X11-unix/X" + display_.substr(1);
+    for (auto end = Clock::now() + std::chrono::seconds(10);
+         !std::filesystem::exists(socket) && Clock::now() < end;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(std::filesystem::exists(socket)) << "the X server did not start";
   }
-  ASSERT_TRUE(std::filesystem::exists(socket)) << "the X server did not start";
-
-  const std::filesystem::path data = folder.path() / "data";
-  Child play({VisitProgramPath(), "play", "--data", data.string()}, display,
-             folder.path() / "play.txt");
-  std::string window =
-      RunToEnd({"timeout", "20", "xdotool", "search", "--sync", "--name", "Heritage Visit"},
-               display);
-  if (const std::size_t line = window.find('\n'); line != std::string::npos) window.resize(line);
-  ASSERT_FALSE(window.empty()) << "no window opened";
-
-  // Clicks until the splash has gone and the click opens the interest point.
-  bool opened = false;
-  const std::filesystem::path save = data / "save.txt";
-  for (auto end = Clock::now() + std::chrono::seconds(20); !opened && Clock::now() < end;) {
-    RunToEnd({"xdotool", "mousemove", "--window", window, std::to_string(click_x),
-              std::to_string(click_y), "click", "1"},
-             display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    std::ifstream in(save);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    opened = text.find("\"_id\":1,\"_introductionVisited\":true") != std::string::npos;
+  void TearDown() override {
+    play_.reset();
+    if (xvfb_) xvfb_->Terminate(std::chrono::seconds(5));
   }
-  EXPECT_TRUE(opened) << "the progress file does not show the first introduction visited";
-  EXPECT_EQ(play.Terminate(std::chrono::seconds(10)), 0) << "closes cleanly";
-  xvfb.Terminate(std::chrono::seconds(5));
+
+  // Starts `visit play ARGUMENTS` on the test's data folder and waits for its window.
+  void Play(std::vector<std::string> arguments) {
+    std::vector<std::string> argv = {VisitProgramPath(), "play", "--data", data().string()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    play_ = std::make_unique<Child>(argv, display_, output());
+    window_ = RunToEnd({"timeout", "20", "xdotool", "search", "--sync", "--name", "Heritage Visit"},
+                       display_);
+    if (const std::size_t line = window_.find('\n'); line != std::string::npos) {
+      window_.resize(line);
+    }
+    ASSERT_FALSE(window_.empty()) << "no window opened";
+  }
+  // Clicks at the map's first button until the progress file shows its introduction visited
+  // (the splash takes the first clicks).
+  bool OpenPointOne(const std::string& bundle = "") {
+    int x = 0, y = 0;
+    PointOneInWindow(bundle, x, y);
+    for (auto end = Clock::now() + std::chrono::seconds(20); Clock::now() < end;) {
+      RunToEnd({"xdotool", "mousemove", "--window", window_, std::to_string(x), std::to_string(y),
+                "click", "1"},
+               display_);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (PointOneVisited()) return true;
+    }
+    return false;
+  }
+  bool PointOneVisited() {
+    return ReadAll(data() / "save.txt").find("\"_id\":1,\"_introductionVisited\":true") !=
+           std::string::npos;
+  }
+  // Waits until the program's output holds `text` after position `from`.
+  bool WaitForOutput(const std::string& text, std::size_t from = 0) {
+    for (auto end = Clock::now() + std::chrono::seconds(15); Clock::now() < end;) {
+      const std::string out = ReadAll(output());
+      if (out.size() > from && out.find(text, from) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+  std::filesystem::path data() const { return folder_.path() / "data"; }
+  std::filesystem::path output() const { return folder_.path() / "play.txt"; }
+
+  TempFolder folder_;
+  std::string display_;
+  std::string window_;
+  std::unique_ptr<Child> xvfb_;
+  std::unique_ptr<Child> play_;
+};
+
+TEST_F(VisitPlayTest, OpensItsWindowTakesAClickOnAMapButtonAndClosesCleanly) {
+  Play({});
+  EXPECT_TRUE(OpenPointOne()) << "the progress file does not show the first introduction visited";
+  EXPECT_EQ(play_->Terminate(std::chrono::seconds(10)), 0) << "closes cleanly";
+}
+
+TEST_F(VisitPlayTest, WatchReloadsAnEditedBundleKeepsTheProgressAndSkipsABrokenOne) {
+  TemporaryFolder bundle_folder;
+  SmallBundle bundle;
+  bundle.WriteTo(bundle_folder);
+  Play({"--bundle", bundle_folder.path().string(), "--watch"});
+  ASSERT_TRUE(OpenPointOne(bundle_folder.path().string()));
+
+  // A picture that no longer decodes: the bundle fails its check and is not loaded.
+  std::size_t mark = ReadAll(output()).size();
+  bundle_folder.Write("pictures/document.png", "not a picture");
+  EXPECT_TRUE(WaitForOutput("not reloaded, the last good bundle stays on screen", mark));
+
+  // Mended, it is loaded again.
+  mark = ReadAll(output()).size();
+  bundle_folder.Write("pictures/document.png", SmallBundle::Png(4, 4));
+  EXPECT_TRUE(WaitForOutput("the bundle changed: reloading", mark));
+  EXPECT_TRUE(WaitForOutput("Language changed to", mark));
+  EXPECT_TRUE(PointOneVisited()) << "the progress stays";
+  EXPECT_EQ(play_->Terminate(std::chrono::seconds(10)), 0) << "closes cleanly";
 }
 
 }  // namespace
