@@ -13,7 +13,7 @@
 #include "authoring/visit_script.h"
 #include "exit_status.h"
 #include "platform/backends/desktop/offscreen_renderer.h"
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "run_command.h"
 

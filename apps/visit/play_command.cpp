@@ -18,10 +18,10 @@
 #include "platform/backends/desktop/sdl_sensors.h"
 #include "platform/backends/desktop/sdl_window.h"
 #include "platform/backends/gl/gl_graphics_device.h"
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 #include "platform/input/sensors.h"
-#include "platform/render/frame_renderer.h"
-#include "platform/toolkit/screen.h"
+#include "platform/toolkit/frame_renderer.h"
+#include "platform/render/screen.h"
 #include "run_command.h"
 
 namespace hv {

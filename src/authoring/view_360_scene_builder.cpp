@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/toolkit/button.h"
+#include "platform/toolkit/camera_viewport.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/rect_transform.h"
 #include "viewers/button_360.h"
@@ -34,7 +35,7 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   SceneObject* camera = screen->CreateChild("Camera");
   auto* view_camera = camera->AddComponent<Camera>();
   view_camera->SetMainCamera(true);
-  view_camera->SetViewport(area->GetComponent<RectTransform>());
+  area->AddComponent<CameraViewport>()->SetCamera(view_camera);
   camera->AddComponent<GyroController>()->debug = false;
   SceneObject* sphere = screen->CreateChild("Sphere");
   sphere->transform().SetLocalScale({-10, 10, 10});  // seen from the inside

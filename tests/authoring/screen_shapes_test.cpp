@@ -8,7 +8,7 @@
 #include "platform/toolkit/element_inspector.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/rect_transform.h"
-#include "platform/toolkit/screen.h"
+#include "platform/render/screen.h"
 #include "platform/toolkit/scroll_view.h"
 
 namespace hv::test {

@@ -15,11 +15,11 @@
 #include "authoring/bundle_fixture.h"
 #include "e2e/in_process_run.h"
 #include "e2e/visit_program.h"
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/element_inspector.h"
 #include "platform/toolkit/rect_transform.h"
-#include "platform/toolkit/screen.h"
+#include "platform/render/screen.h"
 #include "support/temp_folder.h"
 
 namespace hv::test {

@@ -6,8 +6,7 @@
 
 #include "platform/core/mathf.h"
 #include "platform/core/scene_object.h"
-#include "platform/toolkit/rect_transform.h"
-#include "platform/toolkit/screen.h"
+#include "platform/render/screen.h"
 
 namespace hv {
 namespace {
@@ -35,14 +34,9 @@ void Camera::SetNearClipPlane(float distance) {
 }
 
 Rect Camera::pixel_rect() const {
-  if (const RectTransform* area = viewport_.get()) {
-    const Rect r = area->screen_rect();
-    if (r.width > 0 && r.height > 0) return r;
-  }
+  if (viewport_ && viewport_->width > 0 && viewport_->height > 0) return *viewport_;
   return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
-
-void Camera::SetViewport(RectTransform* area) { viewport_ = area; }
 
 Ray Camera::ScreenPointToRay(Vector2 screen_point) const {
   const Rect view = pixel_rect();

@@ -4,8 +4,9 @@
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include <optional>
+
 #include "platform/core/rect.h"
-#include "platform/core/ref.h"
 #include "platform/core/quaternion.h"
 #include "platform/core/vector2.h"
 #include "platform/core/vector3.h"
@@ -13,10 +14,8 @@
 
 namespace hv {
 
-class RectTransform;
-
-// A perspective view from its object, filling the screen or the rectangle of an interface
-// element (so that a view can sit between a screen's bars). One camera is marked as the main
+// A perspective view from its object, filling the screen or a rectangle of it (so that a view
+// can sit between a screen's bars; see CameraViewport). One camera is marked as the main
 // camera: the one that taps are cast through and that hotspots face.
 class Camera : public Component {
   HV_KIND(Camera)
@@ -38,10 +37,10 @@ class Camera : public Component {
   Color background() const { return background_; }
   void SetBackground(Color color) { background_ = color; }
 
-  // Where on the screen the view is drawn, in canvas units from the bottom left: the element's
-  // rectangle while one is set and alive, else the whole screen.
+  // Where on the screen the view is drawn, in canvas units from the bottom left: the viewport
+  // while one with an area is set, else the whole screen.
   Rect pixel_rect() const;
-  void SetViewport(RectTransform* area);
+  void SetViewport(std::optional<Rect> area) { viewport_ = area; }
 
   bool main_camera() const { return main_camera_; }
   void SetMainCamera(bool main) { main_camera_ = main; }
@@ -65,7 +64,7 @@ class Camera : public Component {
   void OnDeactivate() override;
 
  private:
-  Ref<RectTransform> viewport_;
+  std::optional<Rect> viewport_;
   float field_of_view_ = 60.0f;
   float near_clip_plane_ = 0.3f;
   float far_clip_plane_ = 1000.0f;

@@ -1,7 +1,7 @@
 #include "platform/backends/desktop/offscreen_renderer.h"
 
 #include "platform/backends/gl/gl_graphics_device.h"
-#include "platform/toolkit/screen.h"
+#include "platform/render/screen.h"
 
 namespace hv {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/backends/desktop/egl_offscreen_context.h"
-#include "platform/render/frame_renderer.h"
+#include "platform/toolkit/frame_renderer.h"
 #include "platform/render/graphics_device.h"
 
 namespace hv {

@@ -2,8 +2,8 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/core/engine.h"
-#include "platform/toolkit/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/render/screen.h"
 
 namespace hv {
 

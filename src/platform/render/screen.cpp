@@ -1,8 +1,8 @@
-#include "platform/toolkit/screen.h"
+#include "platform/render/screen.h"
 
 #include <algorithm>
 
-#include "platform/toolkit/canvas_scaler.h"
+#include "platform/render/canvas_scaler.h"
 
 namespace hv {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/frame_builder.h"
+#include "platform/toolkit/frame_builder.h"
 #include "platform/render/graphics_device.h"
 #include "platform/render/texture_atlas.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/frame_builder.h"
+#include "platform/toolkit/frame_builder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/render/frame_builder.h"
+#include "platform/toolkit/frame_builder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/raw_image.h"
 #include "platform/toolkit/rect_transform.h"
-#include "platform/toolkit/screen.h"
+#include "platform/render/screen.h"
 #include "platform/toolkit/scroll_view.h"
 #include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/text.h"

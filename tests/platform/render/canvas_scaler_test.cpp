@@ -1,8 +1,8 @@
-#include "platform/toolkit/canvas_scaler.h"
+#include "platform/render/canvas_scaler.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/toolkit/screen.h"
+#include "platform/render/screen.h"
 
 namespace hv::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/frame_renderer.h"
+#include "platform/toolkit/frame_renderer.h"
 
 namespace hv {
 

@@ -1,4 +1,4 @@
-#include "platform/toolkit/canvas_scaler.h"
+#include "platform/render/canvas_scaler.h"
 
 #include <algorithm>
 #include <cmath>
