@@ -12,12 +12,12 @@
 #include "platform/render/texture.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/toolkit/element_group.h"
+#include "platform/toolkit/hit_tester.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/raw_image.h"
 #include "platform/toolkit/rect_transform.h"
 #include "platform/render/screen.h"
 #include "platform/toolkit/scroll_view.h"
-#include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/text.h"
 #include "platform/toolkit/text_layout.h"
 
@@ -54,18 +54,10 @@ RenderFrame FrameBuilder::Build(const SceneManager& scenes) {
   scale_x_ = static_cast<float>(frame_.width) / static_cast<float>(Screen::width());
   scale_y_ = static_cast<float>(frame_.height) / static_cast<float>(Screen::height());
 
-  std::vector<std::pair<int, SceneObject*>> roots;
-  for (Scene* scene : scenes.loaded_scenes()) {
-    for (SceneObject* root : scene->root_objects()) {
-      const auto* sorting = root->GetComponent<SortingOrder>();
-      roots.emplace_back(sorting ? sorting->order() : 0, root);
-    }
-  }
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
   const Rect whole{0, 0, static_cast<float>(frame_.width), static_cast<float>(frame_.height)};
   std::vector<const Camera*> cameras(Camera::AllActive().begin(), Camera::AllActive().end());
-  for (const auto& [order, root] : roots) {
+  // The order hit tests use, so that what is drawn on top is what takes the tap.
+  for (SceneObject* root : HitTester::RootsInDrawingOrder(scenes)) {
     // A scene's views go under its first root's interface.
     for (auto it = cameras.begin(); it != cameras.end();) {
       if ((*it)->scene_object().scene() == root->scene()) {
