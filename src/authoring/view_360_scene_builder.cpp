@@ -10,7 +10,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/toolkit/button.h"
+#include "platform/toolkit/camera_viewport.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/rect_transform.h"
 #include "viewers/button_360.h"
 #include "viewers/content_360_activator.h"
 #include "viewers/content_360_manager.h"
@@ -29,8 +31,13 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   // gyroscope attached, the current panorama's hotspots shown.
   auto* manager = screen->AddComponent<Content360Manager>();
 
+  // The view lies between the content buttons and the header.
+  SceneObject* area = E::Element(*screen, "View", {0, E::kContentBarHeight, E::kWidth,
+                                                   E::kScreenTop - E::kContentBarHeight});
   SceneObject* camera = screen->CreateChild("Camera");
-  camera->AddComponent<Camera>()->SetMainCamera(true);
+  auto* view_camera = camera->AddComponent<Camera>();
+  view_camera->SetMainCamera(true);
+  area->AddComponent<CameraViewport>()->SetCamera(view_camera);
   auto* gyro = camera->AddComponent<GyroController>();
   gyro->debug = false;
   // Beneath everything else, between the header and the content buttons: a press on the
@@ -43,7 +50,9 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   look->_gyroController = gyro;
   SceneObject* sphere = screen->CreateChild("Sphere");
   sphere->transform().SetLocalScale({-10, 10, 10});  // seen from the inside
-  sphere->AddComponent<Renderer>()->SetSharedMaterial(assets.panorama_material());
+  auto* sphere_renderer = sphere->AddComponent<Renderer>();
+  sphere_renderer->SetMesh(&Mesh::Sphere());
+  sphere_renderer->SetSharedMaterial(assets.panorama_material());
 
   const float middle = (bottom + E::kScreenTop) / 2;
   const std::vector<InterestPoint*>& points = assets.interest_points();
