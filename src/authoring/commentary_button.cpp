@@ -1,5 +1,10 @@
 #include "authoring/commentary_button.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "authoring/app_text_keys.h"
 #include "authoring/scene_elements.h"
 #include "authoring/visit_assets.h"
@@ -7,6 +12,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
 #include "ui/sprite_changer.h"
@@ -16,14 +22,41 @@
 namespace hv {
 namespace {
 
-// The two pictures of every commentary button: 0 while playing, 1 paused or stopped. Plain
-// tints until the app draws icons; the label says what the button does.
+constexpr int kIconSide = 64;
+
+// A white shape on a clear ground, tinted by its image: `inside(x, y)` for pixel centres in
+// 0..1 from the top-left corner.
+template <typename Inside>
+std::vector<std::uint8_t> Icon(Inside inside) {
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kIconSide * kIconSide) * 4, 0);
+  for (int y = 0; y < kIconSide; ++y) {
+    for (int x = 0; x < kIconSide; ++x) {
+      if (!inside((x + 0.5f) / kIconSide, (y + 0.5f) / kIconSide)) continue;
+      std::uint8_t* pixel = &rgba[static_cast<std::size_t>(y * kIconSide + x) * 4];
+      pixel[0] = pixel[1] = pixel[2] = pixel[3] = 255;
+    }
+  }
+  return rgba;
+}
+
+// The two pictures of every commentary button: 0 while playing (pause bars, what a press
+// does then), 1 paused or stopped (a play triangle). Made once and kept for the run.
 Sprite* PlayingPicture() {
-  static Sprite* const sprite = new Sprite("Commentary playing", nullptr, 200, 110);
+  static Texture* const texture =
+      new Texture("Commentary playing", kIconSide, kIconSide, Icon([](float x, float y) {
+                    const bool rows = y > 0.2f && y < 0.8f;
+                    return rows && ((x > 0.22f && x < 0.42f) || (x > 0.58f && x < 0.78f));
+                  }));
+  static Sprite* const sprite = new Sprite("Commentary playing", texture);
   return sprite;
 }
 Sprite* PausedPicture() {
-  static Sprite* const sprite = new Sprite("Commentary paused", nullptr, 200, 110);
+  static Texture* const texture =
+      new Texture("Commentary paused", kIconSide, kIconSide, Icon([](float x, float y) {
+                    // A triangle pointing right, its tip at the middle of the right side.
+                    return x > 0.25f && x < 0.8f && std::fabs(y - 0.5f) < 0.3f * (0.8f - x) / 0.55f;
+                  }));
+  static Sprite* const sprite = new Sprite("Commentary paused", texture);
   return sprite;
 }
 
@@ -61,17 +94,23 @@ const Content* ContentOf(const InterestPoint& point, Content::Type type) {
 ContentCommentary* CommentaryButton::Add(SceneObject& screen, Rect area,
                                          const VisitAssets& assets, Content::Type type) {
   using E = SceneElements;
-  Button* button = E::TextButton(screen, "Commentary", area, assets.language_manager(),
-                                 text_keys::kCommentaryListen, {}, assets.bundle().theme);
-  SceneObject& object = button->scene_object();
-  // Idle, the button shows its paused picture.
-  object.GetComponent<Image>()->SetSprite(PausedPicture());
+  const BundleTheme& theme = assets.bundle().theme;
+  SceneObject& object = *E::Element(screen, "Commentary", area);
+  object.AddComponent<Image>()->SetColor(theme.colours.button);
+  auto* button = object.AddComponent<Button>();
   auto* source = object.AddComponent<AudioSource>();
-  auto* pictures = object.AddComponent<SpriteChanger>();
+  // The icon on the left, the label beside it.
+  const float side = std::min(area.height - 20, 64.0f);
+  Image* icon = E::Picture(object, "Icon", {10, (area.height - side) / 2, side, side},
+                           PausedPicture(), theme.colours.text, false);
+  auto* pictures = icon->scene_object().AddComponent<SpriteChanger>();
   pictures->_sprites = {PlayingPicture(), PausedPicture()};
+  E::Label(object, "Label", {side + 20, 0, area.width - side - 30, area.height},
+           assets.language_manager(), text_keys::kCommentaryListen, theme.font_sizes.button,
+           theme.colours.text);
   auto* player = object.AddComponent<SimpleAudioPlayer>();
-  // Set here rather than found at creation: the commentary hands the source its clip before
-  // the button is first shown.
+  // Set here rather than found at creation: the picture switcher is the icon's, and the
+  // commentary hands the source its clip before the button is first shown.
   player->_audioSource = source;
   player->_audioButtonSprite = pictures;
   Ref<SimpleAudioPlayer> player_ref = player;

@@ -116,7 +116,7 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   manager->_popUp = pop_up;
   manager->_popUpText = text;
   // Over the rest of the screen; hidden where the content has no commentary.
-  CommentaryButton::Add(*screen, {E::kWidth - 240, bottom + 20, 200, 110}, assets, Content::Type::View);
+  CommentaryButton::Add(*screen, {E::kWidth - 300, bottom + 20, 260, 110}, assets, Content::Type::View);
 }
 
 }  // namespace hv

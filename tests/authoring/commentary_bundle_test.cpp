@@ -10,6 +10,8 @@
 #include "authoring/visit_app_fixture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/backends/headless/headless_audio.h"
+#include "platform/render/sprite.h"
+#include "platform/toolkit/image.h"
 #include "support/temp_folder.h"
 #include "viewers/content_commentary.h"
 
@@ -156,13 +158,20 @@ TEST_F(DemoCommentaryTest, EveryScreenOfTheDemoSpeaksInTheLanguageShownForItsRea
   // One plays to its end: the button, pressed once, ends paused by itself.
   assets().interest_points()[0]->SetCurentInterestPointAndOpen();
   Step(2);
+  const Image* icon = Find("Introduction:Introduction/Screen/Commentary/Icon")->GetComponent<Image>();
+  ASSERT_NE(icon->sprite(), nullptr);
+  EXPECT_EQ(icon->sprite()->name(), "Commentary paused");
   Tap("Introduction:Introduction/Screen/Commentary");
   nlohmann::json state = VisitApp::CommentaryState();
   EXPECT_EQ(state["playing"], true);
+  EXPECT_EQ(icon->sprite()->name(), "Commentary playing");
   engine().RunFor(state["length"].get<double>() + 0.1);
   state = VisitApp::CommentaryState();
   EXPECT_EQ(state["playing"], false);
   EXPECT_EQ(state["seconds"], 0.0);
+  EXPECT_EQ(icon->sprite()->name(), "Commentary paused");
+  // Its pictures are drawn, not plain tints.
+  EXPECT_FALSE(icon->sprite()->texture()->pixels().empty());
 }
 
 }  // namespace
