@@ -12,8 +12,8 @@ std::span<const std::string_view> AppTextKeys::All() {
       kButtonGame,      kListTitle,       kSettingsLanguage,    kSettingsFrench,   kSettingsEnglish,
       kSettingsDisplay, kSettingsQuality, kSettingsPerformance, kSettingsProgress, kSettingsDelete,
       kSettingsClose,   kDeleteQuestion,  kDeleteConfirm,       kDeleteCancel,     kLoadingText,
-      kViewHint,        kViewClose,       kViewMotion,          kCommentaryListen, kGameStart,           kGameRetry,        kQuizValidate,
-      kGamesPanelMap,   kGamesPanelFinal,
+      kViewHint,        kViewClose,       kViewMotion,          kCommentaryListen, kGameStart,
+      kGameRetry,       kQuizValidate,    kGamesPanelMap,       kGamesPanelFinal,
   };
   return kAll;
 }

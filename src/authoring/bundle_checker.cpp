@@ -325,12 +325,11 @@ void WarnRepeatedListTexts(const BundleFiles& files, const VisitBundle& bundle,
                 one->second.empty() || one->second != two->second) {
               continue;
             }
-            warnings.push_back(
-                {BundleChecker::LanguageFilePath(bundle, kVisitLanguageNames[l]), "",
-                 "gives the keys \"" + first.value + "\" and \"" + second.value +
-                     "\" the same text \"" + std::string(one->second) + "\" (used by " +
-                     first.where + " and " + second.where +
-                     "): the visitor cannot tell them apart"});
+            warnings.push_back({BundleChecker::LanguageFilePath(bundle, kVisitLanguageNames[l]), "",
+                                "gives the keys \"" + first.value + "\" and \"" + second.value +
+                                    "\" the same text \"" + std::string(one->second) +
+                                    "\" (used by " + first.where + " and " + second.where +
+                                    "): the visitor cannot tell them apart"});
             reported = true;
           }
           if (reported) break;

@@ -91,8 +91,8 @@ const Content* ContentOf(const InterestPoint& point, Content::Type type) {
 
 }  // namespace
 
-ContentCommentary* CommentaryButton::Add(SceneObject& screen, Rect area,
-                                         const VisitAssets& assets, Content::Type type) {
+ContentCommentary* CommentaryButton::Add(SceneObject& screen, Rect area, const VisitAssets& assets,
+                                         Content::Type type) {
   using E = SceneElements;
   const BundleTheme& theme = assets.bundle().theme;
   SceneObject& object = *E::Element(screen, "Commentary", area);

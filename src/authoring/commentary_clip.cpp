@@ -11,7 +11,8 @@ std::unique_ptr<AudioClip> CommentaryClip::Decode(std::string name, std::span<co
     error = "it is not an Ogg Vorbis file";
     return nullptr;
   }
-  std::optional<OggVorbisDecoder::Sound> sound = OggVorbisDecoder::Decode(bytes, kMaxSeconds, error);
+  std::optional<OggVorbisDecoder::Sound> sound =
+      OggVorbisDecoder::Decode(bytes, kMaxSeconds, error);
   if (!sound) return nullptr;
   return std::make_unique<AudioClip>(std::move(name), sound->length_seconds());
 }

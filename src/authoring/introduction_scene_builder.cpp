@@ -42,7 +42,8 @@ void IntroductionSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   manager->_contentSizeFitter = fitter;
   manager->_interestPoint = assets.current_interest_point();
   // Over the rest of the screen; hidden where the content has no commentary.
-  CommentaryButton::Add(*screen, {E::kWidth - 280, bottom + 20, 260, 110}, assets, Content::Type::Introduction);
+  CommentaryButton::Add(*screen, {E::kWidth - 280, bottom + 20, 260, 110}, assets,
+                        Content::Type::Introduction);
 }
 
 }  // namespace hv

@@ -188,11 +188,15 @@ ordered_json VisitJson() {
         {"versions", {{"french", 1}, {"english", 1}}}}},
       {"splash", {{"picture", "pictures/splash.png"}, {"display_time", 1.5}, {"fade_time", 0.5}}},
       {"colours",
-       {{"active_button", "#D9A441"}, {"visited_button", "#6E9E6A"}, {"default_button", "#F2EBDC"}}},
+       {{"active_button", "#D9A441"},
+        {"visited_button", "#6E9E6A"},
+        {"default_button", "#F2EBDC"}}},
       {"map", {{"picture", "pictures/map.png"}, {"progress_mark", "pictures/progress.png"}}},
       {"interest_point_list", {{"default_blazon", "pictures/blazons/default.png"}}},
       {"final_scene",
-       {{"title_key", "final_title"}, {"text_key", "final_text"}, {"picture", "pictures/final.png"}}},
+       {{"title_key", "final_title"},
+        {"text_key", "final_text"},
+        {"picture", "pictures/final.png"}}},
       {"interest_points", ordered_json::array({point})},
   };
 }
@@ -252,7 +256,8 @@ StorageResult StarterBundleWriter::Write(const std::filesystem::path& folder) {
                                   "starts in a new folder");
   }
   fs::create_directories(folder, error);
-  if (error) return StorageResult::Failure(folder.string() + ": cannot be made: " + error.message());
+  if (error)
+    return StorageResult::Failure(folder.string() + ": cannot be made: " + error.message());
   for (const File& file : Files()) {
     const fs::path target = folder / fs::path(file.path);
     fs::create_directories(target.parent_path(), error);

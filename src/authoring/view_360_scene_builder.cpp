@@ -89,14 +89,14 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
            theme.font_sizes.text, theme.colours.light_text);
 
   Ref<DragLookController> look_ref = look;
-  look->_motionButton = &E::TextButton(
-                             *screen, "Motion", {40, bottom + 20, 420, 110}, language,
-                             text_keys::kViewMotion,
-                             [look_ref] {
-                               if (look_ref) look_ref->ToggleMotion();
-                             },
-                             theme)
-                             ->scene_object();
+  look->_motionButton =
+      &E::TextButton(
+           *screen, "Motion", {40, bottom + 20, 420, 110}, language, text_keys::kViewMotion,
+           [look_ref] {
+             if (look_ref) look_ref->ToggleMotion();
+           },
+           theme)
+           ->scene_object();
 
   SceneObject* pop_up = E::Element(*screen, "PopUp", {90, middle - 300, 900, 600});
   pop_up->AddComponent<Image>()->SetColor(theme.colours.panel);
@@ -116,7 +116,8 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   manager->_popUp = pop_up;
   manager->_popUpText = text;
   // Over the rest of the screen; hidden where the content has no commentary.
-  CommentaryButton::Add(*screen, {E::kWidth - 300, bottom + 20, 260, 110}, assets, Content::Type::View);
+  CommentaryButton::Add(*screen, {E::kWidth - 300, bottom + 20, 260, 110}, assets,
+                        Content::Type::View);
 }
 
 }  // namespace hv

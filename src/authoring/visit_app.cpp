@@ -7,13 +7,12 @@
 #include "authoring/scene_builders.h"
 #include "localisation/text_translated.h"
 #include "platform/audio/audio_source.h"
-#include "platform/scene/engine.h"
-#include "viewers/content_commentary.h"
 #include "platform/core/scene_object.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/log.h"
 #include "platform/toolkit/text.h"
+#include "viewers/content_commentary.h"
 
 namespace hv {
 namespace {

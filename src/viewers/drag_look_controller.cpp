@@ -14,8 +14,7 @@
 namespace hv {
 
 bool DragLookController::GyroscopeDrives() const {
-  return _gyroController && _gyroController->gyroEnabled &&
-         Sensors::Current()->gyroscope_enabled();
+  return _gyroController && _gyroController->gyroEnabled && Sensors::Current()->gyroscope_enabled();
 }
 
 SceneObject* DragLookController::CameraObject() const {

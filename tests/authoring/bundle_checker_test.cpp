@@ -325,22 +325,25 @@ TEST(BundleCheckerTest, WarnsOfWhatRunsButLooksLikeAMistake) {
   const std::string french = SmallBundle().french();
   const auto french_lines = std::count(french.begin(), french.end(), '\n');
   const std::vector<Case> cases = {
-      {"a key no screen shows", [](SmallBundle& b) { b.french() += "p1_spto=Le puits\n"; },
+      {"a key no screen shows",
+       [](SmallBundle& b) { b.french() += "p1_spto=Le puits\n"; },
        nothing,
        {"resources/Languages/french.txt", "line " + std::to_string(1 + french_lines),
         "defines the key \"p1_spto\", which no screen shows"}},
       {"a quiz answer given twice",
-       [quiz](SmallBundle& b) { quiz(b)["answer_keys"] = {"p1_a", "p1_b", "p1_a"}; }, nothing,
+       [quiz](SmallBundle& b) {
+         quiz(b)["answer_keys"] = {"p1_a", "p1_b", "p1_a"};
+       },
+       nothing,
        {"visit.json", "interest_points[0].game.parameters.answer_keys[2]",
         "repeats the key \"p1_a\" of interest_points[0].game.parameters.answer_keys[0]"}},
       {"two quiz answers that read the same in one language",
-       [](SmallBundle& b) {
-         b.english().replace(b.english().find("p1_b=No"), 7, "p1_b=Yes");
-       },
+       [](SmallBundle& b) { b.english().replace(b.english().find("p1_b=No"), 7, "p1_b=Yes"); },
        nothing,
        {"resources/Languages/english.txt", "",
         "gives the keys \"p1_a\" and \"p1_b\" the same text \"Yes\""}},
-      {"a guide character without transparency", keep,
+      {"a guide character without transparency",
+       keep,
        [](const TemporaryFolder& f) { f.Write("pictures/character.png", SmallBundle::Png(8, 8)); },
        {"pictures/character.png", "", "has no transparent pixel"}},
   };

@@ -88,10 +88,9 @@ SmallBundle::SmallBundle() {
         "fail_key": "p1_quiz_fail", "end_key": "p1_quiz_end" } }
     } ]
   })");
-  const char* bundle_keys[] = {"final_title", "final_text",    "p1_name",
-                               "p1_intro",    "p1_document",   "p1_spot",
-                               "p1_quiz_intro", "p1_quiz_question", "p1_quiz_fail",
-                               "p1_quiz_end"};
+  const char* bundle_keys[] = {"final_title",  "final_text", "p1_name",       "p1_intro",
+                               "p1_document",  "p1_spot",    "p1_quiz_intro", "p1_quiz_question",
+                               "p1_quiz_fail", "p1_quiz_end"};
   for (std::string_view key : AppTextKeys::All()) {
     french_ += std::string(key) + "=texte " + std::string(key) + "\n";
     english_ += std::string(key) + "=text " + std::string(key) + "\n";

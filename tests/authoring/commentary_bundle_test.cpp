@@ -52,13 +52,12 @@ TEST(CommentaryBundleTest, EachContentScreenReadsItsCommentaryPerLanguage) {
   for (const BundleChecker::Use& use : BundleChecker::Sounds(loaded.bundle)) {
     where.push_back(use.where);
   }
-  EXPECT_EQ(where, (std::vector<std::string>{
-                       "interest_points[0].introduction.commentary.french",
-                       "interest_points[0].introduction.commentary.english",
-                       "interest_points[0].document.commentary.french",
-                       "interest_points[0].document.commentary.english",
-                       "interest_points[0].panorama.commentary.french",
-                       "interest_points[0].panorama.commentary.english"}));
+  EXPECT_EQ(where, (std::vector<std::string>{"interest_points[0].introduction.commentary.french",
+                                             "interest_points[0].introduction.commentary.english",
+                                             "interest_points[0].document.commentary.french",
+                                             "interest_points[0].document.commentary.english",
+                                             "interest_points[0].panorama.commentary.french",
+                                             "interest_points[0].panorama.commentary.english"}));
   // Left out, a screen has none.
   EXPECT_FALSE(BundleLoader::Parse(SmallBundle().visit().dump())
                    .bundle.interest_points[0]
@@ -73,17 +72,26 @@ TEST(CommentaryBundleTest, AnIllFormedCommentaryIsReportedWithItsPath) {
     const char* message;  // a part of it
   };
   const Case cases[] = {
-      {"a language left out", {{"french", "sounds/fr.ogg"}},
-       "interest_points[0].introduction.commentary.english", "is missing (a sound path"},
-      {"a path out of the bundle", {{"french", "../fr.ogg"}, {"english", "sounds/en.ogg"}},
-       "interest_points[0].introduction.commentary.french", "is not a path inside the bundle"},
-      {"an empty path", {{"french", ""}, {"english", "sounds/en.ogg"}},
-       "interest_points[0].introduction.commentary.french", "is not a path inside the bundle"},
-      {"not a string", {{"french", 3}, {"english", "sounds/en.ogg"}},
-       "interest_points[0].introduction.commentary.french", "must be a string"},
+      {"a language left out",
+       {{"french", "sounds/fr.ogg"}},
+       "interest_points[0].introduction.commentary.english",
+       "is missing (a sound path"},
+      {"a path out of the bundle",
+       {{"french", "../fr.ogg"}, {"english", "sounds/en.ogg"}},
+       "interest_points[0].introduction.commentary.french",
+       "is not a path inside the bundle"},
+      {"an empty path",
+       {{"french", ""}, {"english", "sounds/en.ogg"}},
+       "interest_points[0].introduction.commentary.french",
+       "is not a path inside the bundle"},
+      {"not a string",
+       {{"french", 3}, {"english", "sounds/en.ogg"}},
+       "interest_points[0].introduction.commentary.french",
+       "must be a string"},
       {"a language the app has not",
        {{"french", "a.ogg"}, {"english", "b.ogg"}, {"german", "c.ogg"}},
-       "interest_points[0].introduction.commentary.german", "not a known member"},
+       "interest_points[0].introduction.commentary.german",
+       "not a known member"},
       {"not an object", "sounds/fr.ogg", "interest_points[0].introduction.commentary", ""},
   };
   for (const Case& c : cases) {
@@ -145,8 +153,8 @@ TEST_F(DemoCommentaryTest, EveryScreenOfTheDemoSpeaksInTheLanguageShownForItsRea
         const nlohmann::json state = VisitApp::CommentaryState();
         const std::string name = std::string(LanguageManager::LanguageName(lang));
         ASSERT_TRUE(state.is_object()) << i << " " << screen.name << " " << name;
-        EXPECT_EQ(state["clip"], "sounds/ip" + std::to_string(i + 1) + "_" + screen.name + "_" +
-                                     name + ".ogg");
+        EXPECT_EQ(state["clip"],
+                  "sounds/ip" + std::to_string(i + 1) + "_" + screen.name + "_" + name + ".ogg");
         EXPECT_GT(state["length"].get<double>(), 3.0) << state;
         EXPECT_LT(state["length"].get<double>(), 60.0) << state;
         ++spoken;
@@ -158,7 +166,8 @@ TEST_F(DemoCommentaryTest, EveryScreenOfTheDemoSpeaksInTheLanguageShownForItsRea
   // One plays to its end: the button, pressed once, ends paused by itself.
   assets().interest_points()[0]->SetCurentInterestPointAndOpen();
   Step(2);
-  const Image* icon = Find("Introduction:Introduction/Screen/Commentary/Icon")->GetComponent<Image>();
+  const Image* icon =
+      Find("Introduction:Introduction/Screen/Commentary/Icon")->GetComponent<Image>();
   ASSERT_NE(icon->sprite(), nullptr);
   EXPECT_EQ(icon->sprite()->name(), "Commentary paused");
   Tap("Introduction:Introduction/Screen/Commentary");

@@ -100,8 +100,8 @@ TEST_F(View360LookTest, WithAGyroscopeDragsTurnNothingUntilTheVisitorSwitchesMot
   Tap("InterestPoint:InterestPoint/Screen/360");
   const Quaternion again = Camera::Main()->scene_object().transform().rotation();
   Drag({300, 900}, {900, 700}, 6);
-  EXPECT_TRUE(Quaternion::SameRotation(Camera::Main()->scene_object().transform().rotation(),
-                                       again, 0.01f));
+  EXPECT_TRUE(Quaternion::SameRotation(Camera::Main()->scene_object().transform().rotation(), again,
+                                       0.01f));
 }
 
 }  // namespace

@@ -315,16 +315,16 @@ TEST(VisitProgramTest, ANewVisitPassesTheCheckRunsAndIsNeverWrittenOverAnother) 
 
   // Every content of its interest point opens, and its quiz is won with the right answer.
   TempFolder data;
-  VisitOutcome run = RunVisitProgram(
-      {"run", "--bundle", folder, "--data", data.path().string(), "--script", "-"},
-      "wait 2.5\ntap 'Main:Map/Point 1'\nframes 2\n"
-      "tap InterestPoint:InterestPoint/Screen/Document\nframes 2\n"
-      "tap InterestPoint:InterestPoint/Screen/360\nframes 2\n"
-      "tap '360:360/Screen/Panorama 1/Hotspots/Spot 1'\nframes 2\n"
-      "tap \"Close\"\nframes 2\n"
-      "tap InterestPoint:InterestPoint/Screen/Game\nframes 2\n"
-      "tap \"Start\"\nframes 2\ntap \"Second answer (the right one)\"\nframes 2\n"
-      "tap \"Confirm\"\nframes 2\nstate\n");
+  VisitOutcome run =
+      RunVisitProgram({"run", "--bundle", folder, "--data", data.path().string(), "--script", "-"},
+                      "wait 2.5\ntap 'Main:Map/Point 1'\nframes 2\n"
+                      "tap InterestPoint:InterestPoint/Screen/Document\nframes 2\n"
+                      "tap InterestPoint:InterestPoint/Screen/360\nframes 2\n"
+                      "tap '360:360/Screen/Panorama 1/Hotspots/Spot 1'\nframes 2\n"
+                      "tap \"Close\"\nframes 2\n"
+                      "tap InterestPoint:InterestPoint/Screen/Game\nframes 2\n"
+                      "tap \"Start\"\nframes 2\ntap \"Second answer (the right one)\"\nframes 2\n"
+                      "tap \"Confirm\"\nframes 2\nstate\n");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_THAT(run.output, Not(HasSubstr("[error]")));
   EXPECT_THAT(run.output, HasSubstr("\"title\":\"1. Name of the interest point\""));

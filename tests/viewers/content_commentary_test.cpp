@@ -18,8 +18,11 @@ using Languages = LanguageManager::Languages;
 class ContentCommentaryTest : public test::ViewerTest {
  protected:
   ContentCommentaryTest()
-      : fr1_("ip1_fr.ogg", 2.0), en1_("ip1_en.ogg", 3.0), en2_("ip2_en.ogg", 1.0),
-        playing_("Playing", nullptr, 64, 64), paused_("Paused", nullptr, 64, 64) {
+      : fr1_("ip1_fr.ogg", 2.0),
+        en1_("ip1_en.ogg", 3.0),
+        en2_("ip2_en.ogg", 1.0),
+        playing_("Playing", nullptr, 64, 64),
+        paused_("Paused", nullptr, 64, 64) {
     language().LoadLanguage(Languages::french);
     Register("Introduction", [this](Scene& s) {
       screen_ = s.CreateRoot("Introduction")->CreateChild("Screen", false);

@@ -60,7 +60,8 @@ class DragLookControllerTest : public test::WorldTest {
     look_->OnBeginDrag(data);
     look_->OnDrag(data);
     for (int i = 2; i <= steps; ++i) {
-      data.SetPosition(press + Vector2{step.x * static_cast<float>(i), step.y * static_cast<float>(i)});
+      data.SetPosition(press +
+                       Vector2{step.x * static_cast<float>(i), step.y * static_cast<float>(i)});
       look_->OnDrag(data);
     }
   }
@@ -109,7 +110,8 @@ TEST_F(DragLookControllerTest, WithoutAGyroscopeADragTurnsTheViewByTheWayThePoin
   EXPECT_EQ(camera_->transform().rotation(), left);
 }
 
-TEST_F(DragLookControllerTest, ShowingTheViewWithoutAGyroscopeLevelsItAtItsHeadingAndHidesTheSwitch) {
+TEST_F(DragLookControllerTest,
+       ShowingTheViewWithoutAGyroscopeLevelsItAtItsHeadingAndHidesTheSwitch) {
   sensors_->SetGyroscopeExists(false);
   Build();
   EXPECT_FALSE(motion_->active_self());
@@ -163,7 +165,8 @@ TEST_F(DragLookControllerTest, WhileTheGyroscopeDrivesADragDoesNothingUntilMotio
   Step(60);
   EXPECT_NEAR(LookOf(*camera_).yaw, heading + 90, 0.1f);
   Drag({PixelsFor(-60), 0}, 5);
-  EXPECT_TRUE(Quaternion::SameRotation(camera_->transform().rotation(), gyro_->TargetRotation(), 0.1f));
+  EXPECT_TRUE(
+      Quaternion::SameRotation(camera_->transform().rotation(), gyro_->TargetRotation(), 0.1f));
 
   // A gyroscope switched off by other means counts as off too.
   sensors_->SetGyroscopeEnabled(false);

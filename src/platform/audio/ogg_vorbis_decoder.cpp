@@ -69,9 +69,8 @@ std::optional<OggVorbisDecoder::Sound> OggVorbisDecoder::Decode(std::span<const 
     return std::nullopt;
   }
   int code = 0;
-  stb_vorbis* vorbis =
-      stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                             static_cast<int>(bytes.size()), &code, nullptr);
+  stb_vorbis* vorbis = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                              static_cast<int>(bytes.size()), &code, nullptr);
   if (!vorbis) {
     error = ErrorText(code);
     return std::nullopt;
@@ -95,12 +94,12 @@ std::optional<OggVorbisDecoder::Sound> OggVorbisDecoder::Decode(std::span<const 
     float block[4096];
     const int per_call = static_cast<int>(sizeof(block) / sizeof(block[0]));
     for (;;) {
-      const int got = stb_vorbis_get_samples_float_interleaved(vorbis, info.channels, block,
-                                                               per_call);
+      const int got =
+          stb_vorbis_get_samples_float_interleaved(vorbis, info.channels, block, per_call);
       if (got <= 0) break;
-      decoded.samples.insert(decoded.samples.end(), block,
-                             block + static_cast<std::size_t>(got) *
-                                         static_cast<std::size_t>(info.channels));
+      decoded.samples.insert(
+          decoded.samples.end(), block,
+          block + static_cast<std::size_t>(got) * static_cast<std::size_t>(info.channels));
       if (decoded.samples.size() > cap) break;
     }
     if (decoded.samples.size() > cap) {
