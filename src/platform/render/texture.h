@@ -16,6 +16,10 @@ class Texture : public Object {
   int width() const { return width_; }
   int height() const { return height_; }
 
+ protected:
+  // For pictures whose size changes while they live, such as a camera feed.
+  void SetSize(int width, int height);
+
  private:
   int width_;
   int height_;
