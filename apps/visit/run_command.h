@@ -26,6 +26,8 @@ struct RunOptions {
   std::string server;        // content server address; the bundle's published files when empty
   bool echo = false;         // print each script line as "> line" before it runs
   bool development = false;  // a development build: the debug log lines are written too
+  int cameras = 2;                 // headless cameras: none, a back one, or back and front
+  bool camera_permission = true;  // whether the camera permission is granted when asked
 };
 
 // The composition root of a headless run: the deterministic backends, the data folder and the

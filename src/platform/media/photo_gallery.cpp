@@ -1,12 +1,14 @@
 #include "platform/media/photo_gallery.h"
 
+#include "platform/media/data_file_name.h"
+
 namespace hv {
 namespace {
 
 class NoGallery : public PhotoGallery {
  public:
   StorageResult AddPicture(const std::string& path) override {
-    return StorageResult::Failure(path + ": this device has no photo gallery");
+    return StorageResult::Failure(DataFileName::Of(path) + ": this device has no photo gallery");
   }
 };
 

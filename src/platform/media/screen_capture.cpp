@@ -1,5 +1,6 @@
 #include "platform/media/screen_capture.h"
 
+#include "platform/media/data_file_name.h"
 #include "platform/media/jpeg_encoder.h"
 #include "platform/storage/data_folder.h"
 #include "platform/system/log.h"
@@ -29,18 +30,18 @@ bool ScreenCapture::CaptureCamera(const Camera* camera, int width, int height,
   std::unique_ptr<PixelTexture> picture;
   if (error.empty()) picture = Render(camera, width, height, error);
   if (!picture) {
-    Log::Error("Screen capture: " + path + ": " + error);
+    Log::Error("Screen capture: " + DataFileName::Of(path) + ": " + error);
     return false;
   }
   screenshot_taken_.Raise(*picture);
   const std::string jpeg = JpegEncoder::Encode(*picture);
   if (jpeg.empty()) {
-    Log::Error("Screen capture: " + path + ": the picture could not be encoded");
+    Log::Error("Screen capture: " + DataFileName::Of(path) + ": the picture could not be encoded");
     return false;
   }
   DataFolder* folder = DataFolder::Current();
   if (folder == nullptr) {
-    Log::Error("Screen capture: " + path + ": no data folder");
+    Log::Error("Screen capture: " + DataFileName::Of(path) + ": no data folder");
     return false;
   }
   if (StorageResult written = folder->WriteText(path, jpeg); !written) {

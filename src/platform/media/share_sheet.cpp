@@ -1,12 +1,14 @@
 #include "platform/media/share_sheet.h"
 
+#include "platform/media/data_file_name.h"
+
 namespace hv {
 namespace {
 
 class NoShareSheet : public ShareSheet {
  public:
   StorageResult ShareFile(const std::string& path) override {
-    return StorageResult::Failure(path + ": this device cannot share files");
+    return StorageResult::Failure(DataFileName::Of(path) + ": this device cannot share files");
   }
 };
 

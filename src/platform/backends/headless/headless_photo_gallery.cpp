@@ -1,5 +1,6 @@
 #include "platform/backends/headless/headless_photo_gallery.h"
 
+#include "platform/media/data_file_name.h"
 #include "platform/storage/data_folder.h"
 #include "platform/system/log.h"
 
@@ -9,7 +10,7 @@ StorageResult HeadlessPhotoGallery::AddPicture(const std::string& path) {
   DataFolder* folder = DataFolder::Current();
   std::string error = "no data folder";
   std::optional<std::string> bytes = folder ? folder->ReadText(path, &error) : std::nullopt;
-  if (!bytes) return StorageResult::Failure(path + ": " + error);
+  if (!bytes) return StorageResult::Failure(DataFileName::Of(path) + ": " + error);
   pictures_.push_back(std::move(*bytes));
   Log::Info("Gallery: picture " + std::to_string(pictures_.size()) + " added, " +
             std::to_string(pictures_.back().size()) + " bytes");
