@@ -81,7 +81,9 @@ const std::vector<unsigned char>& HeadlessCameraTexture::pixels() const {
     const int stored_row = camera_->vertically_mirrored ? h - 1 - y : y;
     unsigned char* out = &pixels_[static_cast<std::size_t>(stored_row) * row_bytes];
     std::copy(row.begin(), row.end(), out);
-    if (y < marker) std::fill(out, out + static_cast<std::size_t>(marker) * 4, 255);
+    if (y < marker) {
+      for (int x = 0; x < marker; ++x) std::fill_n(out + static_cast<std::size_t>(x) * 4, 3, 128);
+    }
   }
   pixels_frame_ = frame_count_;
   return pixels_;

@@ -10,7 +10,7 @@
 namespace hv {
 
 // A feed of a headless camera. Its pattern: eight upright colour bars that move one bar width
-// to the right every 60 frames, and a white square in the top-left corner, so that a picture
+// to the right every 60 frames, and a grey square in the top-left corner, so that a picture
 // shows which way the feed was turned or mirrored. Pixels are made only when asked for.
 class HeadlessCameraTexture : public CameraTexture {
   HV_KIND(HeadlessCameraTexture)
