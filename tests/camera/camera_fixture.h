@@ -50,7 +50,8 @@ class CameraTest : public WorldTest {
 
   int LogCount(std::string_view text) const {
     int n = 0;
-    for (const auto& entry : const_cast<CameraTest*>(this)->log().Entries()) n += entry.text == text;
+    for (const auto& entry : const_cast<CameraTest*>(this)->log().Entries())
+      n += entry.text == text;
     return n;
   }
 

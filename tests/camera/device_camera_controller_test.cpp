@@ -95,7 +95,8 @@ TEST_F(DeviceCameraControllerTest, OtherRotationsUpdateTheAspectAndKeepTheLastMo
     SCOPED_TRACE(rotation);
     Screen::SetSize(1200, 1920);
     // The back camera leaves fit mode and scale 1.6; the front one is not sideways.
-    feeds.SetCameras({Feed({"Back", false}, 640, 480, 90), Feed({"Front", true}, 1280, 960, rotation)});
+    feeds.SetCameras(
+        {Feed({"Back", false}, 640, 480, 90), Feed({"Front", true}, 1280, 960, rotation)});
     BuildScreen();
     Step(3);
     ASSERT_EQ(fitter->mode(), Mode::kFitInParent);
@@ -110,7 +111,8 @@ TEST_F(DeviceCameraControllerTest, OtherRotationsUpdateTheAspectAndKeepTheLastMo
 }
 
 TEST_F(DeviceCameraControllerTest, FrontCamerasAreMirroredAndFlippedFeedsUseTheFixedRectangle) {
-  feeds.SetCameras({Feed({"Back", false}, 1280, 720, 90, true), Feed({"Front", true}, 1280, 720, 270)});
+  feeds.SetCameras(
+      {Feed({"Back", false}, 1280, 720, 90, true), Feed({"Front", true}, 1280, 720, 270)});
   BuildScreen();
   Step(3);
   EXPECT_EQ(raw->uv_rect(), (Rect{0, 1, 1, -1}));

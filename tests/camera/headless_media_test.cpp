@@ -29,8 +29,8 @@ class HeadlessFeedTest : public test::WorldTest {
     return {t.pixels()[at], t.pixels()[at + 1], t.pixels()[at + 2], t.pixels()[at + 3]};
   }
 
-  HeadlessCameraFeeds feeds{{{{"Back", false}, 160, 90, 90, false},
-                             {{"Mirrored", true}, 160, 90, 270, true}}};
+  HeadlessCameraFeeds feeds{
+      {{{"Back", false}, 160, 90, 90, false}, {{"Mirrored", true}, 160, 90, 270, true}}};
 };
 
 TEST_F(HeadlessFeedTest, AFeedReportsASmallSizeUntilItsFirstFrameThenItsOwn) {
@@ -69,7 +69,7 @@ TEST_F(HeadlessFeedTest, ThePatternShowsItsCornerAndMovesItsBarsEverySecond) {
   mirrored->Play();
   Step(2);
   using P = std::array<unsigned char, 4>;
-  EXPECT_EQ(Pixel(*feed, 2, 2), (P{128, 128, 128, 255}));  // the corner square
+  EXPECT_EQ(Pixel(*feed, 2, 2), (P{128, 128, 128, 255}));   // the corner square
   EXPECT_EQ(Pixel(*feed, 2, 80), (P{255, 255, 255, 255}));  // the first bar is white
   EXPECT_EQ(Pixel(*feed, 30, 80), (P{255, 255, 0, 255}));   // the second yellow
   EXPECT_EQ(Pixel(*feed, 159, 80), (P{0, 0, 0, 255}));      // the last black
@@ -84,7 +84,8 @@ TEST_F(HeadlessFeedTest, ThePatternShowsItsCornerAndMovesItsBarsEverySecond) {
 TEST_F(HeadlessFeedTest, StandardCamerasAreNoneABackOneOrBackAndFront) {
   EXPECT_TRUE(HeadlessCameraFeeds::StandardCameras(0).empty());
   ASSERT_EQ(HeadlessCameraFeeds::StandardCameras(1).size(), 1u);
-  EXPECT_EQ(HeadlessCameraFeeds::StandardCameras(1)[0].device, (CameraDevice{"Back Camera", false}));
+  EXPECT_EQ(HeadlessCameraFeeds::StandardCameras(1)[0].device,
+            (CameraDevice{"Back Camera", false}));
   const auto two = HeadlessCameraFeeds::StandardCameras(2);
   ASSERT_EQ(two.size(), 2u);
   EXPECT_EQ(two[1].device, (CameraDevice{"Front Camera", true}));
@@ -153,7 +154,8 @@ TEST_F(CaptureTest, ThePictureIsReportedBeforeItsJpegReplacesTheFile) {
 TEST_F(CaptureTest, FailuresAreLoggedAndKeepTheEarlierPhotograph) {
   ASSERT_TRUE(data.WriteText("/data/selfie.jpg", "older"));
   EXPECT_FALSE(capture.CaptureCamera(nullptr, 0, 30, "/data/selfie.jpg"));
-  EXPECT_TRUE(log().Contains(LogLevel::Error, "Screen capture: selfie.jpg: nothing to capture at 0 x 30"));
+  EXPECT_TRUE(
+      log().Contains(LogLevel::Error, "Screen capture: selfie.jpg: nothing to capture at 0 x 30"));
   data.SetWritesFail(true);
   EXPECT_FALSE(capture.CaptureCamera(nullptr, 4, 4, "/data/selfie.jpg"));
   EXPECT_EQ(data.ReadText("/data/selfie.jpg"), "older");

@@ -24,8 +24,8 @@ class NoCameraTexture : public CameraTexture {
 class NoCameras : public CameraFeeds {
  public:
   std::vector<CameraDevice> devices() const override { return {}; }
-  std::unique_ptr<CameraTexture> MakeTexture(const std::string& device_name, int width,
-                                             int height, int fps) override {
+  std::unique_ptr<CameraTexture> MakeTexture(const std::string& device_name, int width, int height,
+                                             int fps) override {
     return std::make_unique<NoCameraTexture>(device_name, width, height, fps);
   }
 };

@@ -18,10 +18,9 @@ void ExpectJpegColour(const std::string& bytes, Color expected, int width, int h
   ASSERT_TRUE(picture) << error;
   EXPECT_EQ(picture->width, width);
   EXPECT_EQ(picture->height, height);
-  const std::size_t at =
-      (static_cast<std::size_t>(height / 2) * static_cast<std::size_t>(width) +
-       static_cast<std::size_t>(width / 2)) *
-      4;
+  const std::size_t at = (static_cast<std::size_t>(height / 2) * static_cast<std::size_t>(width) +
+                          static_cast<std::size_t>(width / 2)) *
+                         4;
   EXPECT_NEAR(picture->rgba[at], expected.r * 255, 8);
   EXPECT_NEAR(picture->rgba[at + 1], expected.g * 255, 8);
   EXPECT_NEAR(picture->rgba[at + 2], expected.b * 255, 8);
@@ -108,10 +107,10 @@ TEST_F(SelfieManagerTest, SavingCopiesThePhotographAndTheConfirmationFadesInStay
     return popup->alpha();
   };
   EXPECT_NEAR(alpha_after(0.25), 0.5, 0.11);
-  EXPECT_FLOAT_EQ(alpha_after(0.35), 1);   // 0.6 s
-  EXPECT_FLOAT_EQ(alpha_after(1.8), 1);    // 2.4 s: still shown
-  EXPECT_LT(alpha_after(0.35), 1);         // 2.75 s: fading out
-  EXPECT_FLOAT_EQ(alpha_after(0.4), 0);    // 3.15 s
+  EXPECT_FLOAT_EQ(alpha_after(0.35), 1);  // 0.6 s
+  EXPECT_FLOAT_EQ(alpha_after(1.8), 1);   // 2.4 s: still shown
+  EXPECT_LT(alpha_after(0.35), 1);        // 2.75 s: fading out
+  EXPECT_FLOAT_EQ(alpha_after(0.4), 0);   // 3.15 s
   EXPECT_FALSE(popup->blocks_hits());
 }
 

@@ -40,8 +40,8 @@ std::shared_ptr<const GameParameters> SelfieKind::Read(BundleJsonObject& paramet
       const nlohmann::json& value = (*overlays)[i];
       const std::string path = parameters.PathOf("overlays", i);
       if (!value.is_string()) {
-        parameters.Problem(path, "must be a picture path (a string), not " +
-                                     BundleJsonObject::TypeName(value));
+        parameters.Problem(
+            path, "must be a picture path (a string), not " + BundleJsonObject::TypeName(value));
         continue;
       }
       std::string picture = value.get<std::string>();

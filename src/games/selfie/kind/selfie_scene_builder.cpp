@@ -62,8 +62,8 @@ void SelfieSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
   // The overlay choices, centred in a row above the content buttons.
   const float count = static_cast<float>(selfie.overlays.size());
   const float row_width = count * kChoiceSize + (count > 0 ? (count - 1) * kChoiceGap : 0);
-  SceneObject* choices = E::Element(*screen, "Overlays", {(E::kWidth - row_width) / 2, bottom + 30,
-                                                          row_width, kChoiceSize});
+  SceneObject* choices = E::Element(
+      *screen, "Overlays", {(E::kWidth - row_width) / 2, bottom + 30, row_width, kChoiceSize});
   for (std::size_t i = 0; i < selfie.overlays.size(); ++i) {
     const float x = static_cast<float>(i) * (kChoiceSize + kChoiceGap);
     SceneObject* choice =
@@ -89,8 +89,8 @@ void SelfieSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
       theme);
   const Rect shutter_area = G::PanelButtonArea(assets);
   manager->_selfieButton = E::TextButton(
-      *screen, "Shutter", {shutter_area.x, bottom + 60 + kChoiceSize, shutter_area.width,
-                           shutter_area.height},
+      *screen, "Shutter",
+      {shutter_area.x, bottom + 60 + kChoiceSize, shutter_area.width, shutter_area.height},
       language, selfie.shutter_key,
       [manager_ref] {
         if (manager_ref) manager_ref->TakeScreenshot();
@@ -102,9 +102,9 @@ void SelfieSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
   preview->AddComponent<Image>()->SetColor(theme.colours.veil);
   const float buttons_y = 60;
   const float picture_y = buttons_y + button_height + 40;
-  SceneObject* picture = E::Element(
-      *preview, "Picture",
-      {margin, picture_y, E::kWidth - 2 * margin, G::Area().height - picture_y - 40});
+  SceneObject* picture =
+      E::Element(*preview, "Picture",
+                 {margin, picture_y, E::kWidth - 2 * margin, G::Area().height - picture_y - 40});
   SceneObject* photo = E::Fill(*picture, "Photo");
   photo->AddComponent<RawImage>()->SetRaycastTarget(false);
   photo->AddComponent<AspectRatioFitter>();
@@ -129,8 +129,8 @@ void SelfieSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
     x += button_width + gap;
   }
   // Hidden until a save: it fades in, stays and fades out without catching taps.
-  SceneObject* saved =
-      E::Element(*preview, "Saved", {margin, G::Area().height / 2 - 100, E::kWidth - 2 * margin, 200});
+  SceneObject* saved = E::Element(
+      *preview, "Saved", {margin, G::Area().height / 2 - 100, E::kWidth - 2 * margin, 200});
   auto* saved_group = saved->AddComponent<ElementGroup>();
   saved_group->SetAlpha(0);
   saved_group->SetBlocksHits(false);

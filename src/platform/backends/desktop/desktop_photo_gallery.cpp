@@ -2,8 +2,8 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,7 +70,8 @@ std::filesystem::path DesktopPhotoGallery::PicturesFolder() {
   const std::filesystem::path home = Home();
   // xdg-user-dir answers the home folder itself when no pictures folder is set.
   if (std::optional<std::string> answer = Output("xdg-user-dir", "PICTURES");
-      answer && !answer->empty() && answer->front() == '/' && std::filesystem::path(*answer) != home) {
+      answer && !answer->empty() && answer->front() == '/' &&
+      std::filesystem::path(*answer) != home) {
     return *answer;
   }
   return (home.empty() ? std::filesystem::path(".") : home) / "Pictures";

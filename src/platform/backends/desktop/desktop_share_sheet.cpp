@@ -52,8 +52,7 @@ StorageResult DesktopShareSheet::ShareFile(const std::string& path) {
     // Its own session, so that closing the app's terminal leaves the viewer open.
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     pid_t pid = 0;
-    const int spawned =
-        ::posix_spawnp(&pid, opener_.c_str(), nullptr, &attributes, argv, environ);
+    const int spawned = ::posix_spawnp(&pid, opener_.c_str(), nullptr, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
     if (spawned == 0) {
       children_.push_back(pid);

@@ -6,9 +6,8 @@
 namespace hv {
 namespace {
 
-constexpr unsigned char kBars[8][3] = {{255, 255, 255}, {255, 255, 0}, {0, 255, 255},
-                                       {0, 255, 0},     {255, 0, 255}, {255, 0, 0},
-                                       {0, 0, 255},     {0, 0, 0}};
+constexpr unsigned char kBars[8][3] = {{255, 255, 255}, {255, 255, 0}, {0, 255, 255}, {0, 255, 0},
+                                       {255, 0, 255},   {255, 0, 0},   {0, 0, 255},   {0, 0, 0}};
 constexpr std::uint64_t kFramesPerBar = 60;
 
 }  // namespace

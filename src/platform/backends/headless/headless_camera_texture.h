@@ -45,7 +45,7 @@ class HeadlessCameraTexture : public CameraTexture {
   HeadlessCameraFeeds& feeds_;
   int start_frames_;
   bool playing_ = false;
-  bool delivered_ = false;  // the first frame has arrived
+  bool delivered_ = false;                // the first frame has arrived
   std::optional<HeadlessCamera> camera_;  // the device's setup, from the first Play on
   int frames_since_play_ = 0;
   int play_count_ = 0;
