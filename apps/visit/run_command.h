@@ -23,11 +23,13 @@ struct RunOptions {
   std::string data;    // data folder; the XDG one when empty
   std::string script;  // file, "-" for the standard input, empty for none
   std::string system_language = "English";
-  std::string server;             // content server address; the bundle's published files when empty
-  bool echo = false;              // print each script line as "> line" before it runs
-  bool development = false;       // a development build: the debug log lines are written too
-  int cameras = 2;                // headless cameras: none, a back one, or back and front
-  bool camera_permission = true;  // whether the camera permission is granted when asked
+  std::string server;        // content server address; the bundle's published files when empty
+  bool echo = false;         // print each script line as "> line" before it runs
+  bool development = false;  // a development build: the debug log lines are written too
+  // The headless cameras (none, a back one, or back and front) and whether the camera
+  // permission is granted when asked.
+  int cameras = 2;
+  bool camera_permission = true;
 };
 
 // The composition root of a headless run: the deterministic backends, the data folder and the
