@@ -16,6 +16,11 @@ void HttpClient::Answer(HttpRequest& request, int status, std::string body) {
   request.done_ = true;
 }
 
+std::string HttpClient::TooLargeError(std::size_t max_body_bytes) {
+  return "the answer is larger than the download size cap of " + std::to_string(max_body_bytes) +
+         " bytes";
+}
+
 void HttpClient::Fail(HttpRequest& request, std::string error) {
   request.status_ = 0;
   request.body_.clear();
