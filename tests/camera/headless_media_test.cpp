@@ -182,7 +182,7 @@ TEST_F(CaptureTest, TheHeadlessGalleryAndPermissionRecordWhatTheyWereGiven) {
   HeadlessPhotoGallery gallery;
   ASSERT_TRUE(gallery.AddPicture("/data/selfie.jpg"));
   EXPECT_EQ(gallery.pictures(), std::vector<std::string>{"12345"});
-  EXPECT_TRUE(log().Contains(LogLevel::Info, "Gallery: picture 1 added, 5 bytes"));
+  EXPECT_TRUE(log().Contains(LogLevel::Info, "Gallery: selfie.jpg added as picture 1"));
   EXPECT_FALSE(gallery.AddPicture("/data/other.jpg"));
 
   HeadlessPermissionRequester permission;

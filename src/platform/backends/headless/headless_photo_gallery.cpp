@@ -12,8 +12,9 @@ StorageResult HeadlessPhotoGallery::AddPicture(const std::string& path) {
   std::optional<std::string> bytes = folder ? folder->ReadText(path, &error) : std::nullopt;
   if (!bytes) return StorageResult::Failure(DataFileName::Of(path) + ": " + error);
   pictures_.push_back(std::move(*bytes));
-  Log::Info("Gallery: picture " + std::to_string(pictures_.size()) + " added, " +
-            std::to_string(pictures_.back().size()) + " bytes");
+  // Named, not measured: the size of a photograph depends on the machine's renderer.
+  Log::Info("Gallery: " + DataFileName::Of(path) + " added as picture " +
+            std::to_string(pictures_.size()));
   return StorageResult::Ok();
 }
 
