@@ -1,11 +1,17 @@
 #include "platform/net/http_client.h"
 
+#include "platform/net/null_http_client.h"
+
 namespace hv {
 namespace {
 constinit HttpClient* g_current = nullptr;
 }  // namespace
 
-HttpClient* HttpClient::Current() { return g_current; }
+HttpClient* HttpClient::Current() {
+  // Built on first use and never destroyed, so a service asked for during exit still answers.
+  static NullHttpClient* const fallback = new NullHttpClient();
+  return g_current ? g_current : fallback;
+}
 
 void HttpClient::Install(HttpClient* client) { g_current = client; }
 

@@ -36,7 +36,8 @@ class HttpClient : public FrameService {
   std::size_t MaxBodyBytes() const { return max_body_bytes_; }
   static constexpr std::size_t kDefaultMaxBodyBytes = 32u << 20;
 
-  // The installed service, nullptr until the composition root installs one. Not owned.
+  // The installed service; until the composition root installs one, and after
+  // Install(nullptr), a NullHttpClient that fails every request. Never null; not owned.
   static HttpClient* Current();
   static void Install(HttpClient* client);
 
