@@ -1,16 +1,16 @@
 #include "camera/device_camera_controller.h"
 
-#include "platform/core/engine.h"
 #include "platform/core/quaternion.h"
 #include "platform/core/scene_object.h"
 #include "platform/media/camera_feeds.h"
 #include "platform/media/permission_requester.h"
+#include "platform/render/screen.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/log.h"
 #include "platform/toolkit/aspect_ratio_fitter.h"
 #include "platform/toolkit/raw_image.h"
 #include "platform/toolkit/rect_transform.h"
-#include "platform/toolkit/screen.h"
 
 namespace hv {
 

@@ -6,11 +6,11 @@
 #include "platform/backends/headless/headless_camera_feeds.h"
 #include "platform/backends/headless/headless_permission_requester.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/screen.h"
 #include "platform/system/scoped_service.h"
 #include "platform/toolkit/aspect_ratio_fitter.h"
 #include "platform/toolkit/raw_image.h"
 #include "platform/toolkit/rect_transform.h"
-#include "platform/toolkit/screen.h"
 #include "support/world_test.h"
 
 namespace hv::test {

@@ -7,11 +7,11 @@
 #include "platform/media/screen_capture.h"
 #include "platform/media/share_sheet.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/storage/data_folder.h"
 #include "platform/system/log.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
-#include "platform/toolkit/screen.h"
 #include "ui/fade_canvas_group.h"
 #include "ui/sprite_changer.h"
 
