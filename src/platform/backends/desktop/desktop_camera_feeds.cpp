@@ -58,7 +58,11 @@ std::vector<DesktopCameraFeeds::Node> DesktopCameraFeeds::Scan() const {
     for (const Node& node : nodes) {
       if (node.device.name == name) name += " (" + path + ")";
     }
-    nodes.push_back({{name, true}, path});
+    Node node;
+    node.device.name = std::move(name);
+    node.device.is_front_facing = true;
+    node.path = path;
+    nodes.push_back(std::move(node));
   }
   return nodes;
 }
