@@ -153,7 +153,7 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
       {"frames", Kind::kFrames, 1, "frames N"}, {"wait", Kind::kWait, 1, "wait SECONDS"},
       {"tap", Kind::kTap, 1, "tap TARGET"},     {"drag", Kind::kDrag, 2, "drag TARGET TARGET"},
       {"show", Kind::kShow, 0, "show"},         {"state", Kind::kState, 0, "state"},
-      {"quit", Kind::kQuit, 0, "quit"},
+      {"quit", Kind::kQuit, 0, "quit"},         {"screenshot", Kind::kScreenshot, 1, "screenshot FILE.png"},
   };
   const Token& name = tokens.front();
   const Spec* spec = nullptr;
@@ -164,7 +164,7 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
   }
   if (!spec) {
     return "unknown command " + VisitScript::QuoteText(name.value) +
-           " (commands: frames, wait, tap, drag, show, state, quit)";
+           " (commands: frames, wait, tap, drag, show, state, screenshot, quit)";
   }
   command.kind = spec->kind;
   std::size_t got = tokens.size() - 1;
@@ -196,6 +196,15 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
     case Kind::kDrag:
       if (auto error = MakeTarget(tokens[1], command.target)) return "drag: " + *error;
       if (auto error = MakeTarget(tokens[2], command.to)) return "drag: " + *error;
+      return std::nullopt;
+    case Kind::kScreenshot:
+      command.file = tokens[1].value;
+      if (command.file.empty()) return std::string("screenshot: empty file name");
+      if (command.file.size() < 4 ||
+          command.file.compare(command.file.size() - 4, 4, ".png") != 0) {
+        return "screenshot: " + VisitScript::QuoteText(command.file) +
+               " is not a .png file name";
+      }
       return std::nullopt;
     case Kind::kShow:
     case Kind::kState:
