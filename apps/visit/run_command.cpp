@@ -22,6 +22,7 @@
 #include "platform/backends/desktop/desktop_http_client.h"
 #include "platform/backends/desktop/desktop_preference_store.h"
 #include "platform/backends/desktop/offscreen_renderer.h"
+#include "platform/backends/desktop/offscreen_screen_capture.h"
 #include "platform/backends/headless/headless_audio.h"
 #include "platform/backends/headless/headless_camera_feeds.h"
 #include "platform/backends/headless/headless_http_client.h"
@@ -190,6 +191,9 @@ struct RunCommand::Services {
   ScopedService<PhotoGallery> scoped_gallery{&gallery};
   HeadlessShareSheet share;
   ScopedService<ShareSheet> scoped_share{&share};
+  // Photographs drawn offscreen through EGL, opened at the first one.
+  OffscreenScreenCapture capture;
+  ScopedService<ScreenCapture> scoped_capture{&capture};
 
   std::unique_ptr<VisitApp> app;  // goes after the engine: its scenes point at the assets
   Engine engine;

@@ -70,8 +70,8 @@ void DeviceCameraController::InitCamera() {
   _frontCameraDevice = devices.back();
   _backCameraDevice = devices.front();
   // The feed is asked for in the camera's own landscape orientation.
-  const int width = Screen::height();
-  const int height = Screen::width();
+  const int width = Screen::pixel_height();
+  const int height = Screen::pixel_width();
   _frontCameraTexture =
       CameraFeeds::Current()->MakeTexture(_frontCameraDevice.name, width, height, kRequestedFps);
   _backCameraTexture =
@@ -130,7 +130,8 @@ void DeviceCameraController::OnFrame() {
   if (_imageFitter) _imageFitter->SetAspectRatio(aspect);
 
   if (_rotationVector.z == 90 || _rotationVector.z == -90) {
-    const float s = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+    const float s =
+        static_cast<float>(Screen::pixel_width()) / static_cast<float>(Screen::pixel_height());
     float k = s;
     if (aspect < 1 / s) {
       if (_imageFitter) _imageFitter->SetMode(AspectRatioFitter::AspectMode::kFitInParent);

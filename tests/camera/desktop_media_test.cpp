@@ -13,7 +13,7 @@
 #include "platform/backends/desktop/desktop_photo_gallery.h"
 #include "platform/backends/desktop/desktop_share_sheet.h"
 #include "platform/media/jpeg_encoder.h"
-#include "platform/media/pixel_texture.h"
+#include "platform/render/texture.h"
 #include "platform/system/scoped_service.h"
 #include "support/temp_folder.h"
 #include "support/world_test.h"
@@ -46,17 +46,17 @@ class ScopedEnvironment {
 };
 
 std::string GradientJpeg(int width, int height) {
-  PixelTexture picture("Gradient", width, height);
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      unsigned char* p = &picture.rgba()[(static_cast<std::size_t>(y) * width + x) * 4];
+      std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
       p[0] = static_cast<unsigned char>(x * 255 / width);
       p[1] = static_cast<unsigned char>(y * 255 / height);
       p[2] = 128;
       p[3] = 255;
     }
   }
-  return JpegEncoder::Encode(picture);
+  return JpegEncoder::Encode(Texture("Gradient", width, height, std::move(rgba)));
 }
 
 // The JPEG without its Huffman table segments, as motion JPEG cameras send their frames.

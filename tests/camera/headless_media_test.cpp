@@ -120,9 +120,8 @@ TEST_F(HeadlessFeedTest, AWebcamFeedPlaysTheFirstCameraOnItsRawImageOrNothingWit
 // A capture whose picture is one flat grey, for what the service does around the render.
 class GreyCapture : public ScreenCapture {
  protected:
-  std::unique_ptr<PixelTexture> Render(const Camera*, int width, int height,
-                                       std::string&) override {
-    return std::make_unique<PixelTexture>(
+  std::unique_ptr<Texture> Render(const Camera*, int width, int height, std::string&) override {
+    return std::make_unique<Texture>(
         "Grey", width, height,
         std::vector<unsigned char>(static_cast<std::size_t>(width * height * 4), 128));
   }
@@ -140,7 +139,7 @@ TEST_F(CaptureTest, ThePictureIsReportedBeforeItsJpegReplacesTheFile) {
   ASSERT_TRUE(data.WriteText("/data/selfie.jpg", "older"));
   std::optional<std::string> file_at_report;
   int width = 0;
-  capture.OnScreenshotTaken().Subscribe(nullptr, 1, [&](const PixelTexture& picture) {
+  capture.OnScreenshotTaken().Subscribe(nullptr, 1, [&](const Texture& picture) {
     file_at_report = data.ReadText("/data/selfie.jpg");
     width = picture.width();
   });

@@ -12,9 +12,10 @@ void RawImageFitter::OnCreate() {
   if (_aspectRatioFitter) _aspectRatioFitter->SetMode(AspectRatioFitter::AspectMode::kFitInParent);
 }
 
-void RawImageFitter::SetTexture2DAndUpdateAspectRatio(const PixelTexture& texture2D) {
+void RawImageFitter::SetTexture2DAndUpdateAspectRatio(const Texture& texture2D) {
   // The new copy goes in before the old one goes, so the image never points at a freed one.
-  std::unique_ptr<PixelTexture> copy = texture2D.Copy();
+  auto copy = std::make_unique<Texture>(texture2D.name(), texture2D.width(), texture2D.height(),
+                                        texture2D.pixels());
   if (_rawImage) _rawImage->SetTexture(copy.get());
   shown_ = std::move(copy);
   if (_aspectRatioFitter && texture2D.height() > 0) {

@@ -4,7 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "platform/media/pixel_texture.h"
+#include "platform/render/texture.h"
 
 namespace hv {
 
@@ -19,10 +19,10 @@ class RawImageFitter : public Component {
  public:
   // Shows a copy of the picture, which the caller may release, and takes its width over height
   // as the fitter's ratio.
-  void SetTexture2DAndUpdateAspectRatio(const PixelTexture& texture2D);
+  void SetTexture2DAndUpdateAspectRatio(const Texture& texture2D);
 
   // The copy shown, or nullptr.
-  const PixelTexture* Shown() const { return shown_.get(); }
+  const Texture* Shown() const { return shown_.get(); }
 
  protected:
   void OnCreate() override;
@@ -30,7 +30,7 @@ class RawImageFitter : public Component {
  private:
   Ref<RawImage> _rawImage;
   Ref<AspectRatioFitter> _aspectRatioFitter;
-  std::unique_ptr<PixelTexture> shown_;
+  std::unique_ptr<Texture> shown_;
 };
 
 }  // namespace hv

@@ -43,7 +43,8 @@ void SelfieManager::TakeScreenshot() {
   // No second shot while one is being taken.
   if (_selfieButton) _selfieButton->SetInteractable(false);
   ScreenCapture* capture = snapShot ? snapShot : ScreenCapture::Current();
-  if (!capture->CaptureCamera(_uiCamera.get(), Screen::width(), Screen::height(), _imagePath)) {
+  if (!capture->CaptureCamera(_uiCamera.get(), Screen::pixel_width(), Screen::pixel_height(),
+                              _imagePath)) {
     // No photograph: the shutter is offered again and the game is not won by a failure.
     if (_selfieButton) _selfieButton->SetInteractable(true);
     return;
@@ -51,7 +52,7 @@ void SelfieManager::TakeScreenshot() {
   if (_contentGame) _contentGame->SetIsCompleted(true);
 }
 
-void SelfieManager::OnScreenshot(const PixelTexture& texture2D) {
+void SelfieManager::OnScreenshot(const Texture& texture2D) {
   if (_selfieButton) _selfieButton->SetInteractable(true);
   if (_previewPanel) _previewPanel->SetActive(true);
   // A copy: the capture releases its picture once the file is written.

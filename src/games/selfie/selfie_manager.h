@@ -4,7 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "platform/media/pixel_texture.h"
+#include "platform/render/texture.h"
 
 namespace hv {
 
@@ -30,7 +30,7 @@ class SelfieManager : public Component {
   // The shutter.
   void TakeScreenshot();
   // Receives each photograph from the capture service.
-  void OnScreenshot(const PixelTexture& texture2D);
+  void OnScreenshot(const Texture& texture2D);
   // The preview's three buttons.
   void ShareScreenshot();
   void SaveScreenshotToCameraRoll();

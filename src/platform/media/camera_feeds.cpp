@@ -14,11 +14,7 @@ class NoCameraTexture : public CameraTexture {
   bool is_playing() const override { return false; }
   int video_rotation_angle() const override { return 0; }
   bool video_vertically_mirrored() const override { return false; }
-  const std::vector<unsigned char>& pixels() const override { return none_; }
   std::uint64_t frame_count() const override { return 0; }
-
- private:
-  std::vector<unsigned char> none_;
 };
 
 class NoCameras : public CameraFeeds {

@@ -10,7 +10,7 @@ namespace hv {
 
 // The live picture of one camera device. Its size is the feed's: a small placeholder
 // (kWaitingSize a side) until the first frame has arrived, then what the device delivers,
-// which need not be the size asked for.
+// which need not be the size asked for. Each frame replaces the texture's pixels.
 class CameraTexture : public Texture {
  public:
   enum class FilterMode { kPoint, kBilinear, kTrilinear };
@@ -39,9 +39,7 @@ class CameraTexture : public Texture {
   // Whether the rows arrive bottom up.
   virtual bool video_vertically_mirrored() const = 0;
 
-  // The latest frame: four bytes (red, green, blue, alpha) per pixel, rows from the top down,
-  // width() × height() pixels; empty until the first frame.
-  virtual const std::vector<unsigned char>& pixels() const = 0;
+  // The latest frame is the texture's pixels, empty until the first frame.
   // Frames delivered since the texture was made, so that a drawer knows when to upload again.
   virtual std::uint64_t frame_count() const = 0;
 

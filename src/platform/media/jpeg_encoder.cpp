@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/media/pixel_texture.h"
+#include "platform/render/texture.h"
 
 // Static, so that other users of the library in the same program keep their own copy.
 #pragma GCC diagnostic push
@@ -31,11 +31,11 @@ void Append(void* context, void* data, int size) {
 
 }  // namespace
 
-std::string JpegEncoder::Encode(const PixelTexture& picture, int quality) {
-  if (picture.width() <= 0 || picture.height() <= 0) return {};
+std::string JpegEncoder::Encode(const Texture& picture, int quality) {
+  if (picture.pixels().empty()) return {};
   std::string out;
   if (!stbi_write_jpg_to_func(&Append, &out, picture.width(), picture.height(), 4,
-                              picture.rgba().data(), quality)) {
+                              picture.pixels().data(), quality)) {
     return {};
   }
   return out;

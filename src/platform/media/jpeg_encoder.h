@@ -4,15 +4,15 @@
 
 namespace hv {
 
-class PixelTexture;
+class Texture;
 
 // Turns a picture into the bytes of a baseline JPEG file (no transparency: alpha is dropped).
 class JpegEncoder {
  public:
   static constexpr int kDefaultQuality = 90;
 
-  // Empty for a picture without pixels.
-  static std::string Encode(const PixelTexture& picture, int quality = kDefaultQuality);
+  // Empty for a picture without pixels (known by its size alone).
+  static std::string Encode(const Texture& picture, int quality = kDefaultQuality);
 };
 
 }  // namespace hv

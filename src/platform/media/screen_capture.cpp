@@ -10,7 +10,7 @@ namespace {
 
 class NoRenderer : public ScreenCapture {
  protected:
-  std::unique_ptr<PixelTexture> Render(const Camera*, int, int, std::string& error) override {
+  std::unique_ptr<Texture> Render(const Camera*, int, int, std::string& error) override {
     error = "this device has no renderer";
     return nullptr;
   }
@@ -27,7 +27,7 @@ bool ScreenCapture::CaptureCamera(const Camera* camera, int width, int height,
   if (width <= 0 || height <= 0) {
     error = "nothing to capture at " + std::to_string(width) + " x " + std::to_string(height);
   }
-  std::unique_ptr<PixelTexture> picture;
+  std::unique_ptr<Texture> picture;
   if (error.empty()) picture = Render(camera, width, height, error);
   if (!picture) {
     Log::Error("Screen capture: " + DataFileName::Of(path) + ": " + error);

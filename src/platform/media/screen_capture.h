@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/event.h"
-#include "platform/media/pixel_texture.h"
+#include "platform/render/texture.h"
 
 namespace hv {
 
@@ -17,7 +17,7 @@ class ScreenCapture {
 
   // Raised within CaptureCamera with the picture, before its file is written. The picture is
   // released when the capture returns: a handler that keeps it takes a copy.
-  Event<const PixelTexture&>& OnScreenshotTaken() { return screenshot_taken_; }
+  Event<const Texture&>& OnScreenshotTaken() { return screenshot_taken_; }
 
   // Renders what `camera` shows at width × height pixels, reports the picture through
   // OnScreenshotTaken, then writes it as a JPEG file at `path` in the data folder, replacing
@@ -32,11 +32,11 @@ class ScreenCapture {
 
  protected:
   // The picture, or nullptr with the reason in `error`.
-  virtual std::unique_ptr<PixelTexture> Render(const Camera* camera, int width, int height,
-                                               std::string& error) = 0;
+  virtual std::unique_ptr<Texture> Render(const Camera* camera, int width, int height,
+                                          std::string& error) = 0;
 
  private:
-  Event<const PixelTexture&> screenshot_taken_;
+  Event<const Texture&> screenshot_taken_;
 };
 
 }  // namespace hv

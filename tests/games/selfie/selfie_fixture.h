@@ -40,22 +40,21 @@ class PaintingCapture : public ScreenCapture {
   static Color ShotColor(int n) { return n % 2 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1}; }
 
  protected:
-  std::unique_ptr<PixelTexture> Render(const Camera*, int width, int height,
-                                       std::string& error) override {
+  std::unique_ptr<Texture> Render(const Camera*, int width, int height,
+                                  std::string& error) override {
     if (during) during();
     if (fail) {
       error = "the renderer failed";
       return nullptr;
     }
     const Color c = ShotColor(++shots);
-    auto picture = std::make_unique<PixelTexture>("Shot", width, height);
-    for (std::size_t i = 0; i < picture->rgba().size(); i += 4) {
-      picture->rgba()[i] = static_cast<unsigned char>(c.r * 255);
-      picture->rgba()[i + 1] = static_cast<unsigned char>(c.g * 255);
-      picture->rgba()[i + 2] = static_cast<unsigned char>(c.b * 255);
-      picture->rgba()[i + 3] = 255;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 255);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+      rgba[i] = static_cast<std::uint8_t>(c.r * 255);
+      rgba[i + 1] = static_cast<std::uint8_t>(c.g * 255);
+      rgba[i + 2] = static_cast<std::uint8_t>(c.b * 255);
     }
-    return picture;
+    return std::make_unique<Texture>("Shot", width, height, std::move(rgba));
   }
 };
 

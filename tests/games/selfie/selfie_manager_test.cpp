@@ -48,10 +48,13 @@ TEST_F(SelfieManagerTest, TwoPhotographsInARowKeepTheSecondAndTheEndPanelComesAt
   manager->TakeScreenshot();
   ExpectJpegColour(SelfieFile(), test::PaintingCapture::ShotColor(2), 90, 160);
   // The preview shows its own copy of the second photograph.
-  const PixelTexture* shown = fitter->Shown();
+  const Texture* shown = fitter->Shown();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(photo_image->texture(), shown);
-  EXPECT_EQ(shown->GetPixel(45, 80), test::PaintingCapture::ShotColor(2));
+  ASSERT_EQ(shown->pixels().size(), 90u * 160 * 4);
+  const Color second = test::PaintingCapture::ShotColor(2);
+  EXPECT_EQ(shown->pixels()[(80 * 90 + 45) * 4], second.r * 255);
+  EXPECT_EQ(shown->pixels()[(80 * 90 + 45) * 4 + 2], second.b * 255);
   EXPECT_FLOAT_EQ(photo_fitter->aspect_ratio(), 90.0f / 160);
   EXPECT_EQ(photo_fitter->mode(), AspectRatioFitter::AspectMode::kFitInParent);
   // The setter is called on every photograph.
@@ -74,7 +77,7 @@ TEST_F(SelfieManagerTest, TheShutterIsLockedFromTheTapUntilThePictureArrives) {
   std::optional<bool> during;
   capture.during = [&] { during = shutter->interactable(); };
   bool at_picture = true;
-  capture.OnScreenshotTaken().Subscribe(manager, 2, [&](const PixelTexture&) {
+  capture.OnScreenshotTaken().Subscribe(manager, 2, [&](const Texture&) {
     // Subscribed after the manager: it has had the picture already.
     at_picture = shutter->interactable();
   });

@@ -276,14 +276,16 @@ void DesktopCameraTexture::Poll() {
   int width = frame_width_;
   int height = frame_height_;
   if (format_ == V4L2_PIX_FMT_MJPEG) {
-    ok = MjpegToRgba(bytes, width, height, pixels_);
+    ok = MjpegToRgba(bytes, width, height, decoded_);
   } else {
-    ok = YuyvToRgba(bytes, width, height, pixels_);
+    ok = YuyvToRgba(bytes, width, height, decoded_);
   }
   Xioctl(fd_, VIDIOC_QBUF, &*newest);
   // A damaged frame is skipped; the previous one stays.
   if (!ok) return;
   SetSize(width, height);
+  SetPixels(std::move(decoded_));
+  decoded_.clear();
   ++frame_count_;
 }
 

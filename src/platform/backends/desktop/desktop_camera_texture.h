@@ -29,7 +29,6 @@ class DesktopCameraTexture : public CameraTexture {
   bool is_playing() const override { return fd_ >= 0; }
   int video_rotation_angle() const override { return 0; }
   bool video_vertically_mirrored() const override { return false; }
-  const std::vector<unsigned char>& pixels() const override { return pixels_; }
   std::uint64_t frame_count() const override { return frame_count_; }
 
   // YUYV (two pixels in four bytes: Y0 U Y1 V, BT.601 studio range) to RGBA. False when
@@ -59,7 +58,7 @@ class DesktopCameraTexture : public CameraTexture {
   int frame_width_ = 0;
   int frame_height_ = 0;
   std::vector<Buffer> buffers_;
-  std::vector<unsigned char> pixels_;
+  std::vector<std::uint8_t> decoded_;
   std::uint64_t frame_count_ = 0;
 };
 

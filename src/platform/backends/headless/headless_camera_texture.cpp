@@ -30,6 +30,7 @@ void HeadlessCameraTexture::Play() {
   if (camera_ && camera_->device != camera->device) {
     delivered_ = false;
     SetSize(kWaitingSize, kWaitingSize);
+    painted_shift_ = UINT64_MAX;
   }
   camera_ = *camera;
   playing_ = true;
@@ -45,12 +46,14 @@ void HeadlessCameraTexture::Advance() {
   if (!delivered_) {
     delivered_ = true;
     SetSize(camera_->width, camera_->height);
+    painted_shift_ = UINT64_MAX;
   }
   ++frame_count_;
+  Paint();
 }
 
 void HeadlessCameraTexture::PatternColor(int x, int width, std::uint64_t frame,
-                                         unsigned char out[3]) {
+                                         std::uint8_t out[3]) {
   const int w = std::max(1, width);
   const std::uint64_t shift = frame / kFramesPerBar;
   const auto column = static_cast<std::uint64_t>(std::clamp(x, 0, w - 1));
@@ -59,17 +62,15 @@ void HeadlessCameraTexture::PatternColor(int x, int width, std::uint64_t frame,
   std::copy(kBars[bar], kBars[bar] + 3, out);
 }
 
-const std::vector<unsigned char>& HeadlessCameraTexture::pixels() const {
-  if (!delivered_) {
-    pixels_.clear();
-    return pixels_;
-  }
-  if (frame_count_ == pixels_frame_ && !pixels_.empty()) return pixels_;
+void HeadlessCameraTexture::Paint() {
+  const std::uint64_t shift = frame_count_ / kFramesPerBar;
+  if (shift == painted_shift_) return;
+  painted_shift_ = shift;
   const int w = width();
   const int h = height();
   const std::size_t row_bytes = static_cast<std::size_t>(w) * 4;
-  pixels_.resize(row_bytes * static_cast<std::size_t>(h));
-  std::vector<unsigned char> row(row_bytes);
+  std::vector<std::uint8_t> pixels(row_bytes * static_cast<std::size_t>(h));
+  std::vector<std::uint8_t> row(row_bytes);
   for (int x = 0; x < w; ++x) {
     PatternColor(x, w, frame_count_, &row[static_cast<std::size_t>(x) * 4]);
     row[static_cast<std::size_t>(x) * 4 + 3] = 255;
@@ -78,14 +79,13 @@ const std::vector<unsigned char>& HeadlessCameraTexture::pixels() const {
   for (int y = 0; y < h; ++y) {
     // A mirrored feed delivers its rows bottom up.
     const int stored_row = camera_->vertically_mirrored ? h - 1 - y : y;
-    unsigned char* out = &pixels_[static_cast<std::size_t>(stored_row) * row_bytes];
+    std::uint8_t* out = &pixels[static_cast<std::size_t>(stored_row) * row_bytes];
     std::copy(row.begin(), row.end(), out);
     if (y < marker) {
       for (int x = 0; x < marker; ++x) std::fill_n(out + static_cast<std::size_t>(x) * 4, 3, 128);
     }
   }
-  pixels_frame_ = frame_count_;
-  return pixels_;
+  SetPixels(std::move(pixels));
 }
 
 }  // namespace hv

@@ -11,7 +11,8 @@ namespace hv {
 
 // A feed of a headless camera. Its pattern: eight upright colour bars that move one bar width
 // to the right every 60 frames, and a grey square in the top-left corner, so that a picture
-// shows which way the feed was turned or mirrored. Pixels are made only when asked for.
+// shows which way the feed was turned or mirrored. The pixels are made again only when the
+// bars move.
 class HeadlessCameraTexture : public CameraTexture {
   HV_KIND(HeadlessCameraTexture)
 
@@ -29,18 +30,18 @@ class HeadlessCameraTexture : public CameraTexture {
   bool video_vertically_mirrored() const override {
     return delivered_ && camera_->vertically_mirrored;
   }
-  const std::vector<unsigned char>& pixels() const override;
   std::uint64_t frame_count() const override { return frame_count_; }
   // Times the feed was started, for tests.
   int play_count() const { return play_count_; }
 
   // The colour of the bar under column `x` of a `width`-wide pattern at frame `frame`.
-  static void PatternColor(int x, int width, std::uint64_t frame, unsigned char out[3]);
+  static void PatternColor(int x, int width, std::uint64_t frame, std::uint8_t out[3]);
 
  private:
   friend class HeadlessCameraFeeds;
   // One frame of the feeds' clock.
   void Advance();
+  void Paint();
 
   HeadlessCameraFeeds& feeds_;
   int start_frames_;
@@ -50,8 +51,7 @@ class HeadlessCameraTexture : public CameraTexture {
   int frames_since_play_ = 0;
   int play_count_ = 0;
   std::uint64_t frame_count_ = 0;
-  mutable std::vector<unsigned char> pixels_;
-  mutable std::uint64_t pixels_frame_ = 0;
+  std::uint64_t painted_shift_ = UINT64_MAX;
 };
 
 }  // namespace hv
