@@ -13,6 +13,8 @@
 #include "authoring/bundle_checker.h"
 #include "authoring/bundle_loader.h"
 #include "authoring/demo_bundle.h"
+#include "authoring/visit_app.h"
+#include "authoring/visit_assets.h"
 #include "exit_status.h"
 #include "platform/backends/desktop/desktop_camera_feeds.h"
 #include "platform/backends/desktop/desktop_permission_requester.h"
@@ -26,8 +28,6 @@
 #include "platform/input/sensors.h"
 #include "platform/toolkit/frame_renderer.h"
 #include "platform/render/screen.h"
-#include "authoring/visit_app.h"
-#include "authoring/visit_assets.h"
 #include "platform/media/screen_capture.h"
 #include "run_command.h"
 
