@@ -15,6 +15,7 @@ import pathlib
 import subprocess
 import sys
 import tempfile
+import zlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "demo"
 VOICES = {"french": "fr", "english": "en"}
@@ -46,11 +47,14 @@ def opening(text):
     return cut
 
 
-def speak(text, voice, target, serial):
+def speak(text, voice, target):
     with tempfile.TemporaryDirectory() as folder:
         wav = pathlib.Path(folder) / "speech.wav"
         subprocess.run(["espeak-ng", "-v", voice, "-s", "165", "-w", str(wav), text], check=True)
-        # A fixed stream serial number: oggenc picks a random one, which would change the file.
+        # A stream serial number of the file's own: oggenc picks a random one, which would
+        # change the file at every run, and a running count would change the others' when an
+        # interest point is added.
+        serial = zlib.crc32(target.name.encode()) & 0x7FFFFFFF
         subprocess.run(["oggenc", "--quiet", "--resample", "8000", "-q", "-1",
                         "--serial", str(serial), "-o", str(target), str(wav)], check=True)
     size = target.stat().st_size
@@ -63,7 +67,6 @@ def main():
     visit = json.loads((ROOT / "visit.json").read_text(encoding="utf-8"))
     out = ROOT / "sounds"
     out.mkdir(exist_ok=True)
-    serial = 1
     for language, voice in VOICES.items():
         texts = language_texts(language)
         for point in visit["interest_points"]:
@@ -78,8 +81,7 @@ def main():
                     texts[h["text_key"]] for h in point["panorama"]["hotspots"])
             for content, text in spoken.items():
                 target = out / f"ip{n}_{content}_{language}.ogg"
-                size = speak(opening(text), voice, target, serial)
-                serial += 1
+                size = speak(opening(text), voice, target)
                 print(f"{target.relative_to(ROOT.parent)}: {size} bytes")
 
 

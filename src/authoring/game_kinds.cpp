@@ -1,6 +1,7 @@
 #include "authoring/game_kinds.h"
 
 #include "games/quiz/kind/quiz_kind.h"
+#include "games/selfie/kind/selfie_kind.h"
 
 namespace hv {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 // One line per kind.
 const GameKind* const kKinds[] = {
     &QuizKind::Instance(),
+    &SelfieKind::Instance(),
 };
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST_F(DemoCommentaryTest, EveryScreenOfTheDemoSpeaksInTheLanguageShownForItsRea
       }
     }
   }
-  EXPECT_EQ(spoken, 30);
+  EXPECT_EQ(spoken, 6 * static_cast<int>(assets().interest_points().size()));
 
   // One plays to its end: the button, pressed once, ends paused by itself.
   assets().interest_points()[0]->SetCurentInterestPointAndOpen();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "authoring/bundle_loader.h"
 #include "authoring/demo_bundle.h"
 #include "e2e/in_process_run.h"
 #include "platform/backends/desktop/desktop_preference_store.h"
@@ -35,7 +36,10 @@ struct Flags {
 std::string DemoSave(const std::map<int, Flags>& points) {
   auto b = [](bool value) { return value ? "true" : "false"; };
   std::string text = "{\"_interestPoints\":[";
-  for (int id = 1; id <= 5; ++id) {
+  // One entry per point of the demo, however many it has.
+  const int count =
+      static_cast<int>(BundleLoader::Load(DemoBundleFiles()).bundle.interest_points.size());
+  for (int id = 1; id <= count; ++id) {
     const auto it = points.find(id);
     const Flags f = it == points.end() ? Flags{} : it->second;
     if (id > 1) text += ",";
