@@ -24,6 +24,7 @@
 #include "platform/backends/headless/headless_overlay.h"
 #include "platform/backends/headless/headless_pointer.h"
 #include "platform/backends/headless/headless_sensors.h"
+#include "platform/physics/physics_world.h"
 #include "platform/backends/headless/headless_system_info.h"
 #include "platform/core/engine.h"
 #include "platform/core/frame_service.h"
@@ -137,6 +138,7 @@ struct RunCommand::Services {
   Engine engine;
   HeadlessPointer pointer{engine};
   HeadlessOverlay overlay{engine};
+  PhysicsWorld physics{engine};
   std::unique_ptr<WallClockPacer> pacer;
   ScriptRunner runner;
 
