@@ -5,6 +5,7 @@
 
 #include "platform/core/asset_store.h"
 #include "platform/core/clock.h"
+#include "platform/core/random.h"
 #include "platform/core/ref.h"
 #include "platform/core/task_scheduler.h"
 
@@ -36,6 +37,8 @@ class Engine {
   TaskScheduler& tasks() { return tasks_; }
   SceneManager& scenes() { return *scenes_; }
   AssetStore& assets() { return assets_; }
+  // The run's random numbers, from a fixed seed so that a run can be repeated.
+  Random& random() { return random_; }
 
   void SetOverlay(Overlay* overlay) { overlay_ = overlay; }
   Overlay* overlay() const { return overlay_; }
@@ -64,6 +67,7 @@ class Engine {
   Clock clock_;
   TaskScheduler tasks_{clock_};
   AssetStore assets_;
+  Random random_;
   std::unique_ptr<SceneManager> scenes_;
   Overlay* overlay_ = nullptr;
   std::vector<FrameService*> services_;
