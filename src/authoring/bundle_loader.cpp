@@ -166,6 +166,46 @@ void ReadColours(BundleJsonObject colours, BundleColours& out) {
   colours.ReportUnknownMembers();
 }
 
+void ReadTheme(BundleJsonObject theme, BundleTheme& out) {
+  BundleJsonObject colours = theme.OptionalObject("colours");
+  BundleTheme::Colours& c = out.colours;
+  for (auto [key, colour] : {std::pair{"header", &c.header},
+                             {"header_text", &c.header_text},
+                             {"panel", &c.panel},
+                             {"button", &c.button},
+                             {"text", &c.text},
+                             {"light_text", &c.light_text},
+                             {"mark", &c.mark},
+                             {"veil", &c.veil},
+                             {"hotspot", &c.hotspot}}) {
+    *colour = colours.ColourOr(key, *colour);
+  }
+  colours.ReportUnknownMembers();
+
+  // Sizes a phone screen can show: a title of 200 pixels already fills a third of the width.
+  BundleJsonObject fonts = theme.OptionalObject("font_sizes");
+  BundleTheme::FontSizes& f = out.font_sizes;
+  for (auto [key, size] :
+       {std::pair{"title", &f.title}, {"text", &f.text}, {"button", &f.button}}) {
+    const double read = fonts.NumberOr(key, *size, 8, 200);
+    if (read != static_cast<int>(read)) {
+      fonts.Problem(fonts.PathOf(key), "must be a whole number of pixels");
+    }
+    *size = static_cast<int>(read);
+  }
+  fonts.ReportUnknownMembers();
+
+  BundleJsonObject spacing = theme.OptionalObject("spacing");
+  BundleTheme::Spacing& sp = out.spacing;
+  sp.margin = static_cast<float>(spacing.NumberOr("margin", sp.margin, 0, 300));
+  sp.button_height =
+      static_cast<float>(spacing.NumberOr("button_height", sp.button_height, 60, 300));
+  sp.row_height = static_cast<float>(spacing.NumberOr("row_height", sp.row_height, 60, 400));
+  sp.gap = static_cast<float>(spacing.NumberOr("gap", sp.gap, 0, 100));
+  spacing.ReportUnknownMembers();
+  theme.ReportUnknownMembers();
+}
+
 void ReadMap(BundleJsonObject map, BundleMap& out) {
   out.picture = map.Picture("picture");
   out.progress_mark = map.Picture("progress_mark");
@@ -204,7 +244,7 @@ void ReadGame(BundleJsonObject game, BundleGame& out) {
   BundleJsonObject parameters = game.Object("parameters");
   if (game.present() && !out.kind.empty()) {
     if (const GameKind* kind = GameKinds::Find(out.kind)) {
-      if (parameters.present()) out.parameters = kind->read(parameters);
+      if (parameters.present()) out.parameters = kind->Read(parameters);
       parameters.ReportUnknownMembers();
     } else {
       game.Problem(game.PathOf("kind"),
@@ -214,25 +254,36 @@ void ReadGame(BundleJsonObject game, BundleGame& out) {
   game.ReportUnknownMembers();
 }
 
+void ReadIntroduction(BundleJsonObject introduction, BundleIntroduction& out) {
+  out.description_key = introduction.Key("description_key");
+  out.character = introduction.Picture("character");
+  out.background = introduction.Picture("background");
+  introduction.ReportUnknownMembers();
+}
+
+void ReadDocument(BundleJsonObject document, BundleDocument& out) {
+  out.description_key = document.Key("description_key");
+  out.picture = document.Picture("picture");
+  document.ReportUnknownMembers();
+}
+
+// A content that the point leaves out stays empty.
+template <typename Content>
+void ReadContent(BundleJsonObject& point, std::string_view key, std::optional<Content>& out,
+                 void (*read)(BundleJsonObject, Content&)) {
+  if (!point.Has(key)) return;
+  read(point.Object(key), out.emplace());
+}
+
 void ReadInterestPoint(BundleJsonObject point, BundleInterestPoint& out) {
   out.number = point.Integer("number", 1, kInt32Max);
   out.name_key = point.Key("name_key");
   out.blazon = point.Picture("blazon");
   out.map_position = point.Point("map_position");
-
-  BundleJsonObject introduction = point.Object("introduction");
-  out.introduction.description_key = introduction.Key("description_key");
-  out.introduction.character = introduction.Picture("character");
-  out.introduction.background = introduction.Picture("background");
-  introduction.ReportUnknownMembers();
-
-  BundleJsonObject document = point.Object("document");
-  out.document.description_key = document.Key("description_key");
-  out.document.picture = document.Picture("picture");
-  document.ReportUnknownMembers();
-
-  ReadPanorama(point.Object("panorama"), out.panorama);
-  ReadGame(point.Object("game"), out.game);
+  ReadContent(point, "introduction", out.introduction, ReadIntroduction);
+  ReadContent(point, "document", out.document, ReadDocument);
+  ReadContent(point, "panorama", out.panorama, ReadPanorama);
+  ReadContent(point, "game", out.game, ReadGame);
   point.ReportUnknownMembers();
 }
 
@@ -276,6 +327,8 @@ LoadedBundle BundleLoader::Parse(std::string_view text) {
   ReadLanguages(root.Object("languages"), bundle.languages);
   ReadSplash(root.Object("splash"), bundle.splash);
   ReadColours(root.Object("colours"), bundle.colours);
+  // Every part of the theme is optional: what it leaves out keeps the standard look.
+  ReadTheme(root.OptionalObject("theme"), bundle.theme);
   ReadMap(root.Object("map"), bundle.map);
   BundleJsonObject list = root.Object("interest_point_list");
   bundle.default_blazon = list.Picture("default_blazon");

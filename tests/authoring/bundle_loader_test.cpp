@@ -6,6 +6,7 @@
 
 #include "authoring/bundle_fixture.h"
 #include "authoring/directory_bundle_files.h"
+#include "games/quiz/kind/quiz_parameters.h"
 
 namespace hv {
 namespace {
@@ -47,15 +48,40 @@ TEST(BundleLoaderTest, ReadsEveryFieldOfAValidBundle) {
   const BundleInterestPoint& point = bundle.interest_points[0];
   EXPECT_EQ(point.number, 1);
   EXPECT_EQ(point.map_position, (Vector2{10, 20}));
-  EXPECT_EQ(point.introduction.character, "pictures/character.png");
-  EXPECT_EQ(point.document.description_key, "p1_document");
-  ASSERT_EQ(point.panorama.hotspots.size(), 1u);
-  EXPECT_EQ(point.panorama.hotspots[0].pitch, -5);
-  EXPECT_EQ(point.game.scene, "Quiz One");
-  const auto* quiz = std::get_if<QuizParameters>(&point.game.parameters);
+  EXPECT_EQ(point.introduction->character, "pictures/character.png");
+  EXPECT_EQ(point.document->description_key, "p1_document");
+  ASSERT_EQ(point.panorama->hotspots.size(), 1u);
+  EXPECT_EQ(point.panorama->hotspots[0].pitch, -5);
+  EXPECT_EQ(point.game->scene, "Quiz One");
+  const auto* quiz = dynamic_cast<const QuizParameters*>(point.game->parameters.get());
   ASSERT_NE(quiz, nullptr);
   EXPECT_EQ(quiz->answer_keys, (std::vector<std::string>{"p1_a", "p1_b"}));
   EXPECT_EQ(quiz->correct, 1);
+}
+
+TEST(BundleLoaderTest, APointMayLeaveOutAnyOfItsContents) {
+  SmallBundle small;
+  nlohmann::json& point = small.visit()["interest_points"][0];
+  for (const char* content : {"introduction", "document", "panorama", "game"}) point.erase(content);
+  LoadedBundle loaded = BundleLoader::Parse(small.visit().dump());
+  EXPECT_TRUE(loaded.problems.empty()) << loaded.problems.front().ToString();
+  const BundleInterestPoint& read = loaded.bundle.interest_points[0];
+  EXPECT_FALSE(read.introduction || read.document || read.panorama || read.game);
+}
+
+TEST(BundleLoaderTest, AThemeOverridesOnlyWhatItGives) {
+  SmallBundle small;
+  EXPECT_EQ(BundleLoader::Parse(small.visit().dump()).bundle.theme, BundleTheme{});
+  small.visit()["theme"] = {{"colours", {{"panel", "#102030"}}},
+                            {"font_sizes", {{"title", 64}}},
+                            {"spacing", {{"gap", 0}}}};
+  LoadedBundle loaded = BundleLoader::Parse(small.visit().dump());
+  ASSERT_TRUE(loaded.problems.empty()) << loaded.problems.front().ToString();
+  BundleTheme expected;
+  expected.colours.panel = {0x10 / 255.0f, 0x20 / 255.0f, 0x30 / 255.0f, 1};
+  expected.font_sizes.title = 64;
+  expected.spacing.gap = 0;
+  EXPECT_EQ(loaded.bundle.theme, expected);
 }
 
 TEST(BundleLoaderTest, ReportsEachFaultWithItsPath) {
@@ -78,8 +104,20 @@ TEST(BundleLoaderTest, ReportsEachFaultWithItsPath) {
        "languages.versions.english", "outside"},
       {"misspelt member", [](json& v) { v["splash"]["fade_tim"] = 1; }, "splash.fade_tim",
        "not a known member"},
-      {"missing content", [](json& v) { v["interest_points"][0].erase("panorama"); },
-       "interest_points[0].panorama", "is missing"},
+      {"theme font size out of range", [](json& v) { v["theme"]["font_sizes"]["title"] = 500; },
+       "theme.font_sizes.title", "outside 8 to 200"},
+      {"theme font size with a fraction", [](json& v) { v["theme"]["font_sizes"]["text"] = 40.5; },
+       "theme.font_sizes.text", "whole number"},
+      {"theme colour misspelt", [](json& v) { v["theme"]["colours"]["pannel"] = "#FFFFFF"; },
+       "theme.colours.pannel", "not a known member"},
+      {"theme colour not a colour", [](json& v) { v["theme"]["colours"]["veil"] = "black"; },
+       "theme.colours.veil", "#RRGGBB"},
+      {"theme spacing of the wrong type", [](json& v) { v["theme"]["spacing"]["margin"] = "wide"; },
+       "theme.spacing.margin", "must be a number"},
+      {"incomplete content", [](json& v) { v["interest_points"][0]["panorama"].erase("hotspots"); },
+       "interest_points[0].panorama.hotspots", "is missing"},
+      {"content not an object", [](json& v) { v["interest_points"][0]["document"] = nullptr; },
+       "interest_points[0].document", "must be an object, not null"},
       {"unknown game kind", [](json& v) { v["interest_points"][0]["game"]["kind"] = "chess"; },
        "interest_points[0].game.kind", "not a known game kind (quiz)"},
       {"quiz answer out of range",
