@@ -1,9 +1,11 @@
 #include "authoring/script_runner.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/core/engine.h"
 #include "platform/core/float_text.h"
+#include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/input/pointer.h"
 #include "platform/input/pointer_script.h"
@@ -261,7 +263,32 @@ ScriptRunner::Result ScriptRunner::Drag(const Command& command) {
 ScriptRunner::Resolved ScriptRunner::ResolveSolid(const std::string& path,
                                                   std::string& error) const {
   SceneObject* object = inspector_.Find(path);
-  if (!object || object->GetComponent<RectTransform>()) return {};
+  if (!object) {
+    // "Scene:Name": the one object of that name with a collider, wherever it lies in the scene
+    // (a shuffled card moves from cell to cell).
+    const std::size_t colon = path.find(':');
+    if (colon == std::string::npos || path.find('/', colon) != std::string::npos) return {};
+    const Scene* scene = engine_.scenes().GetSceneByName(path.substr(0, colon));
+    if (!scene) return {};
+    std::vector<SceneObject*> named;
+    for (SceneObject* root : scene->root_objects()) {
+      for (Collider* collider : root->GetComponentsInChildren<Collider>(true)) {
+        SceneObject& candidate = collider->scene_object();
+        if (candidate.name() == path.substr(colon + 1) &&
+            std::find(named.begin(), named.end(), &candidate) == named.end()) {
+          named.push_back(&candidate);
+        }
+      }
+    }
+    if (named.size() > 1) {
+      error = VisitScript::QuotePath(path) + " names " + std::to_string(named.size()) +
+              " objects with colliders; use a path";
+      return {};
+    }
+    if (named.empty()) return {};
+    object = named.front();
+  }
+  if (object->GetComponent<RectTransform>()) return {};
   const auto* collider = object->GetComponent<Collider>();
   if (!collider || !object->active_in_hierarchy() || !collider->enabled()) {
     error = VisitScript::QuotePath(path) + " has no active collider to tap";

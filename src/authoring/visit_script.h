@@ -12,7 +12,9 @@ namespace hv {
 //   frames N          run N frames
 //   wait SECONDS      run frames until that much scaled time has passed
 //   tap TARGET        press and release over an element, or over a 3D object with a collider
-//                     where its collider's centre shows through the main camera
+//                     where its collider's centre shows through the main camera; such an
+//                     object may also be named "Scene:Name" when no other object of its
+//                     scene with a collider has that name
 //   tap X Y           press and release at a screen point, in pixels from the bottom left
 //   drag TARGET TARGET
 //   swipe X1 Y1 X2 Y2 press at one screen point, move to the other, release

@@ -145,6 +145,14 @@ TEST_F(ScriptMotionTest, TapOfA3DObjectPressesWhereItsColliderShowsAndTheRayFind
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->object, card_);
 
+  // By its name alone, wherever it lies in its scene.
+  card_->transform().SetPosition({-1, 0, 8});
+  ASSERT_TRUE(Run("tap Game:Card").ok()) << out_.str();
+  EXPECT_EQ(physics_->Raycast(Camera::Main()->ScreenPointToRay(pointer_->position()))->object,
+            card_);
+  card_->parent()->CreateChild("Card")->AddComponent<BoxCollider>();
+  EXPECT_THAT(Run("tap Game:Card").message, HasSubstr("names 2 objects with colliders"));
+
   EXPECT_THAT(Run("tap Game:Board/Behind").message, HasSubstr("is not in view of the main camera"));
   EXPECT_THAT(Run("tap Game:Board/Bare").message, HasSubstr("has no active collider to tap"));
   EXPECT_THAT(Run("tap Game:Board/Nothing").message, HasSubstr("no visible element at"));
