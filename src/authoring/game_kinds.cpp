@@ -1,5 +1,6 @@
 #include "authoring/game_kinds.h"
 
+#include "games/bell/kind/bell_kind.h"
 #include "games/memory/kind/memory_kind.h"
 #include "games/quiz/kind/quiz_kind.h"
 
@@ -10,6 +11,7 @@ namespace {
 const GameKind* const kKinds[] = {
     &QuizKind::Instance(),
     &MemoryKind::Instance(),
+    &BellKind::Instance(),
 };
 
 }  // namespace
