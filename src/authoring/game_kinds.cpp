@@ -1,6 +1,7 @@
 #include "authoring/game_kinds.h"
 
 #include "games/bell/kind/bell_kind.h"
+#include "games/blazons/kind/blazons_kind.h"
 #include "games/memory/kind/memory_kind.h"
 #include "games/quiz/kind/quiz_kind.h"
 
@@ -12,6 +13,7 @@ const GameKind* const kKinds[] = {
     &QuizKind::Instance(),
     &MemoryKind::Instance(),
     &BellKind::Instance(),
+    &BlazonsKind::Instance(),
 };
 
 }  // namespace
