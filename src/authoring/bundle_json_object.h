@@ -44,6 +44,8 @@ class BundleJsonObject {
 
   // Optional members: absent gives the fallback; present but wrong is reported.
   double NumberOr(std::string_view key, double fallback, double min, double max);
+  std::int32_t IntegerOr(std::string_view key, std::int32_t fallback, std::int64_t min,
+                         std::int64_t max);
   Color ColourOr(std::string_view key, Color fallback);
   // An object that may be left out: absent, it reads as all defaults and reports nothing.
   BundleJsonObject OptionalObject(std::string_view key);

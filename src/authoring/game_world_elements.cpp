@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/core/color.h"
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/core/engine.h"
 #include "platform/core/float_text.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
@@ -13,6 +12,7 @@
 #include "platform/input/sensors.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/log_level.h"
 #include "platform/toolkit/hit_tester.h"

@@ -1,7 +1,7 @@
 #include "games/bell/bell_manager.h"
 
 #include "games/bell/bell_trigger.h"
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 #include "platform/input/pointer.h"
 #include "platform/input/sensors.h"
 #include "platform/physics/physics_world.h"
@@ -14,21 +14,16 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
   if (SceneObject* o = object.get()) o->SetActive(shown);
 }
 
-bool HasGyroscope() {
-  Sensors* sensors = Sensors::Current();
-  return sensors && sensors->gyroscope_exists();
-}
+bool HasGyroscope() { return Sensors::Current()->gyroscope_exists(); }
 
 }  // namespace
 
 void BellManager::OnFirstFrame() {
-  if (Sensors* sensors = Sensors::Current()) sensors->SetGyroscopeEnabled(true);
+  Sensors::Current()->SetGyroscopeEnabled(true);
   if (SceneObject* target = _target.get()) _rb = target->GetComponent<Rigidbody>();
   _source = scene_object().GetComponent<AudioSource>();
-  if (PhysicsWorld* world = PhysicsWorld::Current()) {
-    _originalGravity = world->gravity();
-    gravity_read_ = true;
-  }
+  _originalGravity = PhysicsWorld::Current()->gravity();
+  gravity_read_ = true;
   Log::Info(HasGyroscope() ? "True" : "False");
 }
 
@@ -41,8 +36,7 @@ void BellManager::OnActivate() {
 void BellManager::OnDeactivate() {
   BellTrigger::OnBellCollide.Unsubscribe(this, &BellManager::RingBell);
   // Hidden before its first frame, the game never changed the gravity.
-  PhysicsWorld* world = PhysicsWorld::Current();
-  if (world && gravity_read_) world->SetGravity(_originalGravity);
+  if (gravity_read_) PhysicsWorld::Current()->SetGravity(_originalGravity);
 }
 
 void BellManager::Init() {
@@ -71,10 +65,8 @@ void BellManager::Restart() {
 
 void BellManager::OnFrame() {
   if (_win || !_started) return;
-  Sensors* sensors = Sensors::Current();
   if (!HasGyroscope() || _forceSwipeMode) {
     Pointer* pointer = Pointer::Current();
-    if (!pointer) return;
     const Vector3 position{pointer->position().x, pointer->position().y, 0};
     if (_swipeStarted && pointer->released_this_frame()) {
       Log::Info("end swipe");
@@ -90,9 +82,8 @@ void BellManager::OnFrame() {
     return;
   }
   PhysicsWorld* world = PhysicsWorld::Current();
-  if (!world || !sensors) return;
   // The device's gravity as it is: the bell's world falls at about 1 unit per second squared.
-  world->SetGravity(sensors->gravity());
+  world->SetGravity(Sensors::Current()->gravity());
   Log::Info(world->gravity().ToString());
 }
 
@@ -105,7 +96,7 @@ void BellManager::RingBell(Collider* /*col*/) {
     }
   }
   PlaySound();
-  if (Sensors* sensors = Sensors::Current()) sensors->Vibrate();
+  Sensors::Current()->Vibrate();
   if (_count == 3 && !_win) Win();
 }
 

@@ -36,14 +36,13 @@ void BlazonsGameManager::Restart() {
 
 void BlazonsGameManager::OnFrame() {
   Pointer* pointer = Pointer::Current();
-  if (!pointer || !pointer->pressed_this_frame()) return;
+  if (!pointer->pressed_this_frame()) return;
   const Camera* camera = _mainCamera.get();
-  PhysicsWorld* world = PhysicsWorld::Current();
-  if (!camera || !world) {
-    Log::Warning("BlazonsGameManager: no camera or physics world, the press selects nothing");
+  if (!camera) {
+    Log::Error("BlazonsGameManager: no main camera (Camera), the press selects nothing");
     return;
   }
-  auto hit = world->Raycast(camera->ScreenPointToRay(pointer->position()), {kBlazonLayer});
+  auto hit = PhysicsWorld::Current()->Raycast(camera->ScreenPointToRay(pointer->position()), {kBlazonLayer});
   if (!hit) return;
   auto* blazon = hit->object->GetComponent<FlyingBlazon>();
   if (!blazon) {

@@ -1,6 +1,6 @@
 #include "games/memory/memory_cards_manager.h"
 
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 #include "platform/input/pointer.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
@@ -92,19 +92,18 @@ void MemoryCardsManager::TimerEnd() {
 
 void MemoryCardsManager::OnFrame() {
   Pointer* pointer = Pointer::Current();
-  if (!pointer || !pointer->released_this_frame()) return;
+  if (!pointer->released_this_frame()) return;
   if (!_gameStarted) {
     SceneObject* start = _panelStart.get();
     if (!start || !start->active_self()) _gameStarted = true;
     return;
   }
   const Camera* camera = Camera::Main();
-  PhysicsWorld* world = PhysicsWorld::Current();
-  if (!camera || !world) {
-    Log::Warning("MemoryCardsManager: no main camera or physics world, the tap picks nothing");
+  if (!camera) {
+    Log::Error("MemoryCardsManager: no main camera (Camera), the tap picks nothing");
     return;
   }
-  auto hit = world->Raycast(camera->ScreenPointToRay(pointer->position()), {kCardLayer});
+  auto hit = PhysicsWorld::Current()->Raycast(camera->ScreenPointToRay(pointer->position()), {kCardLayer});
   if (!hit) return;
   MemoryCard* card = hit->object->GetComponentInParent<MemoryCard>();
   if (!card || !card->_canInteract) return;

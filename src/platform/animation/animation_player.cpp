@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/renderer.h"
 #include "platform/toolkit/animator.h"

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/core/engine.h"
+#include "platform/core/frame_loop.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
@@ -338,13 +338,20 @@ struct PhysicsWorld::Impl {
   }
 };
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>()), engine_(engine) {
-  engine_.AddFrameService(this);
+PhysicsWorld::PhysicsWorld(FrameLoop& loop) : impl_(std::make_unique<Impl>()), loop_(&loop) {
+  loop_->AddFrameService(this);
   Install(this);
 }
 
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld& PhysicsWorld::Unstepped() {
+  static PhysicsWorld world;
+  return world;
+}
+
 PhysicsWorld::~PhysicsWorld() {
-  engine_.RemoveFrameService(this);
+  if (loop_) loop_->RemoveFrameService(this);
   if (g_current == this) Install(nullptr);
   // Whatever is still attached outlives this world: it must not call back into it.
   for (auto& record : impl_->records) {
@@ -354,7 +361,7 @@ PhysicsWorld::~PhysicsWorld() {
   for (auto& joint : impl_->joints) joint->joint->world_ = nullptr;
 }
 
-PhysicsWorld* PhysicsWorld::Current() { return g_current; }
+PhysicsWorld* PhysicsWorld::Current() { return g_current ? g_current : &Unstepped(); }
 void PhysicsWorld::Install(PhysicsWorld* world) { g_current = world; }
 
 Vector3 PhysicsWorld::gravity() const { return FromBt(impl_->world.getGravity()); }
@@ -362,7 +369,8 @@ Vector3 PhysicsWorld::gravity() const { return FromBt(impl_->world.getGravity())
 void PhysicsWorld::SetGravity(Vector3 gravity) { impl_->world.setGravity(ToBt(gravity)); }
 
 void PhysicsWorld::OnFrameStart() {
-  pending_ += engine_.clock().delta_time();
+  if (!loop_) return;
+  pending_ += loop_->clock().delta_time();
   // A frame's float delta is a hair off the fixed step; the margin keeps one step per frame.
   int due = static_cast<int>(std::floor(pending_ / kFixedStep + 1e-3));
   if (due <= 0) return;

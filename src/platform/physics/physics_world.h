@@ -14,7 +14,7 @@
 namespace hv {
 
 class Collider;
-class Engine;
+class FrameLoop;
 class HingeJoint;
 class Rigidbody;
 class SceneObject;
@@ -26,21 +26,22 @@ class SceneObject;
 // object's placement if something else moved the object, and after it a dynamic body writes
 // its placement back.
 //
-// The world installs itself as the current one and joins the engine's frame services; the
-// engine must outlive it. Colliders, bodies and joints join the current world when they are
-// activated and are built at its next step or ray cast.
+// The world installs itself as the current one and joins the frame loop's services; the loop
+// (the engine) must outlive it. Colliders, bodies and joints join the current world when they are
+// activated and are built at its next step or ray cast. Until a world is installed, a world
+// that never steps stands in: bodies stay where they are and ray casts still find colliders.
 class PhysicsWorld : public FrameService {
  public:
   static constexpr double kFixedStep = 1.0 / 60.0;
   // Steps one frame may run; time beyond them is dropped rather than caught up.
   static constexpr int kMaxStepsPerFrame = 8;
 
-  explicit PhysicsWorld(Engine& engine);
+  explicit PhysicsWorld(FrameLoop& loop);
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  // nullptr while no world is installed.
+  // Never null: the world that never steps while none is installed.
   static PhysicsWorld* Current();
   static void Install(PhysicsWorld* world);
 
@@ -75,9 +76,13 @@ class PhysicsWorld : public FrameService {
   void AddImpulseTo(const Rigidbody& body, Vector3 impulse);
 
  private:
+  // The stand-in world, stepped by nobody.
+  PhysicsWorld();
+  static PhysicsWorld& Unstepped();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
-  Engine& engine_;
+  FrameLoop* loop_ = nullptr;
   double pending_ = 0;
   std::uint64_t steps_ = 0;
 };
