@@ -20,7 +20,7 @@
 #include "platform/toolkit/pointer_handlers.h"
 #include "platform/toolkit/pointer_input_module.h"
 #include "platform/toolkit/rect_transform.h"
-#include "platform/toolkit/screen.h"
+#include "platform/render/screen.h"
 #include "platform/toolkit/selectable.h"
 
 namespace hv {

@@ -29,7 +29,10 @@ std::shared_ptr<const GameParameters> BlazonsKind::Read(BundleJsonObject& parame
     }
   }
   const std::int64_t last = entries.empty() ? 0 : static_cast<std::int64_t>(entries.size()) - 1;
+  const std::size_t before = parameters.problems().size();
   game->correct = parameters.Integer("correct", 0, last);
+  // Without a right one known, no blazon is held to need its text: one fault, one problem.
+  const bool correct_known = parameters.problems().size() == before;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     BundleJsonObject& entry = entries[i];
     BlazonsParameters::Blazon blazon;
@@ -40,7 +43,7 @@ std::shared_ptr<const GameParameters> BlazonsKind::Read(BundleJsonObject& parame
     }
     blazon.picture = entry.Picture("picture");
     // The right blazon is never explained as wrong; every other one must be.
-    if (static_cast<int>(i) != game->correct || entry.Has("fail_key")) {
+    if ((correct_known && static_cast<int>(i) != game->correct) || entry.Has("fail_key")) {
       blazon.fail_key = entry.Key("fail_key");
     }
     entry.ReportUnknownMembers();
