@@ -88,7 +88,8 @@ void BM_RayCast24Cards(benchmark::State& state) {
   engine.Step();
   std::vector<hv::Ray> rays;
   for (int k = 0; k < 24; ++k) {
-    const hv::Vector3 p = camera->WorldToScreenPoint({(k % 4 - 1.5f) * 1.25f, (k / 4 - 2.5f) * 1.65f, 0});
+    const hv::Vector3 p =
+        camera->WorldToScreenPoint({(k % 4 - 1.5f) * 1.25f, (k / 4 - 2.5f) * 1.65f, 0});
     rays.push_back(camera->ScreenPointToRay({p.x, p.y}));
   }
   const std::vector<std::string> layers = {"MemoryCard"};

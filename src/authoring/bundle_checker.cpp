@@ -1,9 +1,5 @@
 #include "authoring/bundle_checker.h"
 
-#include <set>
-
-#include "platform/audio/audio_clip_decoder.h"
-
 #include <array>
 #include <map>
 #include <set>
@@ -14,6 +10,7 @@
 #include "authoring/picture_decoder.h"
 #include "localisation/language_file_parser.h"
 #include "localisation/utf8_text.h"
+#include "platform/audio/audio_clip_decoder.h"
 
 namespace hv {
 
@@ -183,7 +180,8 @@ void CheckSounds(const BundleFiles& files, const VisitBundle& bundle, BundleProb
     if (!BundleFiles::IsSafePath(use.value) || !seen.insert(use.value).second) continue;
     std::optional<std::string> bytes = files.Read(use.value);
     if (!bytes) {
-      problems.push_back({kVisitFile, use.where, "\"" + use.value + "\" is not a file of the bundle"});
+      problems.push_back(
+          {kVisitFile, use.where, "\"" + use.value + "\" is not a file of the bundle"});
       continue;
     }
     std::string error;

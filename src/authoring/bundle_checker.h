@@ -10,9 +10,9 @@ namespace hv {
 
 // Everything that must hold for a bundle to run, beyond "visit.json" reading well: each text
 // key the app or the bundle uses has a text in every language file, no language file defines a
-// key twice, every picture and sound exists and decodes (panoramas twice as wide as high, map positions
-// on the map), interest point numbers and game scenes are unique, and no game scene takes the
-// name of one of the app's own scenes.
+// key twice, every picture and sound exists and decodes (panoramas twice as wide as high, map
+// positions on the map), interest point numbers and game scenes are unique, and no game scene takes
+// the name of one of the app's own scenes.
 class BundleChecker {
  public:
   // Loads and checks; the loader's problems come first.

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "platform/core/color.h"
-#include "platform/scene/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 
 namespace hv {

@@ -12,6 +12,7 @@
 #include "platform/input/sensors.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/log_level.h"
@@ -20,7 +21,6 @@
 #include "platform/toolkit/pointer_handlers.h"
 #include "platform/toolkit/pointer_input_module.h"
 #include "platform/toolkit/rect_transform.h"
-#include "platform/render/screen.h"
 #include "platform/toolkit/selectable.h"
 
 namespace hv {

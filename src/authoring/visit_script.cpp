@@ -141,13 +141,15 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
     const char* usage;
   };
   static constexpr Spec kSpecs[] = {
-      {"frames", Kind::kFrames, 1, "frames N"}, {"wait", Kind::kWait, 1, "wait SECONDS"},
+      {"frames", Kind::kFrames, 1, "frames N"},
+      {"wait", Kind::kWait, 1, "wait SECONDS"},
       {"tap", Kind::kTap, 1, "tap TARGET or tap X Y"},
       {"tap", Kind::kTapAt, 2, "tap TARGET or tap X Y"},
       {"drag", Kind::kDrag, 2, "drag TARGET TARGET"},
       {"swipe", Kind::kSwipe, 4, "swipe X1 Y1 X2 Y2"},
       {"turn", Kind::kTurn, 3, "turn YAW PITCH ROLL"},
-      {"show", Kind::kShow, 0, "show"},         {"state", Kind::kState, 0, "state"},
+      {"show", Kind::kShow, 0, "show"},
+      {"state", Kind::kState, 0, "state"},
       {"quit", Kind::kQuit, 0, "quit"},
   };
   const Token& name = tokens.front();

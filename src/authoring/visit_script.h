@@ -43,8 +43,8 @@ class VisitScript {
     int line = 0;  // from 1
     int frames = 0;
     double seconds = 0;
-    Target target;     // tap, and where a drag starts
-    Target to;         // where a drag ends
+    Target target;  // tap, and where a drag starts
+    Target to;      // where a drag ends
     // tap X Y; swipe X1 Y1 X2 Y2; turn YAW PITCH ROLL
     std::array<double, 4> numbers{};
     std::string text;  // the line as written, without surrounding blanks

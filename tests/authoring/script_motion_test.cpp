@@ -123,7 +123,9 @@ class ScriptMotionTest : public WorldTest {
     pointer_.reset();
     WorldTest::TearDown();
   }
-  ScriptRunner::Result Run(const std::string& text) { return runner_->Run(VisitScript::Parse(text)); }
+  ScriptRunner::Result Run(const std::string& text) {
+    return runner_->Run(VisitScript::Parse(text));
+  }
 
   std::ostringstream out_;
   std::unique_ptr<HeadlessPointer> pointer_;

@@ -35,7 +35,8 @@ struct Flags {
 // The demo's interest point numbers, in visit order.
 std::vector<int> DemoNumbers() {
   std::vector<int> numbers;
-  for (const BundleInterestPoint& point : BundleLoader::Load(DemoBundleFiles()).bundle.interest_points) {
+  for (const BundleInterestPoint& point :
+       BundleLoader::Load(DemoBundleFiles()).bundle.interest_points) {
     numbers.push_back(point.number);
   }
   return numbers;

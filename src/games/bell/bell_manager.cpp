@@ -1,10 +1,10 @@
 #include "games/bell/bell_manager.h"
 
 #include "games/bell/bell_trigger.h"
-#include "platform/scene/engine.h"
 #include "platform/input/pointer.h"
 #include "platform/input/sensors.h"
 #include "platform/physics/physics_world.h"
+#include "platform/scene/engine.h"
 #include "platform/system/log.h"
 
 namespace hv {

@@ -42,12 +42,13 @@ void BlazonsGameManager::OnFrame() {
     Log::Error("BlazonsGameManager: no main camera (Camera), the press selects nothing");
     return;
   }
-  auto hit = PhysicsWorld::Current()->Raycast(camera->ScreenPointToRay(pointer->position()), {kBlazonLayer});
+  auto hit = PhysicsWorld::Current()->Raycast(camera->ScreenPointToRay(pointer->position()),
+                                              {kBlazonLayer});
   if (!hit) return;
   auto* blazon = hit->object->GetComponent<FlyingBlazon>();
   if (!blazon) {
-    Log::Warning("BlazonsGameManager: " + hit->object->name() + " is on the layer " +
-                 kBlazonLayer + " without a FlyingBlazon");
+    Log::Warning("BlazonsGameManager: " + hit->object->name() + " is on the layer " + kBlazonLayer +
+                 " without a FlyingBlazon");
     return;
   }
   _selectedBlazon = blazon;

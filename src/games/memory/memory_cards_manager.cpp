@@ -1,9 +1,9 @@
 #include "games/memory/memory_cards_manager.h"
 
-#include "platform/scene/engine.h"
 #include "platform/input/pointer.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/scene/engine.h"
 #include "platform/system/log.h"
 #include "ui/utils.h"
 
@@ -18,7 +18,8 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
 
 void MemoryCardsManager::OnActivate() {
   SetShown(_panelStart, true);
-  if (TimerUI* timer = _timer.get()) timer->OnTimerEnd.Subscribe(this, &MemoryCardsManager::TimerEnd);
+  if (TimerUI* timer = _timer.get())
+    timer->OnTimerEnd.Subscribe(this, &MemoryCardsManager::TimerEnd);
   Initialise();
 }
 
@@ -103,7 +104,8 @@ void MemoryCardsManager::OnFrame() {
     Log::Error("MemoryCardsManager: no main camera (Camera), the tap picks nothing");
     return;
   }
-  auto hit = PhysicsWorld::Current()->Raycast(camera->ScreenPointToRay(pointer->position()), {kCardLayer});
+  auto hit =
+      PhysicsWorld::Current()->Raycast(camera->ScreenPointToRay(pointer->position()), {kCardLayer});
   if (!hit) return;
   MemoryCard* card = hit->object->GetComponentInParent<MemoryCard>();
   if (!card || !card->_canInteract) return;

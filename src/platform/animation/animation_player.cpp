@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/scene/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/engine.h"
 #include "platform/toolkit/animator.h"
 #include "platform/toolkit/graphic.h"
 

@@ -6,7 +6,8 @@
 namespace hv {
 
 AudioClip::AudioClip(std::string name, double length_seconds)
-    : Object(std::move(name)), length_(std::isfinite(length_seconds) && length_seconds > 0 ? length_seconds : 0) {}
+    : Object(std::move(name)),
+      length_(std::isfinite(length_seconds) && length_seconds > 0 ? length_seconds : 0) {}
 
 AudioClip::AudioClip(std::string name, int sample_rate, int channels, std::vector<float> samples)
     : Object(std::move(name)),

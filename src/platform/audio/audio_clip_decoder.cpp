@@ -15,12 +15,16 @@ struct MemoryFile {
   sf_count_t at = 0;
 };
 
-sf_count_t Length(void* user) { return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size()); }
+sf_count_t Length(void* user) {
+  return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size());
+}
 
 sf_count_t Seek(sf_count_t offset, int whence, void* user) {
   auto* file = static_cast<MemoryFile*>(user);
   const auto size = static_cast<sf_count_t>(file->bytes.size());
-  sf_count_t to = whence == SEEK_CUR ? file->at + offset : whence == SEEK_END ? size + offset : offset;
+  sf_count_t to = whence == SEEK_CUR   ? file->at + offset
+                  : whence == SEEK_END ? size + offset
+                                       : offset;
   file->at = std::clamp<sf_count_t>(to, 0, size);
   return file->at;
 }

@@ -183,7 +183,8 @@ struct PhysicsWorld::Impl {
       info.m_angularDamping = body.angular_drag();
       auto rigid = std::make_unique<btRigidBody>(info);
       if (body.is_kinematic()) {
-        rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        rigid->setCollisionFlags(rigid->getCollisionFlags() |
+                                 btCollisionObject::CF_KINEMATIC_OBJECT);
       }
       // A body never sleeps: a change of gravity or a push must always move it.
       rigid->setActivationState(DISABLE_DEACTIVATION);
@@ -228,9 +229,9 @@ struct PhysicsWorld::Impl {
         record.world_axis = a.getBasis() * axis;
         record.anchored = true;
       }
-      record.constraint = std::make_unique<btHingeConstraint>(
-          *own->rigid, btTypedConstraint::getFixedBody(), pivot, record.world_pivot, axis,
-          record.world_axis);
+      record.constraint =
+          std::make_unique<btHingeConstraint>(*own->rigid, btTypedConstraint::getFixedBody(), pivot,
+                                              record.world_pivot, axis, record.world_axis);
     } else {
       PhysicsRecord* other = Find(connected->scene_object());
       if (!other || !other->rigid) {
@@ -244,8 +245,8 @@ struct PhysicsWorld::Impl {
       const btVector3 world_pivot = a * pivot;
       const btVector3 world_axis = a.getBasis() * axis;
       record.constraint = std::make_unique<btHingeConstraint>(
-          *own->rigid, *other->rigid, pivot, b.inverse() * world_pivot,
-          axis, b.getBasis().transpose() * world_axis);
+          *own->rigid, *other->rigid, pivot, b.inverse() * world_pivot, axis,
+          b.getBasis().transpose() * world_axis);
     }
     world.addConstraint(record.constraint.get(), true);
   }

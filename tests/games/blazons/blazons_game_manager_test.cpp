@@ -87,16 +87,20 @@ class BlazonsGameTest : public test::WorldTest {
     Step();
   }
   void Press(FlyingBlazon* blazon) {
-    Vector3 p = manager_->_mainCamera->WorldToScreenPoint(blazon->scene_object().transform().position());
+    Vector3 p =
+        manager_->_mainCamera->WorldToScreenPoint(blazon->scene_object().transform().position());
     Press({p.x, p.y});
   }
-  const Material* Look(int i) { return blazons_[i]->scene_object().GetComponent<Renderer>()->drawn_material(); }
+  const Material* Look(int i) {
+    return blazons_[i]->scene_object().GetComponent<Renderer>()->drawn_material();
+  }
   bool Shown(const Ref<SceneObject>& panel) { return panel->active_self(); }
 
   PhysicsWorld physics_{engine()};
   std::unique_ptr<HeadlessPointer> pointer_ = std::make_unique<HeadlessPointer>(engine());
   Material shared_{"Blazon"};
-  Sprite pictures_[3] = {{"arms 1", nullptr, 8, 8}, {"arms 2", nullptr, 8, 8}, {"arms 3", nullptr, 8, 8}};
+  Sprite pictures_[3] = {
+      {"arms 1", nullptr, 8, 8}, {"arms 2", nullptr, 8, 8}, {"arms 3", nullptr, 8, 8}};
   ContentGame* game_ = nullptr;
   InterestPoint* slot_ = nullptr;
   BlazonsGameManager* manager_ = nullptr;

@@ -173,8 +173,8 @@ TEST_F(MemoryGameTest, AFoundCardAndEmptySpaceArePassedOver) {
   Tap(Pair(0)[0]);
   Tap(Pair(0)[1]);
   WaitSeconds(1);
-  Tap(Pair(0)[1]);         // found: no pick
-  TapAt({5, 5});           // nothing there
+  Tap(Pair(0)[1]);  // found: no pick
+  TapAt({5, 5});    // nothing there
   EXPECT_EQ(manager_->_firstCard, nullptr);
   Tap(Pair(1)[0]);
   Tap(Pair(1)[1]);

@@ -64,8 +64,12 @@ TEST(MemoryKindTest, ReportsEachFaultWithItsPath) {
     const char* message;
   };
   const Case cases[] = {
-      {"one pair", [](json& p) { p["pairs"] = {"cards/1.png"}; p["columns"] = 2; }, "game.parameters.pairs",
-       "needs 2 to 12 pairs, has 1"},
+      {"one pair",
+       [](json& p) {
+         p["pairs"] = {"cards/1.png"};
+         p["columns"] = 2;
+       },
+       "game.parameters.pairs", "needs 2 to 12 pairs, has 1"},
       {"thirteen pairs",
        [](json& p) {
          p["pairs"] = json::array();
@@ -73,8 +77,8 @@ TEST(MemoryKindTest, ReportsEachFaultWithItsPath) {
          p["columns"] = 4;
        },
        "game.parameters.pairs", "needs 2 to 12 pairs, has 13"},
-      {"a picture twice", [](json& p) { p["pairs"][2] = "cards/1.png"; }, "game.parameters.pairs[2]",
-       "the same picture as game.parameters.pairs[0]"},
+      {"a picture twice", [](json& p) { p["pairs"][2] = "cards/1.png"; },
+       "game.parameters.pairs[2]", "the same picture as game.parameters.pairs[0]"},
       {"a pair outside the bundle", [](json& p) { p["pairs"][1] = "../secret.png"; },
        "game.parameters.pairs[1]", "not a path inside the bundle"},
       {"more columns than cards", [](json& p) { p["columns"] = 7; }, "game.parameters.columns",
@@ -85,7 +89,10 @@ TEST(MemoryKindTest, ReportsEachFaultWithItsPath) {
        "outside 1 to 5999"},
       {"nine digits", [](json& p) { p["digits"].erase(9); }, "game.parameters.digits",
        "one entry per digit value 0 to 9, has 9"},
-      {"a digit of two frames", [](json& p) { p["digits"][4] = {"a.png", "b.png"}; },
+      {"a digit of two frames",
+       [](json& p) {
+         p["digits"][4] = {"a.png", "b.png"};
+       },
        "game.parameters.digits[4]", "at least 3 pictures"},
       {"a digit that is a picture", [](json& p) { p["digits"][0] = "zero.png"; },
        "game.parameters.digits[0]", "must be an array of pictures, not a string"},

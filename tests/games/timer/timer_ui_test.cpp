@@ -108,7 +108,8 @@ struct EndCase {
 };
 
 TEST_F(TimerUITest, TheEndIsRaisedOnceInTheStepThatReachesZero) {
-  const EndCase cases[] = {{"one second", 1, 1}, {"none", 0, 0}, {"negative", -5, 0}, {"three", 3, 3}};
+  const EndCase cases[] = {
+      {"one second", 1, 1}, {"none", 0, 0}, {"negative", -5, 0}, {"three", 3, 3}};
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.name);
     Make(c.time);
@@ -171,8 +172,8 @@ TEST(TimerDigitsTest, SplitsMinutesAndSecondsUpTo9959) {
     int t;
     int m1, m2, s1, s2;
   };
-  const Case cases[] = {{0, 0, 0, 0, 0}, {59, 0, 0, 5, 9}, {60, 0, 1, 0, 0}, {95, 0, 1, 3, 5},
-                        {600, 1, 0, 0, 0}, {TimerUI::kMaxTime, 9, 9, 5, 9}};
+  const Case cases[] = {{0, 0, 0, 0, 0},  {59, 0, 0, 5, 9},  {60, 0, 1, 0, 0},
+                        {95, 0, 1, 3, 5}, {600, 1, 0, 0, 0}, {TimerUI::kMaxTime, 9, 9, 5, 9}};
   for (const Case& c : cases) {
     const TimerUI::Digits d = TimerUI::DigitsOf(c.t);
     EXPECT_EQ(d.minute1, c.m1) << c.t;

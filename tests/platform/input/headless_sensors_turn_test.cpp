@@ -45,7 +45,8 @@ TEST(HeadlessSensorsTurnTest, VibrationsAreCountedAndLogged) {
   sensors.Vibrate();
   sensors.Vibrate();
   EXPECT_EQ(sensors.vibration_count(), 2);
-  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"[info] DEVICE: vibrate", "[info] DEVICE: vibrate"}));
+  EXPECT_EQ(log.Lines(),
+            (std::vector<std::string>{"[info] DEVICE: vibrate", "[info] DEVICE: vibrate"}));
 }
 
 }  // namespace

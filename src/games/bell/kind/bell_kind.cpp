@@ -19,8 +19,10 @@ std::shared_ptr<const GameParameters> BellKind::Read(BundleJsonObject& parameter
   bell->restart_key = parameters.Key("restart_key");
   bell->sound = parameters.String("sound");
   if (!bell->sound.empty() && !BundleFiles::IsSafePath(bell->sound)) {
-    parameters.Problem(parameters.PathOf("sound"),
-                       "\"" + bell->sound + "\" is not a path inside the bundle (relative, \"/\" between folders, no \"..\")");
+    parameters.Problem(
+        parameters.PathOf("sound"),
+        "\"" + bell->sound +
+            "\" is not a path inside the bundle (relative, \"/\" between folders, no \"..\")");
   }
   // Without force a swipe cannot swing the bell, and a phone without a gyroscope has nothing
   // else.

@@ -73,12 +73,12 @@ void BellSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
 
   SceneObject* world = W::World(scene, game.scene);
   W::MainCamera(*world, {0, 0.3f, -4}, Vector3::Forward());
-  SceneObject* beam = W::Solid(*world, "Beam", kPivot + Vector3{0, 0.1f, 0}, nullptr,
-                               {0.48f, 0.32f, 0.19f, 1});
+  SceneObject* beam =
+      W::Solid(*world, "Beam", kPivot + Vector3{0, 0.1f, 0}, nullptr, {0.48f, 0.32f, 0.19f, 1});
   beam->AddComponent<BoxCollider>()->SetSize({3, 0.2f, 0.3f});
 
-  SceneObject* body = W::Solid(*world, "Bell", kPivot - Vector3{0, kHang, 0}, nullptr,
-                               {0.76f, 0.6f, 0.25f, 1});
+  SceneObject* body =
+      W::Solid(*world, "Bell", kPivot - Vector3{0, kHang, 0}, nullptr, {0.76f, 0.6f, 0.25f, 1});
   body->AddComponent<SphereCollider>()->SetRadius(kBellRadius);
   auto* rigidbody = body->AddComponent<Rigidbody>();
   rigidbody->SetAngularDrag(0.05f);

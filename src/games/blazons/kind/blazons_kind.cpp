@@ -22,10 +22,10 @@ std::shared_ptr<const GameParameters> BlazonsKind::Read(BundleJsonObject& parame
                            parameters.problems());
     }
     if (blazons->size() < kMinBlazons || blazons->size() > kMaxBlazons) {
-      parameters.Problem(parameters.PathOf("blazons"),
-                         "needs " + std::to_string(kMinBlazons) + " to " +
-                             std::to_string(kMaxBlazons) + " blazons, has " +
-                             std::to_string(blazons->size()));
+      parameters.Problem(parameters.PathOf("blazons"), "needs " + std::to_string(kMinBlazons) +
+                                                           " to " + std::to_string(kMaxBlazons) +
+                                                           " blazons, has " +
+                                                           std::to_string(blazons->size()));
     }
   }
   const std::int64_t last = entries.empty() ? 0 : static_cast<std::int64_t>(entries.size()) - 1;

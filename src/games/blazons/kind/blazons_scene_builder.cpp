@@ -53,9 +53,9 @@ void BlazonsSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const B
   manager->_currentInterestPoint = assets.current_interest_point();
 
   const float size = 260;
-  manager->_blasonImage = E::Picture(*screen, "Picture",
-                                     {(E::kWidth - size) / 2, E::kScreenTop - 40 - size, size, size},
-                                     nullptr, Color::Clear(), false);
+  manager->_blasonImage = E::Picture(
+      *screen, "Picture", {(E::kWidth - size) / 2, E::kScreenTop - 40 - size, size, size}, nullptr,
+      Color::Clear(), false);
   const Rect button = G::PanelButtonArea(assets);
   manager->_validateButton = E::TextButton(
       *screen, "Validate", {button.x, E::kContentBarHeight + 40, button.width, button.height},

@@ -25,9 +25,10 @@ std::shared_ptr<const GameParameters> MemoryKind::Read(BundleJsonObject& paramet
       // Two pairs of one picture would make four cards that all match.
       auto same = std::find(memory->pairs.begin(), memory->pairs.end(), picture);
       if (!picture.empty() && same != memory->pairs.end()) {
-        parameters.Problem(path, "is the same picture as " +
-                                     parameters.PathOf("pairs", static_cast<std::size_t>(
-                                                                    same - memory->pairs.begin())));
+        parameters.Problem(
+            path,
+            "is the same picture as " +
+                parameters.PathOf("pairs", static_cast<std::size_t>(same - memory->pairs.begin())));
       }
       memory->pairs.push_back(std::move(picture));
     }
@@ -38,22 +39,23 @@ std::shared_ptr<const GameParameters> MemoryKind::Read(BundleJsonObject& paramet
     }
   }
   memory->card_back = parameters.Picture("card_back");
-  const std::int64_t cards = std::max<std::int64_t>(1, static_cast<std::int64_t>(memory->pairs.size()) * 2);
+  const std::int64_t cards =
+      std::max<std::int64_t>(1, static_cast<std::int64_t>(memory->pairs.size()) * 2);
   memory->columns = parameters.Integer("columns", 1, std::min<std::int64_t>(kMaxColumns, cards));
   memory->time_limit = parameters.Integer("time_limit", 1, TimerUI::kMaxTime);
   if (const nlohmann::json* digits = parameters.Array("digits")) {
     if (digits->size() != 10) {
-      parameters.Problem(parameters.PathOf("digits"),
-                         "needs one entry per digit value 0 to 9, has " +
-                             std::to_string(digits->size()));
+      parameters.Problem(
+          parameters.PathOf("digits"),
+          "needs one entry per digit value 0 to 9, has " + std::to_string(digits->size()));
     }
     for (std::size_t d = 0; d < digits->size(); ++d) {
       const std::string path = parameters.PathOf("digits", d);
       const nlohmann::json& frames = (*digits)[d];
       std::vector<std::string> pictures;
       if (!frames.is_array()) {
-        parameters.Problem(path, "must be an array of pictures, not " +
-                                     BundleJsonObject::TypeName(frames));
+        parameters.Problem(
+            path, "must be an array of pictures, not " + BundleJsonObject::TypeName(frames));
       } else {
         for (std::size_t f = 0; f < frames.size(); ++f) {
           pictures.push_back(
@@ -85,8 +87,8 @@ std::vector<GameParameterUse> MemoryKind::PicturesOf(const MemoryParameters& mem
   pictures.push_back({memory.card_back, "card_back"});
   for (std::size_t d = 0; d < memory.digits.size(); ++d) {
     for (std::size_t f = 0; f < memory.digits[d].size(); ++f) {
-      pictures.push_back({memory.digits[d][f],
-                          "digits[" + std::to_string(d) + "][" + std::to_string(f) + "]"});
+      pictures.push_back(
+          {memory.digits[d][f], "digits[" + std::to_string(d) + "][" + std::to_string(f) + "]"});
     }
   }
   return pictures;

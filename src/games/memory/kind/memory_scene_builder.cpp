@@ -69,8 +69,8 @@ TimerUI* MakeTimer(SceneObject& screen, const VisitAssets& assets, const MemoryP
   Ref<SpriteChangerAnimated>* slots[] = {&timer->_minute1, &timer->_minute2, &timer->_second1,
                                          &timer->_second2};
   for (int d = 0; d < 4; ++d) {
-    Image* image = E::Picture(*holder, names[d], {xs[d], 0, width, height}, nullptr,
-                              Color::White(), false);
+    Image* image =
+        E::Picture(*holder, names[d], {xs[d], 0, width, height}, nullptr, Color::White(), false);
     auto* changer = image->scene_object().AddComponent<SpriteChangerAnimated>();
     for (const std::vector<std::string>& frames : memory.digits) {
       SpriteChangerAnimated::SpriteCollection sequence;
@@ -106,8 +106,8 @@ void MemorySceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
   // The portrait screen is 60 degrees high; the board keeps clear of the timer above it.
   const float half_height = std::tan(30.0f * 3.14159265f / 180.0f);
   const float half_width = half_height * E::kWidth / E::kHeight;
-  const float distance =
-      std::max((board_width / 2 + 0.3f) / half_width, (board_height / 2 + 0.3f) / (half_height * 0.6f));
+  const float distance = std::max((board_width / 2 + 0.3f) / half_width,
+                                  (board_height / 2 + 0.3f) / (half_height * 0.6f));
   W::MainCamera(*world, {0, 0, -distance}, Vector3::Forward());
 
   SceneObject* board = world->CreateChild("Board");
@@ -130,9 +130,9 @@ void MemorySceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
     player->AddClip("DOWN recto", clips.down_recto);
     player->AddClip("DOWN verso", clips.down_verso);
     W::Solid(*object, "Back", {0, 0, -kCardSize.z / 2}, back, Color::White());
-    SceneObject* face = W::Solid(*object, "Face", {0, 0, kCardSize.z / 2},
-                                 assets.texture(memory.pairs[static_cast<std::size_t>(pair)]),
-                                 Color::White());
+    SceneObject* face =
+        W::Solid(*object, "Face", {0, 0, kCardSize.z / 2},
+                 assets.texture(memory.pairs[static_cast<std::size_t>(pair)]), Color::White());
     face->transform().SetLocalRotation(Quaternion::Euler(0, 180, 0));
     auto* card = object->AddComponent<MemoryCard>();
     card->_id = pair;
