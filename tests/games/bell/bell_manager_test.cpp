@@ -74,6 +74,7 @@ class BellGameTest : public test::WorldTest {
   void TearDown() override {
     ContentGame::_onGameCompleted.Unsubscribe(&probe_, 1);
     pointer_.reset();
+    physics_owner_.reset();
     WorldTest::TearDown();
   }
 
@@ -100,7 +101,9 @@ class BellGameTest : public test::WorldTest {
 
   HeadlessSensors sensors_;
   HeadlessAudio audio_;
-  PhysicsWorld physics_{engine()};
+  // Goes before the engine, as its frame services must.
+  std::unique_ptr<PhysicsWorld> physics_owner_ = std::make_unique<PhysicsWorld>(engine());
+  PhysicsWorld& physics_ = *physics_owner_;
   std::unique_ptr<HeadlessPointer> pointer_ = std::make_unique<HeadlessPointer>(engine());
   AudioClip clip_{"bell", 2.0};
   ContentGame* game_ = nullptr;

@@ -77,6 +77,7 @@ class BlazonsGameTest : public test::WorldTest {
   void TearDown() override {
     ContentGame::_onGameCompleted.Unsubscribe(&probe_, 1);
     pointer_.reset();
+    physics_owner_.reset();
     WorldTest::TearDown();
   }
 
@@ -96,7 +97,9 @@ class BlazonsGameTest : public test::WorldTest {
   }
   bool Shown(const Ref<SceneObject>& panel) { return panel->active_self(); }
 
-  PhysicsWorld physics_{engine()};
+  // Goes before the engine, as its frame services must.
+  std::unique_ptr<PhysicsWorld> physics_owner_ = std::make_unique<PhysicsWorld>(engine());
+  PhysicsWorld& physics_ = *physics_owner_;
   std::unique_ptr<HeadlessPointer> pointer_ = std::make_unique<HeadlessPointer>(engine());
   Material shared_{"Blazon"};
   Sprite pictures_[3] = {

@@ -69,6 +69,7 @@ class MemoryGameTest : public test::WorldTest {
   void TearDown() override {
     ContentGame::_onGameCompleted.Unsubscribe(&probe_, 1);
     pointer_.reset();
+    physics_owner_.reset();
     WorldTest::TearDown();
   }
 
@@ -102,7 +103,9 @@ class MemoryGameTest : public test::WorldTest {
   bool Shown(const Ref<SceneObject>& panel) { return panel->active_self(); }
   void WaitSeconds(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
 
-  PhysicsWorld physics_{engine()};
+  // Goes before the engine, as its frame services must.
+  std::unique_ptr<PhysicsWorld> physics_owner_ = std::make_unique<PhysicsWorld>(engine());
+  PhysicsWorld& physics_ = *physics_owner_;
   std::unique_ptr<HeadlessPointer> pointer_ = std::make_unique<HeadlessPointer>(engine());
   ContentGame* game_ = nullptr;
   MemoryCardsManager* manager_ = nullptr;

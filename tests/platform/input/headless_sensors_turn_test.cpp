@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/system/capturing_log_sink.h"
@@ -35,6 +36,23 @@ TEST(HeadlessSensorsTurnTest, AttitudeAndGravityTurnTogether) {
     EXPECT_NEAR((g - c.gravity).Magnitude(), 0, 1e-5f) << g.ToString();
     const Vector3 back = sensors.attitude() * Vector3{0, 0, -1};
     EXPECT_NEAR((back - c.back).Magnitude(), 0, 1e-5f) << back.ToString();
+  }
+}
+
+TEST(HeadlessSensorsTurnTest, TheAttitudeIsTheGyroscopesUprightDeviceTurned) {
+  // The 360 view reads attitudes of this form: upright facing north, turned clockwise from
+  // above by the heading, its back raised by the tilt, rolled clockwise.
+  auto upright = [](float heading, float tilt, float roll) {
+    return Quaternion::AngleAxis(-heading, {0, 0, 1}) * Quaternion::AngleAxis(90, {1, 0, 0}) *
+           Quaternion::AngleAxis(tilt, {1, 0, 0}) * Quaternion::AngleAxis(-roll, {0, 0, 1});
+  };
+  HeadlessSensors sensors;
+  sensors.SetGyroscopeEnabled(true);
+  for (auto [yaw, pitch, roll] : {std::tuple{0.0f, 0.0f, 0.0f}, {137.0f, 20.0f, -15.0f},
+                                  {-60.0f, -45.0f, 30.0f}}) {
+    sensors.Turn(yaw, pitch, roll);
+    EXPECT_TRUE(Quaternion::SameRotation(sensors.attitude(), upright(yaw, pitch, roll), 1e-3f))
+        << yaw << " " << pitch << " " << roll;
   }
 }
 

@@ -24,6 +24,10 @@ class PhysicsWorldTest : public test::WorldTest {
     Register("Physics", [this](Scene& s) { root_ = s.CreateRoot("Physics"); });
     Load("Physics");
   }
+  void TearDown() override {
+    world_owner_.reset();
+    WorldTest::TearDown();
+  }
 
   SceneObject* Box(const std::string& name, Vector3 position, std::string layer = "Default") {
     SceneObject* o = root_->CreateChild(name);
@@ -38,7 +42,9 @@ class PhysicsWorldTest : public test::WorldTest {
     return hit ? hit->object->name() : "none";
   }
 
-  PhysicsWorld world_{engine()};
+  // Goes before the engine, as its frame services must.
+  std::unique_ptr<PhysicsWorld> world_owner_ = std::make_unique<PhysicsWorld>(engine());
+  PhysicsWorld& world_ = *world_owner_;
   SceneObject* root_ = nullptr;
 };
 
