@@ -13,7 +13,7 @@ import struct
 import wave
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "demo", "sounds")
-RATE = 22050
+RATE = 16000  # keeps the file under the 64 KiB that one embedded string may hold
 
 # (ratio to the prime, loudness, seconds to fall to a third)
 BELL_PARTIALS = [
@@ -22,7 +22,7 @@ BELL_PARTIALS = [
 ]
 
 
-def bell(prime_hz=392.0, seconds=1.6):
+def bell(prime_hz=392.0, seconds=1.8):
     frames = int(RATE * seconds)
     samples = []
     for i in range(frames):
