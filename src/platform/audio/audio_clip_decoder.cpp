@@ -1,12 +1,16 @@
 #include "platform/audio/audio_clip_decoder.h"
 
+#ifdef HV_WITH_SNDFILE
 #include <sndfile.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace hv {
+
+#ifdef HV_WITH_SNDFILE
 namespace {
 
 // libsndfile reads through these from a buffer in memory.
@@ -76,5 +80,15 @@ std::unique_ptr<AudioClip> AudioClipDecoder::Decode(std::string name, std::span<
   sf_close(sound);
   return clip;
 }
+
+#else
+
+std::unique_ptr<AudioClip> AudioClipDecoder::Decode(std::string, std::span<const char>,
+                                                    std::string& error) {
+  error = "cannot be read: this build reads no sound files";
+  return nullptr;
+}
+
+#endif  // HV_WITH_SNDFILE
 
 }  // namespace hv

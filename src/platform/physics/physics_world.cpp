@@ -1,5 +1,7 @@
 #include "platform/physics/physics_world.h"
 
+#ifdef HV_WITH_BULLET
+
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -511,3 +513,5 @@ void PhysicsWorld::AddImpulseTo(const Rigidbody& body, Vector3 impulse) {
 }
 
 }  // namespace hv
+
+#endif  // HV_WITH_BULLET
