@@ -119,11 +119,9 @@ std::optional<double> ParseSeconds(const std::string& s) {
 
 // A screen position or an angle: any finite decimal within a sane range.
 std::optional<double> ParseCoordinate(const std::string& s) {
-  double value = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  if (!std::isfinite(value) || std::fabs(value) > 100000) return std::nullopt;
-  return value == 0 ? 0.0 : value;
+  const std::optional<double> value = ParseDecimal(s);
+  if (!value || !std::isfinite(*value) || std::fabs(*value) > 100000) return std::nullopt;
+  return *value == 0 ? 0.0 : *value;
 }
 
 std::optional<std::string> MakeTarget(const Token& token, VisitScript::Target& target) {
