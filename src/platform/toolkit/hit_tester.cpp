@@ -46,7 +46,11 @@ SceneObject* HitTester::Raycast(const SceneManager& scenes, Vector2 point) {
     if (IsTarget(o, point)) top = &o;
     return false;
   };
-  // Roots in drawing order: by sorting order, then in load and scene order.
+  for (SceneObject* root : RootsInDrawingOrder(scenes)) VisitTree(*root, visit);
+  return top;
+}
+
+std::vector<SceneObject*> HitTester::RootsInDrawingOrder(const SceneManager& scenes) {
   std::vector<std::pair<int, SceneObject*>> roots;
   for (Scene* scene : scenes.loaded_scenes()) {
     for (SceneObject* root : scene->root_objects()) {
@@ -56,8 +60,10 @@ SceneObject* HitTester::Raycast(const SceneManager& scenes, Vector2 point) {
   }
   std::stable_sort(roots.begin(), roots.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [order, root] : roots) VisitTree(*root, visit);
-  return top;
+  std::vector<SceneObject*> ordered;
+  ordered.reserve(roots.size());
+  for (const auto& [order, root] : roots) ordered.push_back(root);
+  return ordered;
 }
 
 }  // namespace hv

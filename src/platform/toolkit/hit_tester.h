@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/vector2.h"
 
 namespace hv {
@@ -15,6 +17,8 @@ class HitTester {
   static SceneObject* Raycast(const SceneManager& scenes, Vector2 point);
   // Whether `object` itself can be hit at `point`, whatever lies above it.
   static bool IsTarget(const SceneObject& object, Vector2 point);
+  // The loaded scenes' roots in drawing order: by sorting order, then in load and scene order.
+  static std::vector<SceneObject*> RootsInDrawingOrder(const SceneManager& scenes);
 };
 
 }  // namespace hv
