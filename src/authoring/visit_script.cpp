@@ -166,6 +166,7 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
       {"turn", Kind::kTurn, 3, "turn YAW PITCH ROLL"},
       {"show", Kind::kShow, 0, "show"},
       {"state", Kind::kState, 0, "state"},
+      {"screenshot", Kind::kScreenshot, 1, "screenshot FILE.png"},
       {"quit", Kind::kQuit, 0, "quit"},
   };
   const Token& name = tokens.front();
@@ -178,7 +179,7 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
   }
   if (!spec) {
     return "unknown command " + VisitScript::QuoteText(name.value) +
-           " (commands: frames, wait, tap, drag, swipe, turn, show, state, quit)";
+           " (commands: frames, wait, tap, drag, swipe, turn, show, state, screenshot, quit)";
   }
   command.kind = spec->kind;
   std::size_t got = tokens.size() - 1;
@@ -225,6 +226,14 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
       }
       return std::nullopt;
     }
+    case Kind::kScreenshot:
+      command.file = tokens[1].value;
+      if (command.file.empty()) return std::string("screenshot: empty file name");
+      if (command.file.size() < 4 ||
+          command.file.compare(command.file.size() - 4, 4, ".png") != 0) {
+        return "screenshot: " + VisitScript::QuoteText(command.file) + " is not a .png file name";
+      }
+      return std::nullopt;
     case Kind::kShow:
     case Kind::kState:
     case Kind::kQuit:

@@ -22,6 +22,8 @@ namespace hv {
 //                     hold the device at an orientation, in degrees (see SensorScript)
 //   show              print the visible interface elements
 //   state             print the app's state as one line of JSON
+//   screenshot FILE   draw the screen into a PNG file (FILE ends in .png; quoted when it
+//                     holds spaces)
 //   quit              stop
 //
 // A TARGET is an element path as `show` prints it (in single quotes when it holds spaces) or
@@ -38,13 +40,26 @@ class VisitScript {
   };
 
   struct Command {
-    enum class Kind { kFrames, kWait, kTap, kTapAt, kDrag, kSwipe, kTurn, kShow, kState, kQuit };
+    enum class Kind {
+      kFrames,
+      kWait,
+      kTap,
+      kTapAt,
+      kDrag,
+      kSwipe,
+      kTurn,
+      kShow,
+      kState,
+      kScreenshot,
+      kQuit
+    };
     Kind kind = Kind::kShow;
     int line = 0;  // from 1
     int frames = 0;
     double seconds = 0;
-    Target target;  // tap, and where a drag starts
-    Target to;      // where a drag ends
+    Target target;     // tap, and where a drag starts
+    Target to;         // where a drag ends
+    std::string file;  // screenshot
     // tap X Y; swipe X1 Y1 X2 Y2; turn YAW PITCH ROLL
     std::array<double, 4> numbers{};
     std::string text;  // the line as written, without surrounding blanks
