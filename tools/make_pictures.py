@@ -517,7 +517,7 @@ def digit(value, frame):
     w, h = 60, 84
     c = Canvas(w, h)
     grow = (0.55, 0.8, 1.0)[frame]
-    colour = (rgb("E2B33C"), rgb("EBC662"), rgb("F4F4F0"))[frame]
+    colour = (rgb("E2B33C"), rgb("B07A2A"), INK)[frame]
     t = 8 * grow
     x0, x1 = w / 2 - 22 * grow, w / 2 + 22 * grow
     y0, y1, ym = h / 2 - 36 * grow, h / 2 + 36 * grow, h / 2
