@@ -4,6 +4,7 @@
 #include "games/blazons/kind/blazons_kind.h"
 #include "games/memory/kind/memory_kind.h"
 #include "games/quiz/kind/quiz_kind.h"
+#include "games/selfie/kind/selfie_kind.h"
 
 namespace hv {
 namespace {
@@ -14,6 +15,7 @@ const GameKind* const kKinds[] = {
     &MemoryKind::Instance(),
     &BellKind::Instance(),
     &BlazonsKind::Instance(),
+    &SelfieKind::Instance(),
 };
 
 }  // namespace

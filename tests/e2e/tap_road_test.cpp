@@ -32,25 +32,17 @@ struct Flags {
   bool completed = false;
 };
 
-// The demo's interest point numbers, in visit order.
-std::vector<int> DemoNumbers() {
-  std::vector<int> numbers;
-  for (const BundleInterestPoint& point :
-       BundleLoader::Load(DemoBundleFiles()).bundle.interest_points) {
-    numbers.push_back(point.number);
-  }
-  return numbers;
-}
-
-// The progress file of the demo's interest points, written out by hand.
+// The progress file of the demo's five interest points, written out by hand.
 std::string DemoSave(const std::map<int, Flags>& points) {
   auto b = [](bool value) { return value ? "true" : "false"; };
   std::string text = "{\"_interestPoints\":[";
-  const std::vector<int> numbers = DemoNumbers();
-  for (int id : numbers) {
+  // One entry per point of the demo, however many it has.
+  const int count =
+      static_cast<int>(BundleLoader::Load(DemoBundleFiles()).bundle.interest_points.size());
+  for (int id = 1; id <= count; ++id) {
     const auto it = points.find(id);
     const Flags f = it == points.end() ? Flags{} : it->second;
-    if (id != numbers.front()) text += ",";
+    if (id > 1) text += ",";
     text += "{\"_id\":" + std::to_string(id) + ",\"_introductionVisited\":" + b(f.introduction) +
             ",\"_documentVisited\":" + b(f.document) + ",\"_360Visited\":" + b(f.view) +
             ",\"_gameVisited\":" + b(f.game) + ",\"_gameCompleted\":" + b(f.completed) + "}";

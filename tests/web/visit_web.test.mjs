@@ -4,14 +4,13 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { browserPath, findProgram, openVisit, script, startSite, state } from "./site.mjs";
 
+const demoPoints = JSON.parse(
+  readFileSync(new URL("../../demo/visit.json", import.meta.url), "utf8")).interest_points.length;
+
 const missing = !browserPath() ? "Chromium is not installed (Debian package chromium; ./run setup)"
   : !findProgram("nginx") ? "nginx is not installed (Debian package nginx-light; ./run setup)"
   : !process.env.HV_VISIT || !process.env.HV_WEB_APP ? "HV_VISIT and HV_WEB_APP are not set (./run test web sets them)"
   : false;
-
-// The demo's interest points, however many it has.
-const demoPoints = JSON.parse(readFileSync(new URL("../../demo/visit.json", import.meta.url)))
-  .interest_points.length;
 
 let site;
 before(async () => { if (!missing) site = await startSite(); });
@@ -75,6 +74,7 @@ test("after its first load the visit starts offline", { skip: missing }, async (
   await openVisit(site, page);
   const offline = await state(page);
   assert.equal(offline.map_shown, true);
+  // Every point of the demo, however many it has.
   assert.equal(offline.interest_points.length, demoPoints);
   await page.setOfflineMode(false);
   await page.close();
