@@ -7,11 +7,11 @@
 
 #include "authoring/app_text_key_uses.h"
 #include "authoring/app_text_keys.h"
-#include "authoring/commentary_clip.h"
 #include "authoring/game_kinds.h"
 #include "authoring/picture_decoder.h"
 #include "localisation/language_file_parser.h"
 #include "localisation/utf8_text.h"
+#include "platform/audio/audio_clip_decoder.h"
 
 namespace hv {
 
@@ -203,6 +203,25 @@ void CheckPictures(const BundleFiles& files, const VisitBundle& bundle, BundlePr
   }
 }
 
+void CheckSounds(const BundleFiles& files, const VisitBundle& bundle, BundleProblems& problems) {
+  std::set<std::string> seen;
+  for (const BundleChecker::Use& use : BundleChecker::Sounds(bundle)) {
+    if (!BundleFiles::IsSafePath(use.value) || !seen.insert(use.value).second) continue;
+    std::optional<std::string> bytes = files.Read(use.value);
+    if (!bytes) {
+      problems.push_back({kVisitFile, use.where,
+                          "\"" + use.value + "\" " +
+                              (files.LeadsOutside(use.value) ? files.WhyUnreadable(use.value)
+                                                             : "is not a file of the bundle")});
+      continue;
+    }
+    std::string error;
+    if (!AudioClipDecoder::Decode(use.value, *bytes, error)) {
+      problems.push_back({use.value, "", error});
+    }
+  }
+}
+
 // The text keys or pictures that a point's game parameters name, with their full paths.
 void AddGameUses(const BundleInterestPoint& point, const std::string& at,
                  std::vector<GameParameterUse> (GameKind::*uses)(const GameParameters&) const,
@@ -220,26 +239,6 @@ void AddCommentaryUses(const std::optional<BundleCommentary>* commentary, const 
   if (!commentary || !*commentary) return;
   for (std::size_t l = 0; l < kVisitLanguageNames.size(); ++l) {
     out.push_back({(*commentary)->sounds[l], at + "." + std::string(kVisitLanguageNames[l])});
-  }
-}
-
-void CheckSounds(const BundleFiles& files, const VisitBundle& bundle, BundleProblems& problems) {
-  std::set<std::string> seen;
-  for (const BundleChecker::Use& use : BundleChecker::Sounds(bundle)) {
-    // Empty or unsafe paths were reported while loading.
-    if (!BundleFiles::IsSafePath(use.value) || !seen.insert(use.value).second) continue;
-    std::optional<std::string> bytes = files.Read(use.value);
-    if (!bytes) {
-      problems.push_back({kVisitFile, use.where,
-                          "\"" + use.value + "\" " +
-                              (files.LeadsOutside(use.value) ? files.WhyUnreadable(use.value)
-                                                             : "is not a file of the bundle")});
-      continue;
-    }
-    std::string error;
-    if (!CommentaryClip::Decode(use.value, *bytes, error)) {
-      problems.push_back({use.value, "", "cannot be decoded as a sound: " + error});
-    }
   }
 }
 
@@ -435,6 +434,7 @@ std::vector<BundleChecker::Use> BundleChecker::Sounds(const VisitBundle& bundle)
                       at + ".document.commentary", sounds);
     AddCommentaryUses(point.panorama ? &point.panorama->commentary : nullptr,
                       at + ".panorama.commentary", sounds);
+    AddGameUses(point, at, &GameKind::Sounds, sounds);
   }
   return sounds;
 }

@@ -1,8 +1,8 @@
 #include "authoring/visit_assets.h"
 
 #include "authoring/bundle_checker.h"
-#include "authoring/commentary_clip.h"
 #include "authoring/picture_decoder.h"
+#include "platform/audio/audio_clip_decoder.h"
 #include "platform/scene/engine.h"
 #include "platform/system/log.h"
 
@@ -38,7 +38,7 @@ void VisitAssets::LoadSound(const BundleFiles& files, const std::string& path) {
     return;
   }
   std::string error;
-  sounds_[path] = CommentaryClip::Decode(path, *bytes, error);
+  sounds_[path] = AudioClipDecoder::Decode(path, *bytes, error);
   if (!sounds_[path]) Log::Error(files.Description() + ": " + path + ": " + error);
 }
 

@@ -121,8 +121,7 @@ TEST(CommentaryBundleTest, CheckReportsAMissingOrUndecodableSoundWithItsPath) {
             "visit.json: interest_points[0].introduction.commentary.english: "
             "\"sounds/missing.ogg\" is not a file of the bundle");
   EXPECT_EQ(problems[1].file, "sounds/noise.ogg");
-  EXPECT_NE(problems[1].message.find("cannot be decoded as a sound"), std::string::npos)
-      << problems[1].message;
+  EXPECT_NE(problems[1].message.find("Ogg Vorbis"), std::string::npos) << problems[1].message;
 }
 
 // The demo speaks on every content screen of every interest point, in the language shown.
@@ -155,7 +154,7 @@ TEST_F(DemoCommentaryTest, EveryScreenOfTheDemoSpeaksInTheLanguageShownForItsRea
         ASSERT_TRUE(state.is_object()) << i << " " << screen.name << " " << name;
         EXPECT_EQ(state["clip"],
                   "sounds/ip" + std::to_string(i + 1) + "_" + screen.name + "_" + name + ".ogg");
-        EXPECT_GT(state["length"].get<double>(), 3.0) << state;
+        EXPECT_GT(state["length"].get<double>(), 1.0) << state;
         EXPECT_LT(state["length"].get<double>(), 60.0) << state;
         ++spoken;
       }

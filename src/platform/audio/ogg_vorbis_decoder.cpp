@@ -31,9 +31,9 @@ namespace {
 std::string ErrorText(int code) {
   switch (code) {
     case VORBIS_outofmem:
-      return "not enough memory to decode it";
+      return "cannot be decoded: not enough memory";
     case VORBIS_unexpected_eof:
-      return "it ends before its sound does (a truncated file?)";
+      return "ends before its sound does (a truncated file?)";
     case VORBIS_invalid_setup:
     case VORBIS_invalid_stream:
     case VORBIS_invalid_first_page:
@@ -44,9 +44,9 @@ std::string ErrorText(int code) {
     case VORBIS_continued_packet_flag_invalid:
     case VORBIS_cant_find_last_page:
     case VORBIS_seek_failed:
-      return "it is not a well-formed Ogg Vorbis stream (error " + std::to_string(code) + ")";
+      return "is not a well-formed Ogg Vorbis stream (error " + std::to_string(code) + ")";
     default:
-      return "it cannot be decoded as Ogg Vorbis (error " + std::to_string(code) + ")";
+      return "cannot be decoded as Ogg Vorbis (error " + std::to_string(code) + ")";
   }
 }
 
@@ -61,11 +61,11 @@ std::optional<OggVorbisDecoder::Sound> OggVorbisDecoder::Decode(std::span<const 
                                                                 std::string& error) {
   error.clear();
   if (bytes.empty()) {
-    error = "the file is empty";
+    error = "is empty";
     return std::nullopt;
   }
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-    error = "the file is too large";
+    error = "is too large";
     return std::nullopt;
   }
   int code = 0;
@@ -79,9 +79,9 @@ std::optional<OggVorbisDecoder::Sound> OggVorbisDecoder::Decode(std::span<const 
   std::optional<Sound> sound;
   const unsigned int frames = stb_vorbis_stream_length_in_samples(vorbis);
   if (info.channels <= 0 || info.sample_rate == 0) {
-    error = "it has no channels or no sample rate";
+    error = "has no channels or no sample rate";
   } else if (static_cast<double>(frames) / info.sample_rate > max_seconds) {
-    error = "it is longer than " + std::to_string(static_cast<int>(max_seconds)) + " seconds";
+    error = "is longer than " + std::to_string(static_cast<int>(max_seconds)) + " seconds";
   } else {
     Sound decoded;
     decoded.sample_rate = static_cast<int>(info.sample_rate);
@@ -103,9 +103,9 @@ std::optional<OggVorbisDecoder::Sound> OggVorbisDecoder::Decode(std::span<const 
       if (decoded.samples.size() > cap) break;
     }
     if (decoded.samples.size() > cap) {
-      error = "it is longer than " + std::to_string(static_cast<int>(max_seconds)) + " seconds";
+      error = "is longer than " + std::to_string(static_cast<int>(max_seconds)) + " seconds";
     } else if (decoded.samples.empty()) {
-      error = "it holds no sound";
+      error = "holds no sound";
     } else {
       sound = std::move(decoded);
     }

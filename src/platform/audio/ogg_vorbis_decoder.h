@@ -28,7 +28,7 @@ class OggVorbisDecoder {
   // Whether the bytes start as an Ogg stream does ("OggS").
   static bool IsOgg(std::span<const char> bytes);
 
-  // The sound, or nothing with `error` saying why. A stream that says it is longer than
+  // The sound, or nothing with `error` saying why, as said of the file ("is empty"). A stream that says it is longer than
   // `max_seconds` is refused before anything is decoded, so a lying header cannot ask for
   // any amount of memory.
   static std::optional<Sound> Decode(std::span<const char> bytes, double max_seconds,

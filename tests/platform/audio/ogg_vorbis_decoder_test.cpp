@@ -45,7 +45,7 @@ TEST(OggVorbisDecoderTest, EveryBadStreamIsAnErrorNeverACrash) {
   std::string corrupt = tone;
   for (std::size_t i = 200; i < corrupt.size(); i += 7) corrupt[i] = static_cast<char>(~corrupt[i]);
   const Case cases[] = {
-      {"empty", "", 600, "the file is empty"},
+      {"empty", "", 600, "is empty"},
       {"a WAV file", std::string("RIFF\x24\0\0\0WAVEfmt ", 16), 600, "Ogg Vorbis"},
       {"only the first page", tone.substr(0, 60), 600, "Ogg Vorbis"},
       {"longer than allowed", tone, 1, "longer than 1 seconds"},

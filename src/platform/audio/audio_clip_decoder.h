@@ -8,13 +8,15 @@
 
 namespace hv {
 
-// Reads a commentary's sound file into a clip.
-class CommentaryClip {
+// Reads a sound file held in memory into a clip of float samples: Ogg Vorbis in every build
+// (OggVorbisDecoder), and where libsndfile is there WAV and the other formats it knows (FLAC,
+// AIFF).
+class AudioClipDecoder {
  public:
   // Longest sound read, so that a lying header cannot ask for any amount of memory.
   static constexpr double kMaxSeconds = 600;
 
-  // The clip, named `name`, or nullptr with `error` saying why.
+  // The clip, or nullptr with `error` saying why.
   static std::unique_ptr<AudioClip> Decode(std::string name, std::span<const char> bytes,
                                            std::string& error);
 };
