@@ -112,9 +112,15 @@ TEST(CommentaryBundleTest, CheckReportsAMissingOrUndecodableSoundWithItsPath) {
                                         {"english", "sounds/missing.ogg"}};
   bundle.visit()["interest_points"][0]["document"]["commentary"] = {
       {"french", "sounds/fr.ogg"}, {"english", "sounds/noise.ogg"}};
+  // A WAV file does as well.
+  bundle.visit()["interest_points"][0]["panorama"]["commentary"] = {
+      {"french", "sounds/fr.ogg"}, {"english", "sounds/en.wav"}};
   bundle.WriteTo(folder);
   folder.Write("sounds/fr.ogg", Tone());
   folder.Write("sounds/noise.ogg", "OggS but nothing more");
+  folder.Write("sounds/en.wav",
+               TempFolder::Read(std::filesystem::path(__FILE__).parent_path().parent_path()
+                                    .parent_path() / "demo/sounds/bell.wav"));
   const BundleProblems problems = BundleChecker::Check(DirectoryBundleFiles(folder.path()));
   ASSERT_EQ(problems.size(), 2u) << Describe(problems);
   EXPECT_EQ(problems[0].ToString(),
