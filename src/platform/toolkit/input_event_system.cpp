@@ -1,6 +1,7 @@
 #include "platform/toolkit/input_event_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
@@ -106,30 +107,43 @@ void InputEventSystem::Press(Vector2 at) {
 }
 
 void InputEventSystem::Move(Vector2 to) {
-  Vector2 delta = has_last_position_ ? to - last_position_ : Vector2{};
+  const Vector2 from = has_last_position_ ? last_position_ : to;
+  const Vector2 delta = to - from;
   last_position_ = to;
   has_last_position_ = true;
-  data_.SetPosition(to);
   data_.SetDelta(delta);
-  UpdateHover(to);
-  if (!pressing_) return;
 
-  SceneObject* drag = data_.pointer_drag();
-  if (!drag) return;
-  if (!data_.dragging()) {
-    if (Vector2::Distance(to, data_.press_position()) < drag_threshold_) return;
-    Send<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(data_); });
-    data_.SetDragging(true);
-    // A drag is never a click; a control pressed under a drag it does not own is let go.
-    click_eligible_ = false;
-    SceneObject* press = data_.pointer_press();
-    if (press && press != drag) {
-      Send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
-      data_.SetPointerPress(nullptr);
-    }
+  // The path between two frames' positions is walked in short steps, so that a fast finger
+  // still enters every element it crosses, in order, and a drag begins where it crossed the
+  // threshold rather than where the frame ended.
+  const float length = Vector2::Distance(from, to);
+  const int steps = std::max(1, static_cast<int>(std::ceil(length / kHoverStep)));
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    const Vector2 at = i == steps ? to : Vector2{from.x + delta.x * t, from.y + delta.y * t};
+    data_.SetPosition(at);
+    UpdateHover(at);
+    if (pressing_ && !data_.dragging()) BeginDragPast(at);
   }
+  data_.SetPosition(to);
+  if (!pressing_ || !data_.dragging()) return;
   if (delta.x != 0 || delta.y != 0) {
     Send<DragHandler>(data_.pointer_drag(), [&](DragHandler& h) { h.OnDrag(data_); });
+  }
+}
+
+void InputEventSystem::BeginDragPast(Vector2 at) {
+  SceneObject* drag = data_.pointer_drag();
+  if (!drag) return;
+  if (Vector2::Distance(at, data_.press_position()) < drag_threshold_) return;
+  Send<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(data_); });
+  data_.SetDragging(true);
+  // A drag is never a click; a control pressed under a drag it does not own is let go.
+  click_eligible_ = false;
+  SceneObject* press = data_.pointer_press();
+  if (press && press != drag) {
+    Send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
+    data_.SetPointerPress(nullptr);
   }
 }
 

@@ -16,6 +16,20 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+// Hears only the pointer coming and going, as a letter tile does.
+class HoverProbe : public Component, public PointerEnterHandler, public PointerExitHandler {
+  HV_KIND(HoverProbe)
+
+ public:
+  explicit HoverProbe(std::vector<std::string>* log) : log_(log) {}
+  void OnPointerEnter(PointerEventData&) override { log_->push_back(Name() + ":Enter"); }
+  void OnPointerExit(PointerEventData&) override { log_->push_back(Name() + ":Exit"); }
+
+ private:
+  std::string Name() const { return scene_object().name(); }
+  std::vector<std::string>* log_;
+};
+
 class InputEventSystemTest : public ToolkitTest {
  protected:
   // A canvas with the event system, a slot at (100,100) and a piece at (500,500), both 200 px.
@@ -52,8 +66,9 @@ TEST_F(InputEventSystemTest, ReleaseOverAnotherElementGivesNoClick) {
   pointer().MoveTo({150, 150});
   pointer().Release();
   Step();
-  EXPECT_THAT(events_, ElementsAre("Piece:Enter", "Piece:Down", "Piece:Exit", "Slot:Enter",
-                                   "Piece:BeginDrag", "Piece:Drag", "Piece:Up", "Slot:Drop",
+  // The drag begins where the path crossed the threshold, still over the piece.
+  EXPECT_THAT(events_, ElementsAre("Piece:Enter", "Piece:Down", "Piece:BeginDrag", "Piece:Exit",
+                                   "Slot:Enter", "Piece:Drag", "Piece:Up", "Slot:Drop",
                                    "Piece:EndDrag"));
 }
 
@@ -238,6 +253,88 @@ TEST_F(InputEventSystemTest, EventsStopWhenTheSystemsSceneIsUnloadedAndOnlyTheFi
   events_.clear();
   Tap({60, 60});  // the Ui system takes over
   EXPECT_THAT(events_, ElementsAre("Piece:Down", "Piece:Up", "Piece:Click"));
+}
+
+// A row of 60 px tiles under a grid that owns the drag, the way a word search is traced.
+TEST_F(InputEventSystemTest, AFastSlideEntersEveryTileItCrossesInOrder) {
+  struct Case {
+    const char* name;
+    std::vector<Vector2> path;  // one position a frame after the press at the first
+    std::vector<std::string> expected;
+  };
+  const std::vector<std::string> all = {"A:Enter", "Grid:Enter", "Grid:BeginDrag", "A:Exit",
+                                        "B:Enter", "B:Exit", "C:Enter", "C:Exit", "D:Enter",
+                                        "Grid:Drag"};
+  const Case cases[] = {
+      // The whole row in the frame after the press: the drag still begins over A.
+      {"one frame", {{30, 30}, {210, 30}}, all},
+      // Back over the same row: each tile again, in the reverse order.
+      {"there and back",
+       {{30, 30}, {210, 30}, {30, 30}},
+       [&] {
+         auto v = all;
+         for (const char* e : {"D:Exit", "C:Enter", "C:Exit", "B:Enter", "B:Exit", "A:Enter",
+                               "Grid:Drag"}) {
+           v.push_back(e);
+         }
+         return v;
+       }()},
+      // A diagonal clipping B's top-left corner by a few pixels still enters it.
+      {"corner", {{30, 30}, {30, 50}, {95, 66}, {100, 100}},
+       {"A:Enter", "Grid:Enter", "Grid:BeginDrag", "Grid:Drag", "A:Exit", "B:Enter", "B:Exit",
+        "Grid:Exit", "Grid:Drag", "Grid:Drag"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events_.clear();
+    scenes().UnloadAllNow();
+    Register("Row", [this](Scene& s) {
+      SceneObject* canvas = MakeCanvas(s);
+      InputEventSystem::AddWithInputModule(*canvas);
+      SceneObject* grid = MakeElement(*canvas, "Grid", {0, 0, 240, 60}, false);
+      grid->AddComponent<PointerProbe>(&events_);
+      for (int i = 0; i < 4; ++i) {
+        MakeElement(*grid, std::string(1, static_cast<char>('A' + i)), {60.0f * i, 0, 60, 60})
+            ->AddComponent<HoverProbe>(&events_);
+      }
+    });
+    Load("Row");
+    pointer().Press(c.path.front());
+    Step();
+    for (std::size_t i = 1; i < c.path.size(); ++i) {
+      pointer().MoveTo(c.path[i]);
+      Step();
+    }
+    // Presses and releases are not what this case is about.
+    std::vector<std::string> moves;
+    for (const std::string& e : events_) {
+      if (!e.ends_with(":Down") && !e.ends_with(":Up")) moves.push_back(e);
+    }
+    EXPECT_EQ(moves, c.expected);
+    pointer().Release();
+    Step();
+  }
+}
+
+TEST_F(InputEventSystemTest, DropGoesToTheNearestDropTargetAboveTheHitElement) {
+  Register("S", [this](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    InputEventSystem::AddWithInputModule(*canvas);
+    SceneObject* slot = MakeElement(*canvas, "Slot", {0, 0, 400, 400});
+    slot->AddComponent<PointerProbe>(&events_);
+    // A picture inside the slot, hit first, with no drop callback of its own.
+    MakeElement(*slot, "Picture", {100, 100, 200, 200});
+    MakeElement(*canvas, "Piece", {600, 600, 100, 100})->AddComponent<PointerProbe>(&events_);
+  });
+  Load("S");
+  pointer().Press({650, 650});
+  Step();
+  pointer().MoveTo({200, 200});
+  Step();
+  events_.clear();
+  pointer().Release();
+  Step();
+  EXPECT_THAT(events_, ElementsAre("Piece:Up", "Slot:Drop", "Piece:EndDrag"));
 }
 
 TEST_F(InputEventSystemTest, HandlerDestroyingItsObjectMidPressIsSafe) {
