@@ -4,6 +4,11 @@ function(hv_glob_sources out)
   set(files)
   foreach(dir IN LISTS ARGN)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    # A game's kind/ folder reads the bundle and builds scenes: it belongs to the authoring
+    # library, not to the logic beside it.
+    if(NOT dir MATCHES "/kind$")
+      list(FILTER found EXCLUDE REGEX "/src/games/[^/]+/kind/")
+    endif()
     list(APPEND files ${found})
   endforeach()
   set(${out} ${files} PARENT_SCOPE)

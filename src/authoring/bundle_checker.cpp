@@ -32,8 +32,8 @@ void CheckNumbersAndScenes(const VisitBundle& bundle, BundleProblems& problems) 
           {kVisitFile, Point(i) + ".number",
            std::to_string(point.number) + " is already the number of " + Point(it->second)});
     }
-    const std::string& scene = point.game.scene;
-    if (scene.empty()) continue;
+    if (!point.game || point.game->scene.empty()) continue;
+    const std::string& scene = point.game->scene;
     for (std::string_view app_scene : kAppSceneNames) {
       if (scene == app_scene) {
         problems.push_back({kVisitFile, Point(i) + ".game.scene",
@@ -145,6 +145,18 @@ void CheckPictures(const BundleFiles& files, const VisitBundle& bundle, BundlePr
   }
 }
 
+// The text keys or pictures that a point's game parameters name, with their full paths.
+void AddGameUses(const BundleInterestPoint& point, const std::string& at,
+                 std::vector<GameParameterUse> (GameKind::*uses)(const GameParameters&) const,
+                 std::vector<BundleChecker::Use>& out) {
+  if (!point.game || !point.game->parameters) return;
+  const GameKind* kind = GameKinds::Find(point.game->kind);
+  if (kind == nullptr) return;
+  for (GameParameterUse& use : (kind->*uses)(*point.game->parameters)) {
+    out.push_back({std::move(use.value), at + ".game.parameters." + use.path});
+  }
+}
+
 }  // namespace
 
 std::string BundleChecker::LanguageFilePath(const VisitBundle& bundle, std::string_view language) {
@@ -160,17 +172,19 @@ std::vector<BundleChecker::Use> BundleChecker::TextKeys(const VisitBundle& bundl
     const BundleInterestPoint& point = bundle.interest_points[i];
     const std::string at = Point(i);
     keys.push_back({point.name_key, at + ".name_key"});
-    keys.push_back({point.introduction.description_key, at + ".introduction.description_key"});
-    keys.push_back({point.document.description_key, at + ".document.description_key"});
-    for (std::size_t h = 0; h < point.panorama.hotspots.size(); ++h) {
-      keys.push_back({point.panorama.hotspots[h].text_key,
-                      at + ".panorama.hotspots[" + std::to_string(h) + "].text_key"});
+    if (point.introduction) {
+      keys.push_back({point.introduction->description_key, at + ".introduction.description_key"});
     }
-    if (const GameKind* kind = GameKinds::Find(point.game.kind)) {
-      std::vector<std::string> game_keys;
-      kind->keys(point.game.parameters, game_keys);
-      for (std::string& key : game_keys) keys.push_back({std::move(key), at + ".game.parameters"});
+    if (point.document) {
+      keys.push_back({point.document->description_key, at + ".document.description_key"});
     }
+    if (point.panorama) {
+      for (std::size_t h = 0; h < point.panorama->hotspots.size(); ++h) {
+        keys.push_back({point.panorama->hotspots[h].text_key,
+                        at + ".panorama.hotspots[" + std::to_string(h) + "].text_key"});
+      }
+    }
+    AddGameUses(point, at, &GameKind::TextKeys, keys);
   }
   return keys;
 }
@@ -187,17 +201,13 @@ std::vector<BundleChecker::Use> BundleChecker::Pictures(const VisitBundle& bundl
     const BundleInterestPoint& point = bundle.interest_points[i];
     const std::string at = Point(i);
     pictures.push_back({point.blazon, at + ".blazon"});
-    pictures.push_back({point.introduction.character, at + ".introduction.character"});
-    pictures.push_back({point.introduction.background, at + ".introduction.background"});
-    pictures.push_back({point.document.picture, at + ".document.picture"});
-    pictures.push_back({point.panorama.picture, at + ".panorama.picture"});
-    if (const GameKind* kind = GameKinds::Find(point.game.kind)) {
-      std::vector<std::string> game_pictures;
-      kind->pictures(point.game.parameters, game_pictures);
-      for (std::string& picture : game_pictures) {
-        pictures.push_back({std::move(picture), at + ".game.parameters"});
-      }
+    if (point.introduction) {
+      pictures.push_back({point.introduction->character, at + ".introduction.character"});
+      pictures.push_back({point.introduction->background, at + ".introduction.background"});
     }
+    if (point.document) pictures.push_back({point.document->picture, at + ".document.picture"});
+    if (point.panorama) pictures.push_back({point.panorama->picture, at + ".panorama.picture"});
+    AddGameUses(point, at, &GameKind::Pictures, pictures);
   }
   return pictures;
 }

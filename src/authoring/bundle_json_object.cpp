@@ -229,6 +229,16 @@ Vector2 BundleJsonObject::Point(std::string_view key) {
   return {(*member)[0].get<float>(), (*member)[1].get<float>()};
 }
 
+bool BundleJsonObject::Has(std::string_view key) { return Member(key) != nullptr; }
+
+Color BundleJsonObject::ColourOr(std::string_view key, Color fallback) {
+  if (value_ == nullptr || !value_->contains(key)) {
+    read_.emplace(key);
+    return fallback;
+  }
+  return Colour(key);
+}
+
 BundleJsonObject BundleJsonObject::Object(std::string_view key) {
   const nlohmann::json* member = Member(key);
   if (value_ != nullptr && member == nullptr) {

@@ -44,6 +44,9 @@ class BundleJsonObject {
 
   // Optional members: absent gives the fallback; present but wrong is reported.
   double NumberOr(std::string_view key, double fallback, double min, double max);
+  Color ColourOr(std::string_view key, Color fallback);
+  // Whether an optional member is there (it then counts as read).
+  bool Has(std::string_view key);
 
   // A value that is not a member of this object (an array element, say), read with the same
   // rules; `path` names it.

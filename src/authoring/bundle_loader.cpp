@@ -204,7 +204,7 @@ void ReadGame(BundleJsonObject game, BundleGame& out) {
   BundleJsonObject parameters = game.Object("parameters");
   if (game.present() && !out.kind.empty()) {
     if (const GameKind* kind = GameKinds::Find(out.kind)) {
-      if (parameters.present()) out.parameters = kind->read(parameters);
+      if (parameters.present()) out.parameters = kind->Read(parameters);
       parameters.ReportUnknownMembers();
     } else {
       game.Problem(game.PathOf("kind"),
@@ -214,25 +214,36 @@ void ReadGame(BundleJsonObject game, BundleGame& out) {
   game.ReportUnknownMembers();
 }
 
+void ReadIntroduction(BundleJsonObject introduction, BundleIntroduction& out) {
+  out.description_key = introduction.Key("description_key");
+  out.character = introduction.Picture("character");
+  out.background = introduction.Picture("background");
+  introduction.ReportUnknownMembers();
+}
+
+void ReadDocument(BundleJsonObject document, BundleDocument& out) {
+  out.description_key = document.Key("description_key");
+  out.picture = document.Picture("picture");
+  document.ReportUnknownMembers();
+}
+
+// A content that the point leaves out stays empty.
+template <typename Content>
+void ReadContent(BundleJsonObject& point, std::string_view key, std::optional<Content>& out,
+                 void (*read)(BundleJsonObject, Content&)) {
+  if (!point.Has(key)) return;
+  read(point.Object(key), out.emplace());
+}
+
 void ReadInterestPoint(BundleJsonObject point, BundleInterestPoint& out) {
   out.number = point.Integer("number", 1, kInt32Max);
   out.name_key = point.Key("name_key");
   out.blazon = point.Picture("blazon");
   out.map_position = point.Point("map_position");
-
-  BundleJsonObject introduction = point.Object("introduction");
-  out.introduction.description_key = introduction.Key("description_key");
-  out.introduction.character = introduction.Picture("character");
-  out.introduction.background = introduction.Picture("background");
-  introduction.ReportUnknownMembers();
-
-  BundleJsonObject document = point.Object("document");
-  out.document.description_key = document.Key("description_key");
-  out.document.picture = document.Picture("picture");
-  document.ReportUnknownMembers();
-
-  ReadPanorama(point.Object("panorama"), out.panorama);
-  ReadGame(point.Object("game"), out.game);
+  ReadContent(point, "introduction", out.introduction, ReadIntroduction);
+  ReadContent(point, "document", out.document, ReadDocument);
+  ReadContent(point, "panorama", out.panorama, ReadPanorama);
+  ReadContent(point, "game", out.game, ReadGame);
   point.ReportUnknownMembers();
 }
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "authoring/document_scene_builder.h"
-#include "authoring/game_scene_templates.h"
+#include "authoring/game_kinds.h"
 #include "authoring/header_scene_builder.h"
 #include "authoring/interest_point_scene_builder.h"
 #include "authoring/introduction_scene_builder.h"
@@ -42,10 +42,11 @@ std::vector<std::string> SceneBuilders::RegisterAll(SceneManager& scenes,
                                  kLastScene};
   const auto& points = assets.bundle().interest_points;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    const BundleGame& game = points[i].game;
-    const GameSceneTemplate* found = GameSceneTemplates::Find(game.kind);
-    if (!found) {
-      problems.push_back("game scene \"" + game.scene + "\": no scene template for the kind \"" +
+    if (!points[i].game) continue;
+    const BundleGame& game = *points[i].game;
+    const GameKind* kind = GameKinds::Find(game.kind);
+    if (!kind || !game.parameters) {
+      problems.push_back("game scene \"" + game.scene + "\": no usable parameters of the kind \"" +
                          game.kind + "\"");
       continue;
     }
@@ -54,9 +55,8 @@ std::vector<std::string> SceneBuilders::RegisterAll(SceneManager& scenes,
       continue;
     }
     ContentGame* content = assets.interest_points()[i]->_contentGame.get();
-    auto build = found->build;
-    scenes.Register(game.scene, [a, build, i, content](Scene& s) {
-      build(s, *a, a->bundle().interest_points[i].game, content);
+    scenes.Register(game.scene, [a, kind, &game, content](Scene& s) {
+      kind->BuildScene(s, *a, game, content);
     });
   }
   return problems;

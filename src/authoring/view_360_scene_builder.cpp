@@ -45,8 +45,10 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     const BundleInterestPoint& authored = assets.bundle().interest_points[i];
     SceneObject* holder = E::Fill(*screen, "Panorama " + std::to_string(points[i]->_id));
     SceneObject* hotspots = E::Fill(*holder, "Hotspots");
-    for (std::size_t h = 0; h < authored.panorama.hotspots.size(); ++h) {
-      const BundleHotspot& spot = authored.panorama.hotspots[h];
+    const std::vector<BundleHotspot> none;
+    const std::vector<BundleHotspot>& spots = authored.panorama ? authored.panorama->hotspots : none;
+    for (std::size_t h = 0; h < spots.size(); ++h) {
+      const BundleHotspot& spot = spots[h];
       // Placed where it shows through the camera each frame; it starts at the centre.
       SceneObject* object = E::Element(
           *hotspots, "Spot " + std::to_string(h + 1),

@@ -1,5 +1,6 @@
 #include "authoring/visit_assets.h"
 
+#include "authoring/bundle_checker.h"
 #include "authoring/picture_decoder.h"
 #include "platform/core/engine.h"
 #include "platform/system/log.h"
@@ -45,12 +46,8 @@ std::unique_ptr<VisitAssets> VisitAssets::Make(const VisitBundle& bundle, const 
                                   &b.default_blazon, &b.final_scene.picture}) {
     out->LoadPicture(files, *path);
   }
-  for (const BundleInterestPoint& p : b.interest_points) {
-    for (const std::string* path :
-         {&p.blazon, &p.introduction.character, &p.introduction.background, &p.document.picture,
-          &p.panorama.picture}) {
-      out->LoadPicture(files, *path);
-    }
+  for (const BundleChecker::Use& picture : BundleChecker::Pictures(b)) {
+    out->LoadPicture(files, picture.value);
   }
   out->panorama_material_ = std::make_unique<Material>("Panorama");
 
@@ -71,27 +68,36 @@ std::unique_ptr<VisitAssets> VisitAssets::Make(const VisitBundle& bundle, const 
 
   for (const BundleInterestPoint& p : b.interest_points) {
     const std::string n = std::to_string(p.number);
-    auto* intro = assets.Create<ContentIntroduction>("Intro " + n);
-    intro->_name = intro->name();
-    intro->_sceneName = kIntroductionScene;
-    intro->_descriptionKey = p.introduction.description_key;
-    intro->_characterImage = out->sprite(p.introduction.character);
-    intro->_backgroundImage = out->sprite(p.introduction.background);
-
-    auto* document = assets.Create<ContentDocument>("Document " + n);
-    document->_name = document->name();
-    document->_sceneName = kDocumentScene;
-    document->_descriptionKey = p.document.description_key;
-    document->_mainImage = out->sprite(p.document.picture);
-
-    auto* view = assets.Create<Content360>("View " + n);
-    view->_name = view->name();
-    view->_sceneName = kViewScene;
-    view->_image360 = out->texture(p.panorama.picture);
-
-    auto* game = assets.Create<ContentGame>("Game " + n);
-    game->_name = game->name();
-    game->_sceneName = p.game.scene;
+    ContentIntroduction* intro = nullptr;
+    if (p.introduction) {
+      intro = assets.Create<ContentIntroduction>("Intro " + n);
+      intro->_name = intro->name();
+      intro->_sceneName = kIntroductionScene;
+      intro->_descriptionKey = p.introduction->description_key;
+      intro->_characterImage = out->sprite(p.introduction->character);
+      intro->_backgroundImage = out->sprite(p.introduction->background);
+    }
+    ContentDocument* document = nullptr;
+    if (p.document) {
+      document = assets.Create<ContentDocument>("Document " + n);
+      document->_name = document->name();
+      document->_sceneName = kDocumentScene;
+      document->_descriptionKey = p.document->description_key;
+      document->_mainImage = out->sprite(p.document->picture);
+    }
+    Content360* view = nullptr;
+    if (p.panorama) {
+      view = assets.Create<Content360>("View " + n);
+      view->_name = view->name();
+      view->_sceneName = kViewScene;
+      view->_image360 = out->texture(p.panorama->picture);
+    }
+    ContentGame* game = nullptr;
+    if (p.game) {
+      game = assets.Create<ContentGame>("Game " + n);
+      game->_name = game->name();
+      game->_sceneName = p.game->scene;
+    }
 
     auto* point = assets.Create<InterestPoint>("Point " + n);
     point->_id = p.number;

@@ -2,9 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "platform/core/color.h"
@@ -87,23 +88,17 @@ struct BundlePanorama {
   std::vector<BundleHotspot> hotspots;
 };
 
-// A single-choice question.
-struct QuizParameters {
-  std::string introduction_key;
-  std::string question_key;
-  std::vector<std::string> answer_keys;
-  int correct = 0;  // index into answer_keys
-  std::string fail_key;
-  std::string end_key;
+// The "parameters" of one game as its kind read them; each kind derives its own (see
+// GameKind).
+struct GameParameters {
+  virtual ~GameParameters() = default;
 };
-
-// One alternative per game kind; monostate while a kind is unknown or its parameters are bad.
-using GameParameters = std::variant<std::monostate, QuizParameters>;
 
 struct BundleGame {
   std::string scene;
   std::string kind;
-  GameParameters parameters;
+  // Null while the kind is unknown or its parameters could not be read.
+  std::shared_ptr<const GameParameters> parameters;
 };
 
 struct BundleInterestPoint {
@@ -111,10 +106,11 @@ struct BundleInterestPoint {
   std::string name_key;
   std::string blazon;
   Vector2 map_position;  // pixels of the map picture, from its top-left corner
-  BundleIntroduction introduction;
-  BundleDocument document;
-  BundlePanorama panorama;
-  BundleGame game;
+  // Each content may be left out: its button is hidden and it counts as done.
+  std::optional<BundleIntroduction> introduction;
+  std::optional<BundleDocument> document;
+  std::optional<BundlePanorama> panorama;
+  std::optional<BundleGame> game;
 };
 
 struct VisitBundle {

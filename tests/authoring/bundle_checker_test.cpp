@@ -61,7 +61,7 @@ TEST(BundleCheckerTest, CatchesEachKindOfFault) {
        [](SmallBundle& b) { b.french().replace(b.french().find("p1_b="), 5, "p1_c="); },
        nothing,
        {"resources/Languages/french.txt", "",
-        "\"p1_b\" (used by interest_points[0].game.parameters)"}},
+        "\"p1_b\" (used by interest_points[0].game.parameters.answer_keys[1])"}},
       {"empty text",
        [](SmallBundle& b) {
          b.english().replace(b.english().find("p1_name=text"), 12, "p1_name=");
@@ -109,10 +109,10 @@ TEST(BundleCheckerTest, CatchesEachKindOfFault) {
        [point](SmallBundle& b) { point(b)["game"]["scene"] = "Settings"; },
        nothing,
        {"visit.json", "interest_points[0].game.scene", "one of the app's own scenes"}},
-      {"missing content (from the loader)",
-       [point](SmallBundle& b) { point(b).erase("document"); },
+      {"incomplete content (from the loader)",
+       [point](SmallBundle& b) { point(b)["document"].erase("picture"); },
        nothing,
-       {"visit.json", "interest_points[0].document", "is missing"}},
+       {"visit.json", "interest_points[0].document.picture", "is missing"}},
       {"unknown game kind (from the loader)",
        [point](SmallBundle& b) { point(b)["game"]["kind"] = "puzle"; },
        nothing,

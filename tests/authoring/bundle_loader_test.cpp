@@ -6,6 +6,7 @@
 
 #include "authoring/bundle_fixture.h"
 #include "authoring/directory_bundle_files.h"
+#include "games/quiz/kind/quiz_parameters.h"
 
 namespace hv {
 namespace {
@@ -47,15 +48,25 @@ TEST(BundleLoaderTest, ReadsEveryFieldOfAValidBundle) {
   const BundleInterestPoint& point = bundle.interest_points[0];
   EXPECT_EQ(point.number, 1);
   EXPECT_EQ(point.map_position, (Vector2{10, 20}));
-  EXPECT_EQ(point.introduction.character, "pictures/character.png");
-  EXPECT_EQ(point.document.description_key, "p1_document");
-  ASSERT_EQ(point.panorama.hotspots.size(), 1u);
-  EXPECT_EQ(point.panorama.hotspots[0].pitch, -5);
-  EXPECT_EQ(point.game.scene, "Quiz One");
-  const auto* quiz = std::get_if<QuizParameters>(&point.game.parameters);
+  EXPECT_EQ(point.introduction->character, "pictures/character.png");
+  EXPECT_EQ(point.document->description_key, "p1_document");
+  ASSERT_EQ(point.panorama->hotspots.size(), 1u);
+  EXPECT_EQ(point.panorama->hotspots[0].pitch, -5);
+  EXPECT_EQ(point.game->scene, "Quiz One");
+  const auto* quiz = dynamic_cast<const QuizParameters*>(point.game->parameters.get());
   ASSERT_NE(quiz, nullptr);
   EXPECT_EQ(quiz->answer_keys, (std::vector<std::string>{"p1_a", "p1_b"}));
   EXPECT_EQ(quiz->correct, 1);
+}
+
+TEST(BundleLoaderTest, APointMayLeaveOutAnyOfItsContents) {
+  SmallBundle small;
+  nlohmann::json& point = small.visit()["interest_points"][0];
+  for (const char* content : {"introduction", "document", "panorama", "game"}) point.erase(content);
+  LoadedBundle loaded = BundleLoader::Parse(small.visit().dump());
+  EXPECT_TRUE(loaded.problems.empty()) << loaded.problems.front().ToString();
+  const BundleInterestPoint& read = loaded.bundle.interest_points[0];
+  EXPECT_FALSE(read.introduction || read.document || read.panorama || read.game);
 }
 
 TEST(BundleLoaderTest, ReportsEachFaultWithItsPath) {
@@ -78,8 +89,10 @@ TEST(BundleLoaderTest, ReportsEachFaultWithItsPath) {
        "languages.versions.english", "outside"},
       {"misspelt member", [](json& v) { v["splash"]["fade_tim"] = 1; }, "splash.fade_tim",
        "not a known member"},
-      {"missing content", [](json& v) { v["interest_points"][0].erase("panorama"); },
-       "interest_points[0].panorama", "is missing"},
+      {"incomplete content", [](json& v) { v["interest_points"][0]["panorama"].erase("hotspots"); },
+       "interest_points[0].panorama.hotspots", "is missing"},
+      {"content not an object", [](json& v) { v["interest_points"][0]["document"] = nullptr; },
+       "interest_points[0].document", "must be an object, not null"},
       {"unknown game kind", [](json& v) { v["interest_points"][0]["game"]["kind"] = "chess"; },
        "interest_points[0].game.kind", "not a known game kind (quiz)"},
       {"quiz answer out of range",

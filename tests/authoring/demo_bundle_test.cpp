@@ -27,8 +27,9 @@ TEST(DemoBundleTest, TheBuiltInDemoPassesTheCheck) {
   EXPECT_TRUE(problems.empty()) << Describe(problems);
   EXPECT_GE(loaded.bundle.interest_points.size(), 5u);
   for (const BundleInterestPoint& point : loaded.bundle.interest_points) {
-    EXPECT_NE(GameKinds::Find(point.game.kind), nullptr) << point.game.scene;
-    EXPECT_FALSE(point.panorama.hotspots.empty()) << point.game.scene;
+    ASSERT_TRUE(point.game && point.panorama) << point.number;
+    EXPECT_NE(GameKinds::Find(point.game->kind), nullptr) << point.game->scene;
+    EXPECT_FALSE(point.panorama->hotspots.empty()) << point.game->scene;
   }
 }
 

@@ -274,15 +274,38 @@ TEST_F(VisitAppTest, SettingsOpenedOverAGameTakeTheTapsAndTheHeaderStaysAboveThe
   EXPECT_TRUE(Shown("Quiz One"));
 }
 
+TEST_F(VisitAppTest, ContentsLeftOutOfAPointHaveNoButtonAndCountAsDone) {
+  Start([](VisitBundle& bundle) {
+    bundle.interest_points[1].document.reset();
+    bundle.interest_points[1].game.reset();
+  });
+  EXPECT_TRUE(app().problems().empty());
+  Step();
+  WaitForSplash();
+  Tap("Main:Map/Point 2");
+  Step();
+  EXPECT_EQ(app().State()["content"], "Introduction");
+  EXPECT_FALSE(Find("InterestPoint:InterestPoint/Screen/Document")->active_in_hierarchy());
+  EXPECT_FALSE(Find("InterestPoint:InterestPoint/Screen/Game")->active_in_hierarchy());
+  EXPECT_EQ(app().State()["interest_points"][1]["completion"], 0.4);
+
+  Tap("InterestPoint:InterestPoint/Screen/360");
+  Step();
+  EXPECT_EQ(app().State()["interest_points"][1]["completion"], 1.0);
+  // The progress file keeps one entry per point, with the absent contents unvisited.
+  EXPECT_EQ(SaveFile(), "{\"_interestPoints\":[" + SaveEntry(1, false, false, false, false, false) +
+                            "," + SaveEntry(2, true, false, true, false, false) + "]}");
+}
+
 TEST_F(VisitAppTest, GameScenesWithoutTemplateOrWithATakenNameAreReportedAndNotBuilt) {
   Start([](VisitBundle& bundle) {
-    bundle.interest_points[0].game.scene = "Header";
-    bundle.interest_points[1].game.kind = "puzzle";
+    bundle.interest_points[0].game->scene = "Header";
+    bundle.interest_points[1].game->kind = "puzzle";
   });
   EXPECT_THAT(app().problems(),
               ElementsAre("game scene \"Header\": the name is already taken",
-                          "game scene \"Quiz Two\": no scene template for the kind \"puzzle\""));
-  EXPECT_TRUE(log().Contains(LogLevel::Error, "no scene template for the kind"));
+                          "game scene \"Quiz Two\": no usable parameters of the kind \"puzzle\""));
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "no usable parameters of the kind"));
   Step();
   WaitForSplash();
   // The interest point still opens; its game scene cannot load and says so.

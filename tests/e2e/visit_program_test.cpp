@@ -29,7 +29,7 @@ TEST(VisitProgramTest, ExitStatusesFollowTheOutcome) {
   TempFolder data;
   TemporaryFolder broken;
   SmallBundle bundle;
-  bundle.visit()["interest_points"][0].erase("document");
+  bundle.visit()["interest_points"][0]["document"].erase("picture");
   bundle.WriteTo(broken);
   const std::string data_dir = (data / "data").string();
 

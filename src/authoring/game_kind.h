@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "authoring/visit_bundle.h"
+
+namespace hv {
+
+class BundleJsonObject;
+class ContentGame;
+class Scene;
+class VisitAssets;
+
+// A text key or picture that a game's parameters name, with its JSON path inside "parameters"
+// ("answer_keys[1]"), so the check can say where it comes from.
+struct GameParameterUse {
+  std::string value;
+  std::string path;
+};
+
+// One kind of game, described in one place: how it reads and checks its "parameters" (text
+// keys, pictures, and whatever would make the game impossible to win), which keys and pictures
+// its scene shows, and how its scene is built. Each kind lives in its game's folder, under
+// kind/, and has one line in the table of GameKinds.
+class GameKind {
+ public:
+  virtual ~GameKind() = default;
+
+  // The value of "kind" in visit.json.
+  virtual std::string_view Name() const = 0;
+
+  // Reads `parameters` (present), reporting every problem with its path through it; its
+  // unknown members are reported by the caller. Returns null only when nothing usable is left.
+  virtual std::shared_ptr<const GameParameters> Read(BundleJsonObject& parameters) const = 0;
+
+  virtual std::vector<GameParameterUse> TextKeys(const GameParameters& parameters) const = 0;
+  virtual std::vector<GameParameterUse> Pictures(const GameParameters& parameters) const = 0;
+
+  // Builds the game's scene. `game.parameters` is what Read returned (never null here);
+  // pictures are the assets' sprites and textures, decoded from Pictures().
+  virtual void BuildScene(Scene& scene, const VisitAssets& assets, const BundleGame& game,
+                          ContentGame* content) const = 0;
+};
+
+// The usual base of a kind: it hands each call its own parameter type.
+template <typename Parameters>
+class TypedGameKind : public GameKind {
+ public:
+  std::vector<GameParameterUse> TextKeys(const GameParameters& parameters) const final {
+    return TextKeysOf(static_cast<const Parameters&>(parameters));
+  }
+  std::vector<GameParameterUse> Pictures(const GameParameters& parameters) const final {
+    return PicturesOf(static_cast<const Parameters&>(parameters));
+  }
+  void BuildScene(Scene& scene, const VisitAssets& assets, const BundleGame& game,
+                  ContentGame* content) const final {
+    Build(scene, assets, game, static_cast<const Parameters&>(*game.parameters), content);
+  }
+
+ protected:
+  virtual std::vector<GameParameterUse> TextKeysOf(const Parameters& parameters) const = 0;
+  virtual std::vector<GameParameterUse> PicturesOf(const Parameters&) const { return {}; }
+  virtual void Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,
+                     const Parameters& parameters, ContentGame* content) const = 0;
+};
+
+}  // namespace hv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/rect.h"
+
+namespace hv {
+
+class LanguageManager;
+class Scene;
+class SceneObject;
+class VisitAssets;
+
+// The parts every game scene shares: its screen between the header and the content buttons,
+// and the panels laid over it (introduction, fail, end with the games panel).
+class GameSceneElements {
+ public:
+  // The root named after the scene and its "Screen", which the loader shows and hides.
+  static SceneObject* Screen(Scene& scene, const std::string& scene_name);
+  // The game area inside the screen, in screen pixels.
+  static Rect Area();
+
+  // A panel over the whole game area with the text of `key`.
+  static SceneObject* Panel(SceneObject& screen, const std::string& name,
+                            LanguageManager* language, std::string_view key);
+  // A panel with a button that closes it: "Introduction" with "Start", "Fail" with "Retry".
+  static SceneObject* IntroductionPanel(SceneObject& screen, LanguageManager* language,
+                                        std::string_view key);
+  static SceneObject* FailPanel(SceneObject& screen, LanguageManager* language,
+                                std::string_view key);
+  // "End": the text and the games panel, whose "Map" and "Final" buttons are chosen each time
+  // the panel is shown.
+  static SceneObject* EndPanel(SceneObject& screen, const VisitAssets& assets,
+                               std::string_view key);
+};
+
+}  // namespace hv
