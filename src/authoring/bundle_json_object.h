@@ -45,6 +45,8 @@ class BundleJsonObject {
   // Optional members: absent gives the fallback; present but wrong is reported.
   double NumberOr(std::string_view key, double fallback, double min, double max);
   Color ColourOr(std::string_view key, Color fallback);
+  // true or false.
+  bool BoolOr(std::string_view key, bool fallback);
   // Whether an optional member is there (it then counts as read).
   bool Has(std::string_view key);
 

@@ -1,5 +1,6 @@
 #include "authoring/game_kinds.h"
 
+#include "games/puzzle/kind/puzzle_kind.h"
 #include "games/quiz/kind/quiz_kind.h"
 
 namespace hv {
@@ -8,6 +9,7 @@ namespace {
 // One line per kind.
 const GameKind* const kKinds[] = {
     &QuizKind::Instance(),
+    &PuzzleKind::Instance(),
 };
 
 }  // namespace

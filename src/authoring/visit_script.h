@@ -11,7 +11,7 @@ namespace hv {
 //   frames N          run N frames
 //   wait SECONDS      run frames until that much scaled time has passed
 //   tap TARGET        press and release over an element
-//   drag TARGET TARGET
+//   drag TARGET TARGET [TARGET...]
 //   show              print the visible interface elements
 //   state             print the app's state as one line of JSON
 //   quit              stop
@@ -35,8 +35,9 @@ class VisitScript {
     int line = 0;  // from 1
     int frames = 0;
     double seconds = 0;
-    Target target;     // tap, and where a drag starts
-    Target to;         // where a drag ends
+    Target target;  // tap, and where a drag starts
+    // Where a drag slides to, in order, before the release over the last one.
+    std::vector<Target> through;
     std::string text;  // the line as written, without surrounding blanks
   };
 

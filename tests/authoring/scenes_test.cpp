@@ -300,11 +300,11 @@ TEST_F(VisitAppTest, ContentsLeftOutOfAPointHaveNoButtonAndCountAsDone) {
 TEST_F(VisitAppTest, GameScenesWithoutTemplateOrWithATakenNameAreReportedAndNotBuilt) {
   Start([](VisitBundle& bundle) {
     bundle.interest_points[0].game->scene = "Header";
-    bundle.interest_points[1].game->kind = "puzzle";
+    bundle.interest_points[1].game->kind = "chess";
   });
   EXPECT_THAT(app().problems(),
               ElementsAre("game scene \"Header\": the name is already taken",
-                          "game scene \"Quiz Two\": no usable parameters of the kind \"puzzle\""));
+                          "game scene \"Quiz Two\": no usable parameters of the kind \"chess\""));
   EXPECT_TRUE(log().Contains(LogLevel::Error, "no usable parameters of the kind"));
   Step();
   WaitForSplash();
