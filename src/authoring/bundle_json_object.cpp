@@ -229,6 +229,10 @@ Vector2 BundleJsonObject::Point(std::string_view key) {
   return {(*member)[0].get<float>(), (*member)[1].get<float>()};
 }
 
+BundleJsonObject BundleJsonObject::OptionalObject(std::string_view key) {
+  return BundleJsonObject(Member(key), PathOf(key), file_, *problems_);
+}
+
 bool BundleJsonObject::Has(std::string_view key) { return Member(key) != nullptr; }
 
 Color BundleJsonObject::ColourOr(std::string_view key, Color fallback) {

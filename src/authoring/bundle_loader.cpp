@@ -166,6 +166,46 @@ void ReadColours(BundleJsonObject colours, BundleColours& out) {
   colours.ReportUnknownMembers();
 }
 
+void ReadTheme(BundleJsonObject theme, BundleTheme& out) {
+  BundleJsonObject colours = theme.OptionalObject("colours");
+  BundleTheme::Colours& c = out.colours;
+  for (auto [key, colour] : {std::pair{"header", &c.header},
+                             {"header_text", &c.header_text},
+                             {"panel", &c.panel},
+                             {"button", &c.button},
+                             {"text", &c.text},
+                             {"light_text", &c.light_text},
+                             {"mark", &c.mark},
+                             {"veil", &c.veil},
+                             {"hotspot", &c.hotspot}}) {
+    *colour = colours.ColourOr(key, *colour);
+  }
+  colours.ReportUnknownMembers();
+
+  // Sizes a phone screen can show: a title of 200 pixels already fills a third of the width.
+  BundleJsonObject fonts = theme.OptionalObject("font_sizes");
+  BundleTheme::FontSizes& f = out.font_sizes;
+  for (auto [key, size] :
+       {std::pair{"title", &f.title}, {"text", &f.text}, {"button", &f.button}}) {
+    const double read = fonts.NumberOr(key, *size, 8, 200);
+    if (read != static_cast<int>(read)) {
+      fonts.Problem(fonts.PathOf(key), "must be a whole number of pixels");
+    }
+    *size = static_cast<int>(read);
+  }
+  fonts.ReportUnknownMembers();
+
+  BundleJsonObject spacing = theme.OptionalObject("spacing");
+  BundleTheme::Spacing& sp = out.spacing;
+  sp.margin = static_cast<float>(spacing.NumberOr("margin", sp.margin, 0, 300));
+  sp.button_height =
+      static_cast<float>(spacing.NumberOr("button_height", sp.button_height, 60, 300));
+  sp.row_height = static_cast<float>(spacing.NumberOr("row_height", sp.row_height, 60, 400));
+  sp.gap = static_cast<float>(spacing.NumberOr("gap", sp.gap, 0, 100));
+  spacing.ReportUnknownMembers();
+  theme.ReportUnknownMembers();
+}
+
 void ReadMap(BundleJsonObject map, BundleMap& out) {
   out.picture = map.Picture("picture");
   out.progress_mark = map.Picture("progress_mark");
@@ -287,6 +327,8 @@ LoadedBundle BundleLoader::Parse(std::string_view text) {
   ReadLanguages(root.Object("languages"), bundle.languages);
   ReadSplash(root.Object("splash"), bundle.splash);
   ReadColours(root.Object("colours"), bundle.colours);
+  // Every part of the theme is optional: what it leaves out keeps the standard look.
+  ReadTheme(root.OptionalObject("theme"), bundle.theme);
   ReadMap(root.Object("map"), bundle.map);
   BundleJsonObject list = root.Object("interest_point_list");
   bundle.default_blazon = list.Picture("default_blazon");

@@ -15,21 +15,23 @@ namespace hv {
 
 void DocumentSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   using E = SceneElements;
+  const BundleTheme& theme = assets.bundle().theme;
+  const float margin = theme.spacing.margin;
   SceneObject* screen = E::Content(*E::Root(scene, "Document"), "Screen");
   // Filled from the current interest point at each showing.
   auto* manager = screen->AddComponent<ContentDocumentManager>();
   const float bottom = E::kContentBarHeight;
   E::Picture(*screen, "Background", {0, bottom, E::kWidth, E::kScreenTop - bottom}, nullptr,
-             E::kPanelColor);
-  manager->_mainImage =
-      E::Picture(*screen, "Picture", {90, 1020, 900, 660}, nullptr, Color::White(), false);
+             theme.colours.panel);
+  manager->_mainImage = E::Picture(*screen, "Picture", {margin, 1020, E::kWidth - 2 * margin, 660},
+                                   nullptr, Color::White(), false);
   SceneObject* viewport =
       E::Element(*screen, "Viewport", {40, bottom + 20, 1000, 1020 - bottom - 40});
   // The view catches drags anywhere over it, also below a short text.
-  viewport->AddComponent<Image>()->SetColor(E::kPanelColor);
+  viewport->AddComponent<Image>()->SetColor(theme.colours.panel);
   auto* scroll = viewport->AddComponent<ScrollView>();
-  auto* text =
-      E::Label(*viewport, "Text", {0, 0, 1000, 0}, assets.language_manager(), "", E::kTextFont);
+  auto* text = E::Label(*viewport, "Text", {0, 0, 1000, 0}, assets.language_manager(), "",
+                        theme.font_sizes.text, theme.colours.text);
   auto* rect = text->scene_object().GetComponent<RectTransform>();
   rect->SetAnchors({0, 1}, {0, 1});
   rect->SetPivot({0, 1});

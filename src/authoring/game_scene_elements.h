@@ -7,7 +7,6 @@
 
 namespace hv {
 
-class LanguageManager;
 class Scene;
 class SceneObject;
 class VisitAssets;
@@ -21,14 +20,16 @@ class GameSceneElements {
   // The game area inside the screen, in screen pixels.
   static Rect Area();
 
-  // A panel over the whole game area with the text of `key`.
-  static SceneObject* Panel(SceneObject& screen, const std::string& name,
-                            LanguageManager* language, std::string_view key);
+  // A panel over the whole game area with the text of `key`, in the theme's look.
+  static SceneObject* Panel(SceneObject& screen, const std::string& name, const VisitAssets& assets,
+                            std::string_view key);
   // A panel with a button that closes it: "Introduction" with "Start", "Fail" with "Retry".
-  static SceneObject* IntroductionPanel(SceneObject& screen, LanguageManager* language,
+  static SceneObject* IntroductionPanel(SceneObject& screen, const VisitAssets& assets,
                                         std::string_view key);
-  static SceneObject* FailPanel(SceneObject& screen, LanguageManager* language,
+  static SceneObject* FailPanel(SceneObject& screen, const VisitAssets& assets,
                                 std::string_view key);
+  // Where a panel's button sits, centred near its bottom.
+  static Rect PanelButtonArea(const VisitAssets& assets);
   // "End": the text and the games panel, whose "Map" and "Final" buttons are chosen each time
   // the panel is shown.
   static SceneObject* EndPanel(SceneObject& screen, const VisitAssets& assets,

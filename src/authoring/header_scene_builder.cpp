@@ -21,16 +21,17 @@
 namespace hv {
 namespace {
 
-constexpr float kRowHeight = 140;
 constexpr float kMenuWidth = 960;
-constexpr Color kBarColor{0.36f, 0.16f, 0.12f, 1};
-constexpr Color kMarkColor{0.85f, 0.65f, 0.2f, 1};
 
 }  // namespace
 
 void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   using E = SceneElements;
   LanguageManager* language = assets.language_manager();
+  const BundleTheme& theme = assets.bundle().theme;
+  const BundleTheme::Colours& colours = theme.colours;
+  const BundleTheme::FontSizes& fonts = theme.font_sizes;
+  const float row_height = theme.spacing.row_height;
   SceneObject* root = E::Root(scene, "Header");
   // Above the screens loaded after it, so that the list covers them while it is open.
   root->AddComponent<SortingOrder>()->SetOrder(kHeaderOrder);
@@ -41,12 +42,12 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
 
   // The list, drawn under the strip so that the strip's buttons stay reachable while it is open.
   SceneObject* outside = E::Element(*bar, "Outside", {0, 0, E::kWidth, E::kScreenTop}, false);
-  outside->AddComponent<Image>()->SetColor(E::kVeilColor);
+  outside->AddComponent<Image>()->SetColor(colours.veil);
   auto* outside_button = outside->AddComponent<Button>();
 
   const float menu_left = (E::kWidth - kMenuWidth) / 2;
   SceneObject* menu = E::Element(*bar, "Menu", {menu_left, 120, kMenuWidth, E::kScreenTop - 160});
-  menu->AddComponent<Image>()->SetColor(E::kPanelColor);
+  menu->AddComponent<Image>()->SetColor(colours.panel);
   auto* group = menu->AddComponent<ElementGroup>();
   auto* animator = menu->AddComponent<Animator>();
   auto* list = menu->AddComponent<ListMenuUI>();
@@ -61,21 +62,22 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   });
   const float menu_height = E::kScreenTop - 160;
   E::Label(*menu, "Title", {40, menu_height - 120, kMenuWidth - 80, 100}, language,
-           text_keys::kListTitle, E::kTitleFont);
+           text_keys::kListTitle, fonts.title, colours.text);
   SceneObject* rows = E::Element(*menu, "Rows", {30, menu_height - 150, kMenuWidth - 60, 0});
   rows->AddComponent<RowStack>();
   list->_content = rows;
 
   // The row template, kept hidden beside the rows; its name comes first among its texts so that
   // a row is tapped by the interest point's name.
-  SceneObject* row_object = E::Element(*menu, "Row", {30, 0, kMenuWidth - 60, kRowHeight}, false);
-  row_object->AddComponent<Image>()->SetColor(E::kButtonColor);
+  SceneObject* row_object = E::Element(*menu, "Row", {30, 0, kMenuWidth - 60, row_height}, false);
+  row_object->AddComponent<Image>()->SetColor(colours.button);
   auto* row = row_object->AddComponent<ElementListMenuUI>();
   row->_button = row_object->AddComponent<Button>();
   row->_visitedIdImage =
-      E::Picture(*row_object, "Mark", {20, 20, 100, 100}, nullptr, kMarkColor, false);
-  row->_name = E::Label(*row_object, "Name", {140, 20, 560, 100}, language, "", E::kTextFont);
-  row->_id = E::PlainText(*row_object, "Number", {20, 20, 100, 100}, "", E::kTextFont);
+      E::Picture(*row_object, "Mark", {20, 20, 100, 100}, nullptr, colours.mark, false);
+  row->_name =
+      E::Label(*row_object, "Name", {140, 20, 560, 100}, language, "", fonts.text, colours.text);
+  row->_id = E::PlainText(*row_object, "Number", {20, 20, 100, 100}, "", fonts.text, colours.text);
   row->_defaultBlasonImage = assets.sprite(assets.bundle().default_blazon);
   row->_blasonImage = E::Picture(*row_object, "Blazon", {kMenuWidth - 60 - 130, 15, 110, 110},
                                  row->_defaultBlasonImage.get(), Color::White(), false);
@@ -83,23 +85,32 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
 
   // The strip.
   E::Picture(*bar, "Background", {0, E::kScreenTop, E::kWidth, E::kHeaderHeight}, nullptr,
-             kBarColor);
+             colours.header);
   const float y = E::kScreenTop + 20;
-  auto* back = E::TextButton(*bar, "Back", {20, y, 160, 160}, language, "", [header_ref] {
-    if (header_ref) header_ref->OpenMap();
-  });
+  auto* back = E::TextButton(
+      *bar, "Back", {20, y, 160, 160}, language, "",
+      [header_ref] {
+        if (header_ref) header_ref->OpenMap();
+      },
+      theme);
   // Nothing to go back to before an interest point or the settings are opened.
   back->SetInteractable(false);
   auto* title = E::Label(*bar, "Title", {200, y + 70, 520, 90}, language, text_keys::kHeaderTitle,
-                         E::kTitleFont, Color::White());
+                         fonts.title, colours.header_text);
   auto* subtitle = E::Label(*bar, "Subtitle", {200, y, 520, 70}, language, text_keys::kHeaderMap,
-                            E::kTextFont, Color::White());
-  E::TextButton(*bar, "List", {740, y, 160, 160}, language, "", [header_ref] {
-    if (header_ref) header_ref->ToggleInterestPointsListDisplay();
-  });
-  E::TextButton(*bar, "Settings", {900, y, 160, 160}, language, "", [header_ref] {
-    if (header_ref) header_ref->OpenSettings();
-  });
+                            fonts.text, colours.header_text);
+  E::TextButton(
+      *bar, "List", {740, y, 160, 160}, language, "",
+      [header_ref] {
+        if (header_ref) header_ref->ToggleInterestPointsListDisplay();
+      },
+      theme);
+  E::TextButton(
+      *bar, "Settings", {900, y, 160, 160}, language, "",
+      [header_ref] {
+        if (header_ref) header_ref->OpenSettings();
+      },
+      theme);
 
   header->_headerTitle = title;
   header->_headerSubtitle = subtitle;

@@ -14,15 +14,16 @@ namespace hv {
 void InterestPointSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   using E = SceneElements;
   LanguageManager* language = assets.language_manager();
+  const BundleTheme& theme = assets.bundle().theme;
   SceneObject* root = E::Root(scene, "InterestPoint");
   auto* manager = root->AddComponent<InterestPointManager>();
   Ref<InterestPointManager> manager_ref = manager;
   SceneObject* screen = E::Content(*root, "Screen");
 
   // Behind the contents' scenes, which are drawn over it above the bar.
-  E::Picture(*screen, "Background", {0, 0, E::kWidth, E::kScreenTop}, nullptr, E::kPanelColor);
+  E::Picture(*screen, "Background", {0, 0, E::kWidth, E::kScreenTop}, nullptr, theme.colours.panel);
   E::Picture(*screen, "Bar", {0, 0, E::kWidth, E::kContentBarHeight}, nullptr,
-             E::kButtonColor.WithAlpha(0.6f));
+             theme.colours.button.WithAlpha(0.6f));
 
   struct Entry {
     const char* name;
@@ -40,15 +41,17 @@ void InterestPointSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
       {"Game", text_keys::kButtonGame, &InterestPointManager::OpenGame,
        &InterestPointManager::_gameButton},
   };
-  const float gap = 20;
+  const float gap = theme.spacing.gap;
   const float width = (E::kWidth - gap * 5) / 4;
   float x = gap;
   for (const Entry& entry : entries) {
     auto open = entry.open;
-    Button* button = E::TextButton(*screen, entry.name, {x, 30, width, E::kContentBarHeight - 60},
-                                   language, entry.key, [manager_ref, open] {
-                                     if (manager_ref) (manager_ref.get()->*open)();
-                                   });
+    Button* button = E::TextButton(
+        *screen, entry.name, {x, 30, width, E::kContentBarHeight - 60}, language, entry.key,
+        [manager_ref, open] {
+          if (manager_ref) (manager_ref.get()->*open)();
+        },
+        theme);
     manager->*entry.field = button->scene_object().GetComponent<Image>();
     x += width + gap;
   }

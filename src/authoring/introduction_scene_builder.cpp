@@ -14,6 +14,7 @@ namespace hv {
 
 void IntroductionSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   using E = SceneElements;
+  const BundleTheme& theme = assets.bundle().theme;
   SceneObject* screen = E::Content(*E::Root(scene, "Introduction"), "Screen");
   // Filled from the current interest point at each showing.
   auto* manager = screen->AddComponent<ContentIntroductionManager>();
@@ -24,9 +25,9 @@ void IntroductionSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   manager->_characterImage =
       E::Picture(*screen, "Character", {20, bottom + 20, 440, 800}, nullptr, Color::White(), false);
   SceneObject* bubble = E::Element(*screen, "Bubble", {480, bottom + 300, 560, height - 340});
-  bubble->AddComponent<Image>()->SetColor(E::kPanelColor.WithAlpha(0.9f));
-  auto* text =
-      E::Label(*bubble, "Text", {20, 0, 520, 0}, assets.language_manager(), "", E::kTextFont);
+  bubble->AddComponent<Image>()->SetColor(theme.colours.panel.WithAlpha(0.9f));
+  auto* text = E::Label(*bubble, "Text", {20, 0, 520, 0}, assets.language_manager(), "",
+                        theme.font_sizes.text, theme.colours.text);
   // Grows downwards from the bubble's top as the text needs.
   auto* rect = text->scene_object().GetComponent<RectTransform>();
   rect->SetAnchors({0, 1}, {0, 1});

@@ -85,6 +85,7 @@ std::vector<Rect> PointAreas(const VisitBundle& bundle, const Sprite* map, Rect 
 void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   const VisitBundle& bundle = assets.bundle();
   LanguageManager* language = assets.language_manager();
+  const BundleTheme& theme = bundle.theme;
 
   // The components, in the order their creation and first frames must run: the loader before
   // anything asks for it, the progress read at creation, the language check started before the
@@ -113,14 +114,14 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     SceneObject* object =
         SceneElements::Element(*map, "Point " + std::to_string(point->_id),
                                {map_area.x + a.x, map_area.y + a.y, a.width, a.height});
-    object->AddComponent<Image>()->SetColor(SceneElements::kButtonColor);
+    object->AddComponent<Image>()->SetColor(theme.colours.button);
     auto* button = object->AddComponent<InterestPointButton>();
     button->_interestPoint = point;
     button->_currentInterestPoint = assets.current_interest_point();
     button->_progression = SceneElements::Picture(*object, "Progress", {0, 0, a.width, a.height},
                                                   mark, Color::White(), false);
     button->_idText = SceneElements::PlainText(*object, "Number", {0, 0, a.width, a.height}, "",
-                                               SceneElements::kTitleFont);
+                                               theme.font_sizes.title, theme.colours.text);
     object->AddComponent<Button>()->AddListener([button] { button->OpenInterestPoint(); });
   }
 
@@ -129,9 +130,9 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   SceneObject* loading = SceneElements::Root(scene, "Loading", false);
   loading->AddComponent<SortingOrder>()->SetOrder(kCoverOrder);
   loading->SetActive(false);
-  SceneElements::Backdrop(*loading, "Veil", SceneElements::kVeilColor);
+  SceneElements::Backdrop(*loading, "Veil", theme.colours.veil);
   SceneElements::Label(*loading, "Text", {140, 860, 800, 200}, language, text_keys::kLoadingText,
-                       SceneElements::kTitleFont, Color::White());
+                       theme.font_sizes.title, theme.colours.light_text);
   downloader->_LoadingPanel = loading;
 
   // The splash dissolves, and stops catching taps, after its display time.

@@ -1,6 +1,7 @@
 #include "authoring/scene_elements.h"
 
 #include "app/scene_initializer.h"
+#include "authoring/visit_bundle.h"
 #include "localisation/text_translated.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
@@ -81,13 +82,14 @@ Text* SceneElements::PlainText(SceneObject& parent, const std::string& name, Rec
 
 Button* SceneElements::TextButton(SceneObject& parent, const std::string& name, Rect area,
                                   LanguageManager* language, std::string_view key,
-                                  std::function<void()> on_click, Color color) {
+                                  std::function<void()> on_click, const BundleTheme& theme) {
   SceneObject* object = Element(parent, name, area);
-  object->AddComponent<Image>()->SetColor(color);
+  object->AddComponent<Image>()->SetColor(theme.colours.button);
   auto* button = object->AddComponent<Button>();
   if (on_click) button->AddListener(std::move(on_click));
   if (!key.empty()) {
-    Label(*object, "Label", {0, 0, area.width, area.height}, language, key, kButtonFont);
+    Label(*object, "Label", {0, 0, area.width, area.height}, language, key, theme.font_sizes.button,
+          theme.colours.text);
   }
   return button;
 }

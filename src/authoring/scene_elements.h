@@ -10,6 +10,7 @@
 namespace hv {
 
 class Button;
+struct BundleTheme;
 class Image;
 class LanguageManager;
 class Scene;
@@ -54,23 +55,16 @@ class SceneElements {
   // A text showing the translation of `key` in the current language; taps go through it.
   static TextTranslated* Label(SceneObject& parent, const std::string& name, Rect area,
                                LanguageManager* language, std::string_view key, int font_size,
-                               Color color = Color::Black());
+                               Color color);
   // A text that is not a key (a number).
   static Text* PlainText(SceneObject& parent, const std::string& name, Rect area, std::string text,
-                         int font_size, Color color = Color::Black());
+                         int font_size, Color color);
 
-  // A button with a background picture and, when `key` is not empty, a "Label" child showing
-  // the key's text. `on_click` may be empty.
+  // A button in the theme's button colour with, when `key` is not empty, a "Label" child
+  // showing the key's text. `on_click` may be empty.
   static Button* TextButton(SceneObject& parent, const std::string& name, Rect area,
                             LanguageManager* language, std::string_view key,
-                            std::function<void()> on_click, Color color = kButtonColor);
-
-  static constexpr int kTitleFont = 56;
-  static constexpr int kTextFont = 40;
-  static constexpr int kButtonFont = 40;
-  static constexpr Color kButtonColor{0.93f, 0.89f, 0.8f, 1};
-  static constexpr Color kPanelColor{0.98f, 0.96f, 0.91f, 1};
-  static constexpr Color kVeilColor{0, 0, 0, 0.5f};
+                            std::function<void()> on_click, const BundleTheme& theme);
 };
 
 }  // namespace hv

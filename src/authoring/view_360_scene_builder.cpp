@@ -17,15 +17,11 @@
 #include "viewers/hotspot_placement.h"
 
 namespace hv {
-namespace {
-
-constexpr Color kSpotColor{1, 0.85f, 0.3f, 1};
-
-}  // namespace
 
 void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   using E = SceneElements;
   LanguageManager* language = assets.language_manager();
+  const BundleTheme& theme = assets.bundle().theme;
   SceneObject* screen = E::Content(*E::Root(scene, "360"), "Screen");
   // Everything here does its work at each showing: the panorama set, the pop-up closed, the
   // gyroscope attached, the current panorama's hotspots shown.
@@ -46,14 +42,15 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     SceneObject* holder = E::Fill(*screen, "Panorama " + std::to_string(points[i]->_id));
     SceneObject* hotspots = E::Fill(*holder, "Hotspots");
     const std::vector<BundleHotspot> none;
-    const std::vector<BundleHotspot>& spots = authored.panorama ? authored.panorama->hotspots : none;
+    const std::vector<BundleHotspot>& spots =
+        authored.panorama ? authored.panorama->hotspots : none;
     for (std::size_t h = 0; h < spots.size(); ++h) {
       const BundleHotspot& spot = spots[h];
       // Placed where it shows through the camera each frame; it starts at the centre.
       SceneObject* object = E::Element(
           *hotspots, "Spot " + std::to_string(h + 1),
           {(E::kWidth - kSpotSize) / 2, (E::kHeight - kSpotSize) / 2, kSpotSize, kSpotSize});
-      object->AddComponent<Image>()->SetColor(kSpotColor);
+      object->AddComponent<Image>()->SetColor(theme.colours.hotspot);
       auto* button360 = object->AddComponent<Button360>();
       button360->_descriptionKey = spot.text_key;
       Ref<Button360> spot_ref = button360;
@@ -70,16 +67,19 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   }
 
   E::Label(*screen, "Hint", {40, E::kScreenTop - 120, 1000, 100}, language, text_keys::kViewHint,
-           E::kTextFont, Color::White());
+           theme.font_sizes.text, theme.colours.light_text);
 
   SceneObject* pop_up = E::Element(*screen, "PopUp", {90, middle - 300, 900, 600});
-  pop_up->AddComponent<Image>()->SetColor(E::kPanelColor);
-  auto* text = E::Label(*pop_up, "Text", {40, 160, 820, 400}, language, "", E::kTextFont);
+  pop_up->AddComponent<Image>()->SetColor(theme.colours.panel);
+  auto* text = E::Label(*pop_up, "Text", {40, 160, 820, 400}, language, "", theme.font_sizes.text,
+                        theme.colours.text);
   Ref<SceneObject> pop_up_ref = pop_up;
-  E::TextButton(*pop_up, "Close", {300, 30, 300, 110}, language, text_keys::kViewClose,
-                [pop_up_ref] {
-                  if (pop_up_ref) pop_up_ref->SetActive(false);
-                });
+  E::TextButton(
+      *pop_up, "Close", {300, 30, 300, 110}, language, text_keys::kViewClose,
+      [pop_up_ref] {
+        if (pop_up_ref) pop_up_ref->SetActive(false);
+      },
+      theme);
 
   manager->_invertedSphere = sphere;
   manager->_baseMat = assets.panorama_material();

@@ -53,6 +53,37 @@ struct BundleColours {
   Color default_button;
 };
 
+// The look of the app's own screens; the defaults are the app's standard look.
+struct BundleTheme {
+  struct Colours {
+    Color header{0.36f, 0.16f, 0.12f, 1};  // the header strip
+    Color header_text = Color::White();    // its title and subtitle
+    Color panel{0.98f, 0.96f, 0.91f, 1};   // screen backgrounds, panels, the list
+    Color button{0.93f, 0.89f, 0.8f, 1};   // buttons, toggles and list rows
+    Color text = Color::Black();           // texts on panels and buttons
+    Color light_text = Color::White();     // texts over pictures and veils
+    Color mark{0.85f, 0.65f, 0.2f, 1};     // check marks and selection marks
+    Color veil{0, 0, 0, 0.5f};             // what covers the screen behind a panel
+    Color hotspot{1, 0.85f, 0.3f, 1};      // the panorama's hotspots
+    bool operator==(const Colours&) const = default;
+  } colours;
+  struct FontSizes {
+    int title = 56;
+    int text = 40;
+    int button = 40;
+    bool operator==(const FontSizes&) const = default;
+  } font_sizes;
+  // Pixels of the 1080 × 1920 reference screen.
+  struct Spacing {
+    float margin = 90;          // left and right of the settings, game panels and answers
+    float button_height = 130;  // text buttons, toggles and answers
+    float row_height = 140;     // the rows of the interest point list
+    float gap = 20;             // between stacked buttons
+    bool operator==(const Spacing&) const = default;
+  } spacing;
+  bool operator==(const BundleTheme&) const = default;
+};
+
 struct BundleMap {
   std::string picture;
   std::string progress_mark;
@@ -119,6 +150,7 @@ struct VisitBundle {
   BundleLanguages languages;
   BundleSplash splash;
   BundleColours colours;
+  BundleTheme theme;
   BundleMap map;
   std::string default_blazon;
   BundleFinalScene final_scene;

@@ -69,6 +69,21 @@ TEST(BundleLoaderTest, APointMayLeaveOutAnyOfItsContents) {
   EXPECT_FALSE(read.introduction || read.document || read.panorama || read.game);
 }
 
+TEST(BundleLoaderTest, AThemeOverridesOnlyWhatItGives) {
+  SmallBundle small;
+  EXPECT_EQ(BundleLoader::Parse(small.visit().dump()).bundle.theme, BundleTheme{});
+  small.visit()["theme"] = {{"colours", {{"panel", "#102030"}}},
+                            {"font_sizes", {{"title", 64}}},
+                            {"spacing", {{"gap", 0}}}};
+  LoadedBundle loaded = BundleLoader::Parse(small.visit().dump());
+  ASSERT_TRUE(loaded.problems.empty()) << loaded.problems.front().ToString();
+  BundleTheme expected;
+  expected.colours.panel = {0x10 / 255.0f, 0x20 / 255.0f, 0x30 / 255.0f, 1};
+  expected.font_sizes.title = 64;
+  expected.spacing.gap = 0;
+  EXPECT_EQ(loaded.bundle.theme, expected);
+}
+
 TEST(BundleLoaderTest, ReportsEachFaultWithItsPath) {
   struct Case {
     const char* what;
@@ -89,6 +104,16 @@ TEST(BundleLoaderTest, ReportsEachFaultWithItsPath) {
        "languages.versions.english", "outside"},
       {"misspelt member", [](json& v) { v["splash"]["fade_tim"] = 1; }, "splash.fade_tim",
        "not a known member"},
+      {"theme font size out of range", [](json& v) { v["theme"]["font_sizes"]["title"] = 500; },
+       "theme.font_sizes.title", "outside 8 to 200"},
+      {"theme font size with a fraction", [](json& v) { v["theme"]["font_sizes"]["text"] = 40.5; },
+       "theme.font_sizes.text", "whole number"},
+      {"theme colour misspelt", [](json& v) { v["theme"]["colours"]["pannel"] = "#FFFFFF"; },
+       "theme.colours.pannel", "not a known member"},
+      {"theme colour not a colour", [](json& v) { v["theme"]["colours"]["veil"] = "black"; },
+       "theme.colours.veil", "#RRGGBB"},
+      {"theme spacing of the wrong type", [](json& v) { v["theme"]["spacing"]["margin"] = "wide"; },
+       "theme.spacing.margin", "must be a number"},
       {"incomplete content", [](json& v) { v["interest_points"][0]["panorama"].erase("hotspots"); },
        "interest_points[0].panorama.hotspots", "is missing"},
       {"content not an object", [](json& v) { v["interest_points"][0]["document"] = nullptr; },

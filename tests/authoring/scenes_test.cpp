@@ -11,6 +11,9 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_inspector.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/text.h"
 
 namespace hv::test {
 namespace {
@@ -295,6 +298,46 @@ TEST_F(VisitAppTest, ContentsLeftOutOfAPointHaveNoButtonAndCountAsDone) {
   // The progress file keeps one entry per point, with the absent contents unvisited.
   EXPECT_EQ(SaveFile(), "{\"_interestPoints\":[" + SaveEntry(1, false, false, false, false, false) +
                             "," + SaveEntry(2, true, false, true, false, false) + "]}");
+}
+
+TEST_F(VisitAppTest, TheBundleThemeGivesTheScreensTheirColoursFontsAndSpacing) {
+  const Color panel{0.1f, 0.2f, 0.3f, 1};
+  const Color button{0.4f, 0.5f, 0.6f, 1};
+  const Color header{0.7f, 0.1f, 0.1f, 1};
+  Start([&](VisitBundle& bundle) {
+    bundle.theme.colours.panel = panel;
+    bundle.theme.colours.button = button;
+    bundle.theme.colours.header = header;
+    bundle.theme.font_sizes.title = 72;
+    bundle.theme.font_sizes.button = 30;
+    bundle.theme.spacing.margin = 40;
+    bundle.theme.spacing.button_height = 160;
+  });
+  Step();
+  auto colour = [&](const std::string& path) { return Find(path)->GetComponent<Image>()->color(); };
+  auto font = [&](const std::string& path) {
+    return Find(path)->GetComponent<hv::Text>()->font_size();
+  };
+  auto area = [&](const std::string& path) {
+    return Find(path)->GetComponent<RectTransform>()->rect();
+  };
+  EXPECT_EQ(colour("Header:Header/Bar/Background"), header);
+  EXPECT_EQ(colour("Settings:Settings/Screen/Background"), panel);
+  EXPECT_EQ(colour("Settings:Settings/Screen/Delete"), button);
+  EXPECT_EQ(font("Settings:Settings/Screen/Language"), 72);
+  EXPECT_EQ(font("Settings:Settings/Screen/Delete/Label"), 30);
+  // The margin and the button height place the settings' buttons.
+  const Rect french = area("Settings:Settings/Screen/French");
+  EXPECT_FLOAT_EQ(french.width, 1080 - 2 * 40);
+  EXPECT_FLOAT_EQ(french.height, 160);
+  EXPECT_FLOAT_EQ(area("Settings:Settings/Screen/Close").height, 160);
+  // A game scene follows the theme too.
+  WaitForSplash();
+  Tap("Main:Map/Point 1");
+  Step();
+  Step();
+  EXPECT_EQ(colour("Quiz One:Quiz One/Screen/Answers/Answer 1"), button);
+  EXPECT_FLOAT_EQ(area("Quiz One:Quiz One/Screen/Answers/Answer 1").height, 160);
 }
 
 TEST_F(VisitAppTest, GameScenesWithoutTemplateOrWithATakenNameAreReportedAndNotBuilt) {

@@ -81,11 +81,12 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
                                const PuzzleParameters& puzzle, ContentGame* content) {
   using G = GameSceneElements;
   LanguageManager* language = assets.language_manager();
+  const BundleTheme& theme = assets.bundle().theme;
   SceneObject* screen = G::Screen(scene, game.scene);
   auto* manager = screen->AddComponent<PuzzleManager>();
   Ref<PuzzleManager> manager_ref = manager;
   manager->_contentGame = content;
-  E::Picture(*screen, "Background", G::Area(), nullptr, E::kPanelColor);
+  E::Picture(*screen, "Background", G::Area(), nullptr, theme.colours.panel);
 
   const Rect board_rect = Fit(kBoardArea, PictureAspect(assets, puzzle));
   SceneObject* board = E::Element(*screen, "Board", board_rect);
@@ -134,28 +135,38 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
     manager->_draggableElements.emplace_back(draggable);
   }
 
-  Button* previous =
-      E::TextButton(*screen, "Previous", {60, kButtonsY, 200, 130}, language, {}, [manager_ref] {
+  const float button_height = theme.spacing.button_height;
+  Button* previous = E::TextButton(
+      *screen, "Previous", {60, kButtonsY, 200, button_height}, language, {},
+      [manager_ref] {
         if (manager_ref) manager_ref->PreviousImage();
-      });
-  E::PlainText(previous->scene_object(), "Label", {0, 0, 200, 130}, "<", kArrowFont);
-  E::TextButton(*screen, "Validate", {290, kButtonsY, 500, 130}, language,
-                text_keys::kQuizValidate, [manager_ref] {
-                  if (manager_ref) manager_ref->Validate();
-                });
-  Button* next =
-      E::TextButton(*screen, "Next", {820, kButtonsY, 200, 130}, language, {}, [manager_ref] {
+      },
+      theme);
+  E::PlainText(previous->scene_object(), "Label", {0, 0, 200, button_height}, "<", kArrowFont,
+               theme.colours.text);
+  E::TextButton(
+      *screen, "Validate", {290, kButtonsY, 500, button_height}, language,
+      text_keys::kQuizValidate,
+      [manager_ref] {
+        if (manager_ref) manager_ref->Validate();
+      },
+      theme);
+  Button* next = E::TextButton(
+      *screen, "Next", {820, kButtonsY, 200, button_height}, language, {},
+      [manager_ref] {
         if (manager_ref) manager_ref->NextImage();
-      });
-  E::PlainText(next->scene_object(), "Label", {0, 0, 200, 130}, ">", kArrowFont);
+      },
+      theme);
+  E::PlainText(next->scene_object(), "Label", {0, 0, 200, button_height}, ">", kArrowFont,
+               theme.colours.text);
 
-  SceneObject* introduction = G::IntroductionPanel(*screen, language, puzzle.introduction_key);
+  SceneObject* introduction = G::IntroductionPanel(*screen, assets, puzzle.introduction_key);
   // Each game begins with the pieces shuffled.
   AddListener(introduction, "Start", [manager_ref] {
     if (manager_ref) manager_ref->ResetGame();
   });
   manager->_panelIntroduction = introduction;
-  SceneObject* fail = G::FailPanel(*screen, language, puzzle.fail_key);
+  SceneObject* fail = G::FailPanel(*screen, assets, puzzle.fail_key);
   AddListener(fail, "Retry", [manager_ref] {
     if (manager_ref) manager_ref->ReleaseIncorrectElements();
   });

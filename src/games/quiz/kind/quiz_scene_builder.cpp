@@ -13,19 +13,18 @@
 #include "platform/toolkit/toggle_group.h"
 
 namespace hv {
-namespace {
-
-constexpr Color kCheckColor{0.85f, 0.65f, 0.2f, 1};
-constexpr float kAnswerHeight = 130;
-constexpr float kAnswerGap = 20;
-
-}  // namespace
 
 void QuizSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,
                              const QuizParameters& quiz, ContentGame* content) {
   using E = SceneElements;
   using G = GameSceneElements;
   LanguageManager* language = assets.language_manager();
+  const BundleTheme& theme = assets.bundle().theme;
+  const BundleTheme::Colours& colours = theme.colours;
+  const float margin = theme.spacing.margin;
+  const float width = E::kWidth - 2 * margin;
+  const float answer_height = theme.spacing.button_height;
+  const float answer_step = answer_height + theme.spacing.gap;
   SceneObject* screen = G::Screen(scene, game.scene);
   // Shows the introduction and clears the answer at each showing.
   auto* manager = screen->AddComponent<QuizzManager>();
@@ -33,36 +32,40 @@ void QuizSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
   manager->_contentGame = content;
 
   const float bottom = E::kContentBarHeight;
-  E::Picture(*screen, "Background", G::Area(), nullptr, E::kPanelColor);
-  E::Label(*screen, "Question", {60, E::kScreenTop - 260, 960, 220}, language, quiz.question_key,
-           E::kTitleFont);
+  E::Picture(*screen, "Background", G::Area(), nullptr, colours.panel);
+  E::Label(*screen, "Question", {60, E::kScreenTop - 260, E::kWidth - 120, 220}, language,
+           quiz.question_key, theme.font_sizes.title, colours.text);
 
-  const float answers_height =
-      static_cast<float>(quiz.answer_keys.size()) * (kAnswerHeight + kAnswerGap);
+  const float answers_height = static_cast<float>(quiz.answer_keys.size()) * answer_step;
   const float answers_top = E::kScreenTop - 300;
   SceneObject* answers =
-      E::Element(*screen, "Answers", {90, answers_top - answers_height, 900, answers_height});
+      E::Element(*screen, "Answers", {margin, answers_top - answers_height, width, answers_height});
   auto* group = answers->AddComponent<ToggleGroup>();
   manager->_toggleGroup = group;
   for (std::size_t i = 0; i < quiz.answer_keys.size(); ++i) {
-    const float y = answers_height - (static_cast<float>(i) + 1) * (kAnswerHeight + kAnswerGap);
+    const float y = answers_height - (static_cast<float>(i) + 1) * answer_step;
     SceneObject* object =
-        E::Element(*answers, "Answer " + std::to_string(i + 1), {0, y, 900, kAnswerHeight});
-    object->AddComponent<Image>()->SetColor(E::kButtonColor);
+        E::Element(*answers, "Answer " + std::to_string(i + 1), {0, y, width, answer_height});
+    object->AddComponent<Image>()->SetColor(colours.button);
     auto* toggle = object->AddComponent<Toggle>();
-    toggle->SetGraphic(E::Picture(*object, "Check", {20, 35, 60, 60}, nullptr, kCheckColor, false));
-    E::Label(*object, "Label", {100, 0, 780, kAnswerHeight}, language, quiz.answer_keys[i],
-             E::kButtonFont);
+    toggle->SetGraphic(E::Picture(*object, "Check", {20, (answer_height - 60) / 2, 60, 60}, nullptr,
+                                  colours.mark, false));
+    E::Label(*object, "Label", {100, 0, width - 120, answer_height}, language, quiz.answer_keys[i],
+             theme.font_sizes.button, colours.text);
     toggle->SetGroup(group);
     if (static_cast<int>(i) == quiz.correct) manager->_correctAnswer = toggle;
   }
-  E::TextButton(*screen, "Validate", {290, bottom + 40, 500, 130}, language,
-                text_keys::kQuizValidate, [manager_ref] {
-                  if (manager_ref) manager_ref->Validate();
-                });
+  const Rect validate = G::PanelButtonArea(assets);
+  E::TextButton(
+      *screen, "Validate", {validate.x, bottom + 40, validate.width, validate.height}, language,
+      text_keys::kQuizValidate,
+      [manager_ref] {
+        if (manager_ref) manager_ref->Validate();
+      },
+      theme);
 
-  manager->_panelIntroduction = G::IntroductionPanel(*screen, language, quiz.introduction_key);
-  manager->_panelFail = G::FailPanel(*screen, language, quiz.fail_key);
+  manager->_panelIntroduction = G::IntroductionPanel(*screen, assets, quiz.introduction_key);
+  manager->_panelFail = G::FailPanel(*screen, assets, quiz.fail_key);
   manager->_panelEnd = G::EndPanel(*screen, assets, quiz.end_key);
 }
 
