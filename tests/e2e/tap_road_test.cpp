@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "authoring/bundle_loader.h"
 #include "authoring/demo_bundle.h"
 #include "e2e/in_process_run.h"
 #include "platform/backends/desktop/desktop_preference_store.h"
@@ -31,14 +32,25 @@ struct Flags {
   bool completed = false;
 };
 
-// The progress file of the demo's five interest points, written out by hand.
+// The numbers of the demo's interest points, in visit order.
+std::vector<int> DemoPointNumbers() {
+  std::vector<int> numbers;
+  for (const BundleInterestPoint& point : BundleLoader::Load(DemoBundleFiles()).bundle.interest_points) {
+    numbers.push_back(point.number);
+  }
+  return numbers;
+}
+
+// The progress file of the demo's interest points, written out by hand.
 std::string DemoSave(const std::map<int, Flags>& points) {
   auto b = [](bool value) { return value ? "true" : "false"; };
   std::string text = "{\"_interestPoints\":[";
-  for (int id = 1; id <= 5; ++id) {
+  bool first = true;
+  for (int id : DemoPointNumbers()) {
     const auto it = points.find(id);
     const Flags f = it == points.end() ? Flags{} : it->second;
-    if (id > 1) text += ",";
+    if (!first) text += ",";
+    first = false;
     text += "{\"_id\":" + std::to_string(id) + ",\"_introductionVisited\":" + b(f.introduction) +
             ",\"_documentVisited\":" + b(f.document) + ",\"_360Visited\":" + b(f.view) +
             ",\"_gameVisited\":" + b(f.game) + ",\"_gameCompleted\":" + b(f.completed) + "}";
