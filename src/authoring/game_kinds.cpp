@@ -2,6 +2,7 @@
 
 #include "games/puzzle/kind/puzzle_kind.h"
 #include "games/quiz/kind/quiz_kind.h"
+#include "games/word_search/kind/word_search_kind.h"
 
 namespace hv {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 const GameKind* const kKinds[] = {
     &QuizKind::Instance(),
     &PuzzleKind::Instance(),
+    &WordSearchKind::Instance(),
 };
 
 }  // namespace

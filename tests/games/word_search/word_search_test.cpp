@@ -7,6 +7,7 @@
 
 #include "content/content_game.h"
 #include "games/word_search/letter.h"
+#include "games/word_search/word_search_countdown.h"
 #include "games/word_search/word_search_grid.h"
 #include "games/word_search/word_search_manager.h"
 #include "platform/toolkit/text.h"
@@ -252,6 +253,42 @@ TEST_F(WordSearchTest, RestartClearsEverythingFoundAndTheTimerEndShowsTheFailPan
   EXPECT_EQ(ColourOf(0, 0), kDefault);
   Trace({{0, 0}, {0, 1}, {0, 2}, {0, 3}});
   EXPECT_THAT(wsm_->WordsFound(), ElementsAre("LION"));
+}
+
+}  // namespace
+}  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(WordSearchTest, TheTimeLimitEndsTheGameAtZeroUnlessItWasWonFirst) {
+  for (bool win : {false, true}) {
+    SCOPED_TRACE(win);
+    wsm_->_failPanel->SetActive(false);
+    auto* countdown = wsm_->scene_object().AddComponent<WordSearchCountdown>();
+    countdown->_wsm = wsm_;
+    countdown->_seconds = 3;
+    countdown->_text = wsm_->_score[5].get();
+    wsm_->RestartGame();
+    countdown->Begin();
+    EXPECT_EQ(countdown->_text->text(), "0:03");
+    StepWithDelta(0.5, 2);
+    EXPECT_EQ(countdown->_text->text(), "0:02");
+    if (win) {
+      for (auto word : {std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {0, 3}},
+                        std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}},
+                        std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {3, 0}},
+                        std::vector<std::pair<int, int>>{{3, 1}, {3, 2}, {3, 3}}}) {
+        engine().clock().SetFrameDelta(1.0 / 60);
+        Trace(word);
+      }
+    }
+    StepWithDelta(0.5, 8);
+    EXPECT_EQ(wsm_->_failPanel->active_self(), !win);
+    EXPECT_EQ(countdown->_text->text(), win ? "0:02" : "0:00");
+    countdown->SetEnabled(false);
+  }
+  EXPECT_EQ(WordSearchCountdown::Format(95), "1:35");
 }
 
 }  // namespace
