@@ -2,6 +2,7 @@
 
 #include "games/puzzle/kind/puzzle_kind.h"
 #include "games/quiz/kind/quiz_kind.h"
+#include "games/tree/kind/tree_kind.h"
 #include "games/word_search/kind/word_search_kind.h"
 
 namespace hv {
@@ -12,6 +13,7 @@ const GameKind* const kKinds[] = {
     &QuizKind::Instance(),
     &PuzzleKind::Instance(),
     &WordSearchKind::Instance(),
+    &TreeKind::Instance(),
 };
 
 }  // namespace
