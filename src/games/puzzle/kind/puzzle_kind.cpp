@@ -27,7 +27,7 @@ std::shared_ptr<const GameParameters> PuzzleKind::Read(BundleJsonObject& paramet
                            : "needs \"picture\" (cut into rows x columns pieces) or \"pieces\"");
   }
   if (cut) puzzle->picture = parameters.Picture("picture");
-  if (listed) {
+  if (listed && !cut) {
     if (const nlohmann::json* pieces = parameters.Array("pieces")) {
       for (std::size_t i = 0; i < pieces->size(); ++i) {
         BundleJsonObject piece(&(*pieces)[i], parameters.PathOf("pieces", i), parameters.file(),
