@@ -22,9 +22,8 @@ void VisitTree(SceneObject& object, F& visit) {
   for (std::size_t i = 0; i < object.child_count(); ++i) VisitTree(*object.child(i), visit);
 }
 
-}  // namespace
-
-bool HitTester::IsTarget(const SceneObject& object, Vector2 point) {
+// The hit-testable graphic's element rectangle, or false when `object` cannot be hit at all.
+bool HitRect(const SceneObject& object, Rect& screen) {
   if (!object.active_in_hierarchy()) return false;
   const Graphic* hit_graphic = nullptr;
   for (const auto& c : object.components()) {
@@ -36,17 +35,20 @@ bool HitTester::IsTarget(const SceneObject& object, Vector2 point) {
   }
   if (!hit_graphic) return false;
   const auto* rect = object.GetComponent<RectTransform>();
-  if (!rect || !rect->screen_rect().Contains(point)) return false;
-  return ElementGroup::EffectiveBlocksHits(object);
+  if (!rect) return false;
+  screen = rect->screen_rect();
+  return true;
 }
 
-SceneObject* HitTester::Raycast(const SceneManager& scenes, Vector2 point) {
-  SceneObject* top = nullptr;
-  auto visit = [&](SceneObject& o) {
-    if (IsTarget(o, point)) top = &o;
-    return false;
-  };
-  // Roots in drawing order: by sorting order, then in load and scene order.
+bool Overlaps(Rect a, Rect b) {
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+         b.y <= a.y + a.height;
+}
+
+// Visits every object of the loaded scenes in drawing order: roots by sorting order, then in
+// load and scene order, each tree depth first.
+template <class F>
+void VisitInDrawingOrder(const SceneManager& scenes, F& visit) {
   std::vector<std::pair<int, SceneObject*>> roots;
   for (Scene* scene : scenes.loaded_scenes()) {
     for (SceneObject* root : scene->root_objects()) {
@@ -57,7 +59,44 @@ SceneObject* HitTester::Raycast(const SceneManager& scenes, Vector2 point) {
   std::stable_sort(roots.begin(), roots.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [order, root] : roots) VisitTree(*root, visit);
+}
+
+}  // namespace
+
+bool HitTester::IsTarget(const SceneObject& object, Vector2 point) {
+  Rect screen;
+  if (!HitRect(object, screen) || !screen.Contains(point)) return false;
+  return ElementGroup::EffectiveBlocksHits(object);
+}
+
+SceneObject* HitTester::Raycast(const SceneManager& scenes, Vector2 point) {
+  SceneObject* top = nullptr;
+  auto visit = [&](SceneObject& o) {
+    if (IsTarget(o, point)) top = &o;
+    return false;
+  };
+  VisitInDrawingOrder(scenes, visit);
   return top;
+}
+
+std::vector<HitTester::Target> HitTester::TargetsIn(const SceneManager& scenes, Rect area) {
+  std::vector<Target> targets;
+  auto visit = [&](SceneObject& o) {
+    Rect screen;
+    if (HitRect(o, screen) && Overlaps(screen, area) && ElementGroup::EffectiveBlocksHits(o)) {
+      targets.push_back({&o, screen});
+    }
+    return false;
+  };
+  VisitInDrawingOrder(scenes, visit);
+  return targets;
+}
+
+SceneObject* HitTester::Topmost(const std::vector<Target>& targets, Vector2 point) {
+  for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+    if (it->screen.Contains(point)) return it->object;
+  }
+  return nullptr;
 }
 
 }  // namespace hv

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/core/rect.h"
 #include "platform/core/vector2.h"
 
 namespace hv {
@@ -15,6 +18,16 @@ class HitTester {
   static SceneObject* Raycast(const SceneManager& scenes, Vector2 point);
   // Whether `object` itself can be hit at `point`, whatever lies above it.
   static bool IsTarget(const SceneObject& object, Vector2 point);
+
+  // What can be hit somewhere in `area`, with its screen rectangle, in drawing order: one walk
+  // of the scenes answers the hit tests of many points inside it (a pointer's path).
+  struct Target {
+    SceneObject* object;
+    Rect screen;
+  };
+  static std::vector<Target> TargetsIn(const SceneManager& scenes, Rect area);
+  // The topmost of `targets` at `point`, as Raycast would find it, or nullptr.
+  static SceneObject* Topmost(const std::vector<Target>& targets, Vector2 point);
 };
 
 }  // namespace hv

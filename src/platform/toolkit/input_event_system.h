@@ -43,11 +43,13 @@ class InputEventSystem : public Component {
  private:
   void Press(Vector2 at);
   void Move(Vector2 to);
-  // Begins the drag once the pointer at `at` is past the threshold from the press.
-  void BeginDragPast(Vector2 at);
+  // Begins the drag once the pointer at `at` is past the threshold from the press; true when
+  // it began.
+  bool BeginDragPast(Vector2 at);
   void Release(Vector2 at);
-  // Sends exit to the elements the pointer left and enter to those it reached.
-  void UpdateHover(Vector2 at);
+  // Sends exit to the elements the pointer left and enter to those it reached, `hit` being the
+  // element under it now.
+  void UpdateHover(SceneObject* hit);
 
   PointerEventData data_;
   std::vector<Ref<SceneObject>> hovered_;  // the hit element and its ancestors

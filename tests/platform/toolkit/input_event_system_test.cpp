@@ -5,6 +5,7 @@
 
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
+#include "platform/toolkit/hit_tester.h"
 #include "platform/toolkit/pointer_input_module.h"
 #include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/text.h"
@@ -313,6 +314,42 @@ TEST_F(InputEventSystemTest, AFastSlideEntersEveryTileItCrossesInOrder) {
     EXPECT_EQ(moves, c.expected);
     pointer().Release();
     Step();
+  }
+}
+
+// The path walk must pick, at every point, what a hit test of that point alone picks.
+TEST_F(InputEventSystemTest, ThePathWalkFindsWhatARaycastFindsAtEveryPoint) {
+  Register("Below", [](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    InputEventSystem::AddWithInputModule(*canvas);
+    MakeElement(*canvas, "Back", {0, 0, 600, 600});
+    MakeElement(*canvas, "Over", {100, 100, 300, 300});
+    MakeElement(*canvas, "Decor", {150, 150, 300, 300})->GetComponent<Image>()->SetRaycastTarget(false);
+    SceneObject* ghost = MakeElement(*canvas, "Ghost", {200, 0, 200, 500});
+    ghost->AddComponent<ElementGroup>()->SetBlocksHits(false);
+    MakeElement(*ghost, "Inside", {0, 0, 50, 50});
+    MakeElement(*canvas, "Hidden", {0, 0, 600, 600})->SetActive(false);
+  });
+  Register("Top", [](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    canvas->AddComponent<SortingOrder>()->SetOrder(1);
+    MakeElement(*canvas, "Badge", {350, 350, 100, 100});
+  });
+  Load("Top");
+  Load("Below");
+  const auto along = HitTester::TargetsIn(scenes(), {0, 0, 700, 700});
+  int hits = 0;
+  for (float x = 0; x <= 700; x += 25) {
+    for (float y = 0; y <= 700; y += 25) {
+      SceneObject* expected = HitTester::Raycast(scenes(), {x, y});
+      EXPECT_EQ(HitTester::Topmost(along, {x, y}), expected) << x << "," << y;
+      hits += expected != nullptr;
+    }
+  }
+  EXPECT_GT(hits, 0);
+  // An area that misses an element leaves it out.
+  for (const auto& target : HitTester::TargetsIn(scenes(), {500, 500, 10, 10})) {
+    EXPECT_NE(target.object->name(), "Over");
   }
 }
 
