@@ -1,9 +1,9 @@
 // Cost of the frame loop: idle components ticking, and frame tasks resuming every frame.
 #include <benchmark/benchmark.h>
 
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 
 namespace {

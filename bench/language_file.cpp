@@ -125,10 +125,10 @@ void BM_LoadLanguageFromDataFolder(benchmark::State& state) {
   manager._localDirectory = "Languages/";
   for (auto _ : state) {
     manager.LoadLanguage(hv::LanguageManager::Languages::french);
-    benchmark::DoNotOptimize(manager._texts.size());
+    benchmark::DoNotOptimize(manager._texts->size());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * LanguageFile().size()));
-  state.counters["entries"] = static_cast<double>(manager._texts.size());
+  state.counters["entries"] = static_cast<double>(manager._texts->size());
   hv::Log::SetSink(nullptr);
 }
 BENCHMARK(BM_LoadLanguageFromDataFolder)->Unit(benchmark::kMicrosecond);

@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "exit_status.h"
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 #include "run_command.h"
 
 namespace {

@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "localisation/language_file_parser.h"
+#include "localisation/utf8_text.h"
 
 namespace {
 
 // Beyond not crashing, the line rules must hold for any input: a key never holds the separator
-// or a line break, and in the folder's file no text keeps a CR.
+// or a line break, in the folder's file no text keeps a CR, and whatever gets in is UTF-8.
 void Check(std::string_view file, hv::LanguageFileParser::LineEnds line_ends) {
   const auto result = hv::LanguageFileParser::Parse(file, line_ends);
   const bool folder = line_ends == hv::LanguageFileParser::LineEnds::kCrLfLfOrCr;
@@ -18,7 +19,9 @@ void Check(std::string_view file, hv::LanguageFileParser::LineEnds line_ends) {
     if (folder && (key.find('\r') != std::string::npos || text.find('\r') != std::string::npos)) {
       std::abort();
     }
-    if (text.size() > file.size()) std::abort();
+    if (!hv::Utf8Text::IsValid(key) || !hv::Utf8Text::IsValid(text)) std::abort();
+    // U+FFFD, three bytes, stands for each bad byte at most.
+    if (text.size() > 3 * file.size()) std::abort();
   }
   if (result.texts.size() + result.messages.size() > file.size()) std::abort();
 }

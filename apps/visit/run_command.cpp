@@ -25,9 +25,10 @@
 #include "platform/backends/headless/headless_pointer.h"
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/backends/headless/headless_system_info.h"
-#include "platform/core/engine.h"
 #include "platform/core/frame_service.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/system/locale_language.h"
 #include "platform/system/scoped_log_sink.h"
 #include "platform/system/scoped_service.h"
 #include "tour_command.h"
@@ -177,6 +178,18 @@ int RunCommand::Start(std::istream& in) {
     }
   }
 
+  std::string system_language = LocaleLanguage::FromEnvironment();
+  if (!options_.system_language.empty()) {
+    const std::optional<std::string> language = LocaleLanguage::FromText(options_.system_language);
+    if (!language) {
+      out_ << "[error] --system-language " << options_.system_language
+           << ": neither a language name (French, English, German...) nor a locale "
+              "(fr_FR.UTF-8)\n";
+      return kExitUsage;
+    }
+    system_language = *language;
+  }
+
   if (!options_.script.empty()) {
     std::string error;
     std::optional<std::string> text = ReadScript(options_.script, in, error);
@@ -210,7 +223,7 @@ int RunCommand::Start(std::istream& in) {
       std::make_unique<Services>(std::move(files), std::move(loaded.bundle), out_, data_root_);
   Services& s = *services_;
   data_root_ = s.data.Path();
-  s.system.SetSystemLanguage(options_.system_language);
+  s.system.SetSystemLanguage(system_language);
   s.system.SetDevelopmentBuild(options_.development);
   if (server) {
     s.http = std::make_unique<DesktopHttpClient>();
@@ -223,6 +236,7 @@ int RunCommand::Start(std::istream& in) {
   }
   s.http->SetTimeouts(s.bundle.server.connect_timeout_seconds,
                       s.bundle.server.total_timeout_seconds);
+  s.http->SetMaxBodyBytes(static_cast<std::size_t>(s.bundle.server.max_download_bytes));
   s.scoped_http = std::make_unique<ScopedService<HttpClient>>(s.http.get());
   s.engine.AddFrameService(s.http.get());
   s.runner.SetEcho(options_.echo);
@@ -302,10 +316,12 @@ void RunCommand::Register(CLI::App& visit, int& exit_status) {
       ->type_name("DIR");
   run->add_option("--script", options->script, "The script to run, - for the standard input")
       ->type_name("FILE|-");
+  // Left out, the language comes from the environment, as for any desktop program.
+  options->system_language.clear();
   run->add_option("--system-language", options->system_language,
-                  "The device's language, as an English name (French, English, German...)")
-      ->type_name("NAME")
-      ->capture_default_str();
+                  "The device's language: an English name in any case (French, english...) or "
+                  "a locale (fr, fr_FR.UTF-8); from LC_ALL, LC_MESSAGES or LANG when left out")
+      ->type_name("NAME|LOCALE");
   run->add_option("--server", options->server,
                   "Download the language files from this content server, over the network, "
                   "in place of the bundle's own published files")

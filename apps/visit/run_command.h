@@ -22,6 +22,8 @@ struct RunOptions {
   std::string bundle;  // folder; the built-in demo when empty
   std::string data;    // data folder; the XDG one when empty
   std::string script;  // file, "-" for the standard input, empty for none
+  // A language name in any case or a locale ("French", "fr_FR.UTF-8"); empty: the
+  // environment's (LC_ALL, LC_MESSAGES, LANG). Pinned here so that tests do not depend on it.
   std::string system_language = "English";
   std::string server;        // content server address; the bundle's published files when empty
   bool echo = false;         // print each script line as "> line" before it runs

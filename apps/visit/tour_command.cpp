@@ -54,6 +54,8 @@ int TourCommand::Run(const std::string& data, std::ostream& out) {
   options.echo = true;
   // The scene loader's lines show the road a tap takes: loads, unloads and their timing.
   options.development = true;
+  // Pinned, so that the transcript is the same whatever the machine's locale.
+  options.system_language = "English";
   options.data = data;
   if (data.empty()) {
     temporary = std::make_unique<TemporaryDataFolder>();

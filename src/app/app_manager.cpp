@@ -10,9 +10,13 @@ namespace hv {
 void AppManager::OnFirstFrame() {
   for (const char* scene :
        {"Header", "InterestPoint", "360", "Document", "Introduction", "Settings"}) {
-    SceneLoader::Instance()->LoadSceneAdditive(scene);
+    if (SceneLoader* loader = SceneLoader::InstanceFor(std::string("Loading ") + scene)) {
+      loader->LoadSceneAdditive(scene);
+    }
   }
-  SceneLoader::Instance()->ToggleScene("Header", true);
+  if (SceneLoader* loader = SceneLoader::InstanceFor("Showing Header")) {
+    loader->ToggleScene("Header", true);
+  }
 }
 
 void AppManager::OnActivate() {

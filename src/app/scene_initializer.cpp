@@ -1,7 +1,7 @@
 #include "app/scene_initializer.h"
 
-#include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/toolkit/audio_listener.h"
 #include "platform/toolkit/input_event_system.h"

@@ -60,6 +60,13 @@ void SceneLoader::LoadSceneAdditive(Content* content) {
 void SceneLoader::LoadSceneAsyncAdditive(Content* content, Callback beginCallback,
                                          Callback endCallback) {
   if (!content || Contains(content)) return;
+  // An inactive loader cannot run the load's task; taking the request would leave the content
+  // waiting for a load that never runs.
+  if (!IsActiveAndEnabled()) {
+    Logger::LogWarning("SCENE_LOADER: content [" + content->_sceneName +
+                       "] is not loaded: the scene loader is not active");
+    return;
+  }
   // A load already under way is the one that brings the scene in; a second would load a
   // second copy. Asking again means the scene is wanted after all.
   if (RunningLoad* running = FindRunning(content)) {
@@ -73,10 +80,13 @@ void SceneLoader::LoadSceneAsyncAdditive(Content* content, Callback beginCallbac
 Task SceneLoader::LoadTask(Content* content, Callback beginCallback, Callback endCallback) {
   if (beginCallback) beginCallback();
   OnLoadBegin.Raise(content->_type);
+  // A begin subscriber may have stopped the loader, and with it this load.
+  if (!FindRunning(content)) co_return;
   content->_currentState = Content::State::LOADING;
   Logger::Log(StateLine(*content));
   const float start = Engine::Current().clock().time();
   auto operation = Scenes().LoadSceneAsync(content->_sceneName);
+  if (RunningLoad* running = FindRunning(content)) running->operation = operation;
   co_await WaitUntilDone{operation};
 
   bool unload_requested = false;
@@ -99,6 +109,19 @@ Task SceneLoader::LoadTask(Content* content, Callback beginCallback, Callback en
   OnLoadEnd.Raise(content->_type);
 }
 
+void SceneLoader::OnDeactivate() {
+  auto stopped = std::move(running_);
+  running_.clear();
+  for (RunningLoad& load : stopped) {
+    if (load.operation && !Scenes().CancelLoad(*load.operation) && load.operation->scene()) {
+      // The scene came in this frame, before the task could take it: nobody keeps it now.
+      Scenes().UnloadSceneAsync(load.content->_sceneName);
+    }
+    load.content->_currentState = Content::State::NOT_LOADED;
+    Logger::LogWarning(StateLine(*load.content) + ": its load stopped with the scene loader");
+  }
+}
+
 void SceneLoader::Unload(Content* content) {
   if (!content) return;
   if (!Contains(content)) {
@@ -113,11 +136,19 @@ void SceneLoader::Unload(Content* content) {
 }
 
 void SceneLoader::Activate(Content* content) {
+  if (!content) {
+    Logger::LogWarning("SCENE_LOADER: no content to activate");
+    return;
+  }
   if (Scene* scene = Scenes().GetSceneByName(content->_sceneName)) Scenes().SetActiveScene(scene);
   ToggleScene(content, true);
 }
 
 void SceneLoader::ToggleScene(Content* content, bool activate) {
+  if (!content) {
+    Logger::LogWarning("SCENE_LOADER: no content to show or hide");
+    return;
+  }
   Scene* scene = Scenes().GetSceneByName(content->_sceneName);
   const bool loaded = scene && scene->loaded();
   content->_currentState = loaded ? Content::State::LOADED : Content::State::NOT_LOADED;

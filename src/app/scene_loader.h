@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "content/content.h"
 #include "platform/core/event.h"
 #include "platform/core/task.h"
+#include "platform/scene/scene_load_operation.h"
 
 namespace hv {
 
@@ -40,10 +42,16 @@ class SceneLoader : public SingletonComponent<SceneLoader> {
   Event<Content::Type> OnLoadBegin;
   Event<Content::Type> OnLoadEnd;
 
+ protected:
+  // The load tasks end with the loader; their loads are called off so that the contents can
+  // be loaded again later, by this loader or another.
+  void OnDeactivate() override;
+
  private:
   struct RunningLoad {
     Content* content;
     bool unload_requested;
+    std::shared_ptr<SceneLoadOperation> operation;  // set once the scene manager has it
   };
 
   Task LoadTask(Content* content, Callback beginCallback, Callback endCallback);

@@ -9,6 +9,7 @@
 #include "authoring/game_kinds.h"
 #include "authoring/picture_decoder.h"
 #include "localisation/language_file_parser.h"
+#include "localisation/utf8_text.h"
 
 namespace hv {
 
@@ -47,9 +48,31 @@ void CheckNumbersAndScenes(const VisitBundle& bundle, BundleProblems& problems) 
   }
 }
 
+// "line 3" or "lines 3, 7".
+std::string LineList(const std::vector<int>& lines) {
+  std::string where;
+  for (int line : lines) where += (where.empty() ? "" : ", ") + std::to_string(line);
+  return (lines.size() == 1 ? "line " : "lines ") + where;
+}
+
+// The lines that are not UTF-8, cut the way built-in files are.
+std::vector<int> InvalidUtf8Lines(std::string_view text) {
+  std::vector<int> lines;
+  int number = 0;
+  while (!text.empty()) {
+    ++number;
+    const std::size_t end = text.find('\n');
+    if (!Utf8Text::IsValid(text.substr(0, end))) lines.push_back(number);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+  }
+  return lines;
+}
+
 // Line numbers of each key defined more than once, read the way built-in files are cut.
 std::map<std::string, std::vector<int>> RepeatedKeyLines(std::string_view text) {
   std::map<std::string, std::vector<int>> lines;
+  if (text.starts_with(Utf8Text::kByteOrderMark))
+    text.remove_prefix(Utf8Text::kByteOrderMark.size());
   int number = 0;
   while (!text.empty() || number == 0) {
     ++number;
@@ -76,6 +99,11 @@ void CheckLanguageFiles(const BundleFiles& files, const VisitBundle& bundle,
     if (!text) {
       problems.push_back({path, "", "is missing: every language needs its file"});
       continue;
+    }
+    if (const std::vector<int> bad = InvalidUtf8Lines(*text); !bad.empty()) {
+      problems.push_back({path, LineList(bad),
+                          "is not UTF-8 text; the app shows the bad bytes as U+FFFD (save the "
+                          "file as UTF-8)"});
     }
     LanguageFileParser::Result parsed =
         LanguageFileParser::Parse(*text, LanguageFileParser::LineEnds::kCrLfOrLf);

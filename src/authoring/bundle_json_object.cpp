@@ -166,6 +166,14 @@ double BundleJsonObject::NumberOr(std::string_view key, double fallback, double 
   return member->is_number() && value >= min && value <= max ? value : fallback;
 }
 
+std::int32_t BundleJsonObject::IntegerOr(std::string_view key, std::int32_t fallback,
+                                         std::int64_t min, std::int64_t max) {
+  if (Member(key) == nullptr) return fallback;
+  const std::size_t reported = problems_->size();
+  const std::int32_t value = Integer(key, min, max);
+  return problems_->size() == reported ? value : fallback;
+}
+
 std::int32_t BundleJsonObject::Integer(std::string_view key, std::int64_t min, std::int64_t max) {
   const nlohmann::json* member = Member(key);
   if (value_ == nullptr) return static_cast<std::int32_t>(min);

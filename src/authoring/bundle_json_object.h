@@ -44,6 +44,8 @@ class BundleJsonObject {
 
   // Optional members: absent gives the fallback; present but wrong is reported.
   double NumberOr(std::string_view key, double fallback, double min, double max);
+  std::int32_t IntegerOr(std::string_view key, std::int32_t fallback, std::int64_t min,
+                         std::int64_t max);
   Color ColourOr(std::string_view key, Color fallback);
   // true or false.
   bool BoolOr(std::string_view key, bool fallback);

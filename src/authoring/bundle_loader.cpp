@@ -99,6 +99,8 @@ void ReadServer(BundleJsonObject server, BundleServer& out) {
   }
   out.connect_timeout_seconds = server.NumberOr("connect_timeout_seconds", 10, 0.001, 3600);
   out.total_timeout_seconds = server.NumberOr("total_timeout_seconds", 30, 0.001, 3600);
+  out.max_download_bytes =
+      server.IntegerOr("max_download_bytes", out.max_download_bytes, 1024, 1 << 30);
   if (out.connect_timeout_seconds > out.total_timeout_seconds) {
     server.Problem(server.PathOf("connect_timeout_seconds"),
                    "must not be longer than total_timeout_seconds");

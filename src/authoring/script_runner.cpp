@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "platform/core/engine.h"
 #include "platform/core/float_text.h"
 #include "platform/core/scene_object.h"
 #include "platform/input/pointer.h"
 #include "platform/input/pointer_script.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/log_level.h"
 #include "platform/toolkit/hit_tester.h"

@@ -2,7 +2,7 @@
 
 #include "authoring/bundle_checker.h"
 #include "authoring/picture_decoder.h"
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 #include "platform/system/log.h"
 
 namespace hv {

@@ -23,6 +23,7 @@ struct BundleServer {
   std::string address;  // http:// or https://, ending with "/"
   double connect_timeout_seconds = 10;
   double total_timeout_seconds = 30;
+  std::int32_t max_download_bytes = 32 << 20;
 };
 
 struct BundleLanguageVersion {

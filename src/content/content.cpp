@@ -33,18 +33,26 @@ std::string_view Content::StateName(State state) {
   return "Unknown";
 }
 
-void Content::Load() { SceneLoader::Instance()->LoadSceneAsyncAdditive(this, nullptr, nullptr); }
+void Content::Load() {
+  if (SceneLoader* loader = SceneLoader::InstanceFor("Load of " + name())) {
+    loader->LoadSceneAsyncAdditive(this, nullptr, nullptr);
+  }
+}
 
-void Content::Unload() { SceneLoader::Instance()->Unload(this); }
+void Content::Unload() {
+  if (SceneLoader* loader = SceneLoader::InstanceFor("Unload of " + name())) loader->Unload(this);
+}
 
 void Content::Open() {
   _visited = true;
-  SceneLoader::Instance()->Activate(this);
+  if (SceneLoader* loader = SceneLoader::InstanceFor("Opening " + name())) loader->Activate(this);
 }
 
 void Content::Exit() {
   Log::Info("Exit: " + name());
-  SceneLoader::Instance()->ToggleScene(this, false);
+  if (SceneLoader* loader = SceneLoader::InstanceFor("Exit of " + name())) {
+    loader->ToggleScene(this, false);
+  }
 }
 
 void Content::ResetContent() { _visited = false; }

@@ -1,6 +1,9 @@
 #include "localisation/language_file_parser.h"
 
 #include <cstring>
+#include <string>
+
+#include "localisation/utf8_text.h"
 
 namespace hv {
 namespace {
@@ -46,16 +49,26 @@ char* UnescapeInPlace(char* begin, char* slash, char* end) {
 // Reads the lines of a file held in memory the dictionary owns, adding their entries.
 class EntryReader {
  public:
-  EntryReader(char* file_begin, char* file_end, LanguageFileParser::Dictionary& texts,
+  // `check_utf8` for a file known to hold bad bytes somewhere: each entry is then checked.
+  EntryReader(char* file_begin, char* file_end, bool check_utf8,
+              LanguageFileParser::Dictionary& texts,
               std::vector<LanguageFileParser::Message>& messages)
-      : file_end_(file_end), texts_(texts), messages_(messages), next_slash_(file_begin) {}
+      : file_end_(file_end),
+        check_utf8_(check_utf8),
+        texts_(texts),
+        messages_(messages),
+        next_slash_(file_begin) {}
 
-  void AddLine(char* begin, char* end) {
+  void AddLine(char* begin, char* end, std::size_t line) {
     if (begin == end || *begin == kComment) return;
     char* separator = Find(begin, end, kSeparator);
     if (separator == end) return;
     const std::string_view key(begin, separator);
     char* text = separator + 1;
+    if (check_utf8_ && !Utf8Text::IsValid(std::string_view(begin, end))) {
+      AddRepaired(key, std::string_view(text, end), line);
+      return;
+    }
     // Escapes are rare, so the next backslash is searched for across lines rather than in
     // every text: one search per escape instead of one per line.
     if (next_slash_ < text) next_slash_ = Find(text, file_end_, '\\');
@@ -63,14 +76,32 @@ class EntryReader {
     // Unescaped before the duplicate check: only texts with a backslash do any work here, and a
     // duplicate's text is simply left unused.
     if (!texts_.InsertOwned(key, std::string_view(text, UnescapeInPlace(text, slash, end)))) {
-      std::string message(kDuplicatedKey);
-      message += key;
-      messages_.push_back({LanguageFileParser::Message::Level::kWarning, std::move(message)});
+      ReportDuplicate(key);
     }
   }
 
  private:
+  // A repaired text may be longer than its bytes (U+FFFD takes three), so it cannot be
+  // rewritten in place: the entry is copied in. "=" is ASCII and never part of a sequence, so
+  // the key ends where it would in a valid file.
+  void AddRepaired(std::string_view key, std::string_view text, std::size_t line) {
+    messages_.push_back({LanguageFileParser::Message::Level::kWarning,
+                         "Invalid UTF-8 on line " + std::to_string(line) +
+                             " of the language file, shown as U+FFFD"});
+    const std::string repaired_key = Utf8Text::Repaired(key);
+    if (!texts_.insert(repaired_key, LanguageFileParser::UnescapeText(Utf8Text::Repaired(text)))) {
+      ReportDuplicate(repaired_key);
+    }
+  }
+
+  void ReportDuplicate(std::string_view key) {
+    std::string message(kDuplicatedKey);
+    message += key;
+    messages_.push_back({LanguageFileParser::Message::Level::kWarning, std::move(message)});
+  }
+
   char* const file_end_;
+  const bool check_utf8_;
   LanguageFileParser::Dictionary& texts_;
   std::vector<LanguageFileParser::Message>& messages_;
   char* next_slash_;
@@ -95,11 +126,16 @@ LanguageFileParser::Result LanguageFileParser::Parse(std::string_view file_text,
 
 void LanguageFileParser::ParseInto(std::string file_text, LineEnds line_ends, Dictionary& texts,
                                    std::vector<Message>& messages) {
-  if (file_text.empty()) return;
+  // Editors save files with a byte order mark; it belongs to no key.
+  const std::size_t start = std::string_view(file_text).starts_with(Utf8Text::kByteOrderMark)
+                                ? Utf8Text::kByteOrderMark.size()
+                                : 0;
+  if (file_text.size() == start) return;
+  const bool check_utf8 = !Utf8Text::IsValid(std::string_view(file_text).substr(start));
   // The dictionary keeps the file and its entries point into it; escaped texts are rewritten
   // where they lie. No allocation or copy per entry.
-  const std::size_t size = file_text.size();
-  char* pos = texts.Keep(std::move(file_text));
+  const std::size_t size = file_text.size() - start;
+  char* pos = texts.Keep(std::move(file_text)) + start;
   char* const end = pos + size;
 
   // Sized from the length, since counting the lines would be a second pass. The divisor is a
@@ -108,11 +144,11 @@ void LanguageFileParser::ParseInto(std::string file_text, LineEnds line_ends, Di
   constexpr std::size_t kShortTypicalLine = 32;
   texts.reserve(texts.size() + size / kShortTypicalLine);
 
-  EntryReader reader(pos, end, texts, messages);
+  EntryReader reader(pos, end, check_utf8, texts, messages);
   // The next LF is kept across lines: in a file cut by lone CRs, searching again for it on
   // every line would make the scan quadratic.
   char* next_lf = Find(pos, end, '\n');
-  while (pos < end) {
+  for (std::size_t line = 1; pos < end; ++line) {
     if (next_lf < pos) next_lf = Find(pos, end, '\n');
     char* line_end = next_lf;
     char* next = next_lf == end ? end : next_lf + 1;
@@ -125,7 +161,7 @@ void LanguageFileParser::ParseInto(std::string file_text, LineEnds line_ends, Di
     } else if (line_end != end && line_end != pos && line_end[-1] == '\r') {
       line_end -= 1;  // the CR of a CR LF; any other CR is part of the line
     }
-    reader.AddLine(pos, line_end);
+    reader.AddLine(pos, line_end, line);
     pos = next;
   }
 }

@@ -9,6 +9,8 @@
 namespace hv {
 
 // Turns the text of a language file (one "key=text" entry per line) into the key-to-text map.
+// A byte order mark at the start is skipped; an entry with bytes that are not UTF-8 is kept
+// with U+FFFD in their place and reported with its line, so no text that gets in is malformed.
 // Pure: it logs nothing and touches no file, so the language manager reads the file, hands the
 // text over and logs the returned messages in order.
 class LanguageFileParser {

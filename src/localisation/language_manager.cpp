@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "localisation/utf8_text.h"
 #include "platform/net/http_client.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preference_store.h"
@@ -57,6 +58,23 @@ Download StartDownload(std::string url, const HttpHeaders& headers) {
 std::string DownloadError(const Download& download) {
   return "Could not download " + download.url + " : " +
          (download.request ? download.request->Error() : std::string("no HTTP client"));
+}
+
+// Empty for a file worth storing: UTF-8 text with at least one entry, read the way the stored
+// file will be read.
+std::string WhyNotALanguageFile(std::string_view body) {
+  if (const std::size_t bad = Utf8Text::FirstInvalid(body); bad != Utf8Text::npos) {
+    // Counted as the stored file's lines are cut: CR LF, LF or a lone CR.
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < bad; ++i) {
+      if (body[i] == '\n' || (body[i] == '\r' && body[i + 1] != '\n')) ++line;
+    }
+    return "line " + std::to_string(line) + " is not UTF-8";
+  }
+  const LanguageFileParser::Result parsed =
+      LanguageFileParser::Parse(body, LanguageFileParser::LineEnds::kCrLfLfOrCr);
+  if (parsed.texts.empty()) return "it has no entry";
+  return {};
 }
 
 }  // namespace
@@ -125,7 +143,7 @@ void LanguageManager::LoadLanguage(Languages language) {
   }
   if (!text) {
     if (_localDirectory.empty()) {
-      _texts.clear();
+      _texts = std::make_shared<const Dictionary>();
       ReportMissingFile(name);
       return;
     }
@@ -141,13 +159,14 @@ void LanguageManager::LoadLanguage(Languages language) {
   }
   _fileLocation = source;
 
-  _texts.clear();
+  auto texts = std::make_shared<Dictionary>();
   std::vector<LanguageFileParser::Message> messages;
   LanguageFileParser::ParseInto(std::move(*text),
                                 source == FileLocation::DistantResources
                                     ? LanguageFileParser::LineEnds::kCrLfLfOrCr
                                     : LanguageFileParser::LineEnds::kCrLfOrLf,
-                                _texts, messages);
+                                *texts, messages);
+  _texts = std::move(texts);
   LogMessages(messages);
 
   _isLoaded = true;
@@ -160,17 +179,26 @@ void LanguageManager::LoadSystemOrPreferedLanguage() {
   const PreferenceStore* preferences = PreferenceStore::Current();
   const std::string key(kLanguageKey);
   if (!preferences || !preferences->HasKey(key)) {
-    const SystemInfo* system = SystemInfo::Current();
-    const bool french = system && system->SystemLanguage() == "French";
-    LoadLanguage(french ? Languages::french : Languages::english);
+    LoadSystemLanguage();
     return;
   }
   const std::string stored = preferences->GetString(key);
-  if (const auto language = LanguageFromName(stored)) {
+  const auto language = LanguageFromName(stored);
+  if (language && *language != Languages::none) {
     LoadLanguage(*language);
-  } else {
-    ReportMissingFile(stored);
+    return;
   }
+  // A value no version of the app wrote, or one edited by hand: loading nothing would leave
+  // every text blank on every launch, so the system's choice stands in and the value stays.
+  Log::Warning("The stored language \"" + Utf8Text::Repaired(stored) +
+               "\" is not a language of the app; the system language is used");
+  LoadSystemLanguage();
+}
+
+void LanguageManager::LoadSystemLanguage() {
+  const SystemInfo* system = SystemInfo::Current();
+  const bool french = system && system->SystemLanguage() == "French";
+  LoadLanguage(french ? Languages::french : Languages::english);
 }
 
 std::optional<std::string> LanguageManager::GetText(const std::string& key) const {
@@ -178,13 +206,13 @@ std::optional<std::string> LanguageManager::GetText(const std::string& key) cons
     Log::Warning("Languages are not loaded, please load the language before trying to access it");
     return std::nullopt;
   }
-  const auto it = _texts.find(key);
-  if (it == _texts.end()) return std::nullopt;
+  const auto it = _texts->find(key);
+  if (it == _texts->end()) return std::nullopt;
   return std::string(it->second);
 }
 
 void LanguageManager::ClearLanguages() {
-  _texts.clear();
+  _texts = std::make_shared<const Dictionary>();
   _isLoaded = false;
   Log::Info("Language cleared");
 }
@@ -213,6 +241,16 @@ Task LanguageManager::DownloadLanguageTask(Languages language, TextCallback succ
   if (!download.request || !download.request->Succeeded()) {
     if (errorCallback) errorCallback();
     Log::Error(DownloadError(download));
+    co_return;
+  }
+
+  // A 200 answer is not always a language file (an empty body, an error page, bytes that are
+  // not UTF-8): stored, it would blank every text, and with its version stored, for good. The
+  // old file and version stay instead, and the next start tries again.
+  if (const std::string refusal = WhyNotALanguageFile(download.request->Body()); !refusal.empty()) {
+    if (errorCallback) errorCallback();
+    Log::Error(download.url + " did not answer a language file: " + refusal +
+               "; the stored file is kept");
     co_return;
   }
 

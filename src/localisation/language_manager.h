@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,22 +45,25 @@ class LanguageManager : public Asset {
   std::string _serverUrl;
   const std::string _languageFileUrl = "Sentences/get/";
   const std::string _languagesVersionUrl = "Languages/getAllEnabled/";
-  Dictionary _texts;
+  // Never null. Each load or clear puts a new map in place and never changes one handed out.
+  std::shared_ptr<const Dictionary> _texts = std::make_shared<const Dictionary>();
   bool _isLoaded = false;
   const std::string _keySeparator = "=";
 
   // Makes `language` current from its downloaded file or its built-in resource.
   void LoadLanguage(Languages language);
-  // The stored "Language" preference, or without one the system language.
+  // The stored "Language" preference, or without one (or when it names no language of the
+  // app) the system language.
   void LoadSystemOrPreferedLanguage();
   void LoadCurrentLanguage() { LoadLanguage(_language); }
 
   // Nothing for a missing key, or before any load.
   std::optional<std::string> GetText(const std::string& key) const;
   void ClearLanguages();
-  // The live map, not a copy. Its keys and texts are views that last until the next load or
-  // ClearLanguages: a caller that keeps a text copies it.
-  Dictionary& GetDictionary() { return _texts; }
+  // The map of the loaded language, shared and not copied. Its keys and texts are views into
+  // it, so a later load leaves this one whole for as long as the caller holds it, rather than
+  // freeing the texts under the caller; the next call gives the new language.
+  std::shared_ptr<const Dictionary> GetDictionary() const { return _texts; }
   // Whether a downloaded file for `language` (a file name) is in the persistent data folder.
   bool LanguageFileExist(const std::string& language) const;
 
@@ -77,6 +81,7 @@ class LanguageManager : public Asset {
 
  private:
   void ReportMissingFile(std::string_view name) const;
+  void LoadSystemLanguage();
 };
 
 }  // namespace hv

@@ -99,9 +99,9 @@ LanguageVersionList LanguageVersionList::Parse(std::string_view body,
       warn(Where(i) + " repeats the language " + text);
       continue;
     }
-    std::int32_t version = 0;  // a missing version reads as 0
+    std::int32_t version = 0;  // a missing or null version reads as 0
     const auto value = item.find("version");
-    if (value != item.end() && !ReadVersion(*value, version)) {
+    if (value != item.end() && !value->is_null() && !ReadVersion(*value, version)) {
       warn(Where(i) + " (" + text +
            ") has a version that is not a 32-bit integer: " + Quote(*value));
       continue;

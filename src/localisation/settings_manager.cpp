@@ -4,8 +4,8 @@
 
 #include "content/save_manager.h"
 #include "localisation/language_manager.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
+#include "platform/scene/engine.h"
 #include "platform/storage/preference_store.h"
 #include "platform/system/log.h"
 #include "platform/toolkit/toggle.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/core/overlay.h"
 #include "platform/input/sensors.h"
-#include "platform/toolkit/overlay.h"
 
 namespace hv {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 
 namespace hv {
 namespace {

@@ -1,7 +1,7 @@
 #include "viewers/end_of_frame_fit.h"
 
 #include "platform/core/component.h"
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 #include "platform/toolkit/content_size_fitter.h"
 #include "platform/toolkit/layout_rebuilder.h"
 

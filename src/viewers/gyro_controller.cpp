@@ -2,31 +2,23 @@
 
 #include <string>
 
+#include "platform/core/overlay.h"
 #include "platform/core/rect.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/vector3.h"
 #include "platform/input/sensors.h"
+#include "platform/render/screen.h"
 #include "platform/system/log.h"
-#include "platform/toolkit/overlay.h"
-#include "platform/toolkit/screen.h"
 
 namespace hv {
 namespace {
 
 // A device without sensors reads as one at rest, so the view still shows, unturned.
-Quaternion Attitude() {
-  Sensors* sensors = Sensors::Current();
-  return sensors ? sensors->attitude() : Quaternion::Identity();
-}
+Quaternion Attitude() { return Sensors::Current()->attitude(); }
 
-bool GyroscopeOn() {
-  Sensors* sensors = Sensors::Current();
-  return sensors && sensors->gyroscope_enabled();
-}
+bool GyroscopeOn() { return Sensors::Current()->gyroscope_enabled(); }
 
-void SetGyroscopeOn(bool on) {
-  if (Sensors* sensors = Sensors::Current()) sensors->SetGyroscopeEnabled(on);
-}
+void SetGyroscopeOn(bool on) { Sensors::Current()->SetGyroscopeEnabled(on); }
 
 const char* FlagText(bool flag) { return flag ? "True" : "False"; }
 
@@ -45,7 +37,9 @@ void GyroController::ResetCameraPosition() {
 }
 
 void GyroController::OnActivate() {
-  if (!Sensors::Current()) Log::Warning("GyroController: no sensors, the view will not turn");
+  if (!Sensors::Current()->gyroscope_exists()) {
+    Log::Warning("GyroController: no gyroscope, the view will not turn");
+  }
   SetGyroscopeOn(true);
   AttachGyro();
 }
@@ -118,8 +112,7 @@ void GyroController::OnOverlay(Overlay& overlay) {
     return pressed;
   };
 
-  Sensors* sensors = Sensors::Current();
-  label("Orientation: " + (sensors ? sensors->screen_orientation() : std::string("Unknown")));
+  label("Orientation: " + Sensors::Current()->screen_orientation());
   label("Calibration: " + calibration.ToString());
   label("Camera base: " + cameraBase.ToString());
   label("input.gyro.attitude: " + Attitude().ToString());

@@ -6,9 +6,9 @@
 #include "platform/core/rect.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/rect_transform.h"
-#include "platform/toolkit/screen.h"
 
 namespace hv {
 namespace {

@@ -16,6 +16,17 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
+// Stops the loader at its first frame, which comes before the load task can resume.
+class LoaderStopper : public Component {
+  HV_KIND(LoaderStopper)
+
+ public:
+  SceneLoader* loader = nullptr;
+
+ protected:
+  void OnFirstFrame() override { loader->scene_object().SetActive(false); }
+};
+
 class SceneLoaderTest : public test::WorldTest {
  protected:
   SceneLoaderTest() {
@@ -23,12 +34,15 @@ class SceneLoaderTest : public test::WorldTest {
     Register("Main",
              [this](Scene& s) { loader = s.CreateRoot("Loader")->AddComponent<SceneLoader>(); });
     for (const char* name : {"Game", "Document"}) {
-      Register(name, [name](Scene& s) {
+      Register(name, [this, name](Scene& s) {
         SceneObject* root = s.CreateRoot(std::string(name) + " root");
         root->AddComponent<SceneInitializer>();
         root->CreateChild("Display");
+        if (stop == Stop::kDuringBuild) loader->scene_object().SetActive(false);
+        if (stop == Stop::kAtFirstFrame) root->AddComponent<LoaderStopper>()->loader = loader;
       });
     }
+    Register("Spare loader", [](Scene& s) { s.CreateRoot("Spare")->AddComponent<SceneLoader>(); });
     Load("Main");
     game = engine().assets().Create<ContentGame>("Game 1");
     game->_sceneName = "Game";
@@ -54,7 +68,17 @@ class SceneLoaderTest : public test::WorldTest {
     return scenes().GetSceneByName("Game")->root_objects()[0]->child(0);
   }
 
+  int GameCopies() {
+    int copies = 0;
+    for (Scene* scene : scenes().loaded_scenes()) copies += scene->name() == "Game";
+    return copies;
+  }
+
+  // When the game scene itself stops the loader, in the frame it comes in.
+  enum class Stop { kNo, kDuringBuild, kAtFirstFrame };
+
   struct Witness : Object{HV_KIND(Witness)} witness;
+  Stop stop = Stop::kNo;
   SceneLoader* loader = nullptr;
   ContentGame* game = nullptr;
   Trace trace;
@@ -173,6 +197,97 @@ TEST_F(SceneLoaderTest, SecondLoadDuringALoadStartsNoSecondTaskAndKeepsTheScene)
     loading_lines += line.find("is LOADING") != std::string::npos;
   EXPECT_EQ(loading_lines, 1);
   EXPECT_FALSE(log().Contains("unload"));
+}
+
+TEST_F(SceneLoaderTest, ALoadStoppedWithItsLoaderLeavesNoSceneAndDoesNotBlockTheNextLoad) {
+  struct Case {
+    const char* what;
+    Stop by_scene;  // kNo: the test stops the loader while the scene manager works on the load
+    bool destroy;   // else deactivated; a destroyed loader gives way to another one
+  };
+  for (Case c : {Case{"deactivated while loading", Stop::kNo, false},
+                 Case{"deactivated while its scene is built", Stop::kDuringBuild, false},
+                 Case{"deactivated when its scene is in", Stop::kAtFirstFrame, false},
+                 Case{"destroyed while loading", Stop::kNo, true}}) {
+    SCOPED_TRACE(c.what);
+    scenes().SetLoadTime("Game", 0.05);
+    stop = c.by_scene;
+    StartLoad();
+    Step();
+    EXPECT_EQ(game->_currentState, Content::State::LOADING);
+    if (c.by_scene == Stop::kNo) {
+      if (c.destroy) {
+        loader->scene_object().Destroy();
+      } else {
+        loader->scene_object().SetActive(false);
+      }
+    }
+    Step(5);
+    EXPECT_EQ(game->_currentState, Content::State::NOT_LOADED);
+    EXPECT_EQ(GameCopies(), 0) << "nobody would keep the scene";
+    EXPECT_TRUE(log().Contains(LogLevel::Warning,
+                               "SCENE_LOADER: content [Game] is NOT_LOADED: "
+                               "its load stopped with the scene loader"));
+
+    stop = Stop::kNo;
+    if (c.destroy) {
+      Load("Spare loader");
+    } else {
+      loader->scene_object().SetActive(true);
+    }
+    SceneLoader* next = SceneLoader::Instance();
+    ASSERT_NE(next, nullptr);
+    next->LoadSceneAsyncAdditive(game, nullptr, nullptr);
+    Step(5);
+    EXPECT_EQ(game->_currentState, Content::State::LOADED) << "the content loads again";
+    EXPECT_EQ(next->loaded_scenes(), (std::vector<Content*>{game}));
+    EXPECT_EQ(GameCopies(), 1);
+    next->Unload(game);
+    Step();
+    if (c.destroy) {
+      scenes().UnloadSceneAsync("Spare loader");
+      Step();
+      break;  // the fixture's loader is gone
+    }
+  }
+}
+
+TEST_F(SceneLoaderTest, ARefusedLoadDoesNotBlockTheNextOne) {
+  // An inactive loader cannot run a load.
+  loader->scene_object().SetActive(false);
+  StartLoad();
+  EXPECT_TRUE(trace.empty());
+  EXPECT_EQ(game->_currentState, Content::State::NOT_LOADED);
+  EXPECT_TRUE(log().Contains(LogLevel::Warning,
+                             "SCENE_LOADER: content [Game] is not loaded: "
+                             "the scene loader is not active"));
+  loader->scene_object().SetActive(true);
+  StartLoad();
+  Step();
+  EXPECT_EQ(game->_currentState, Content::State::LOADED);
+  loader->Unload(game);
+  Step();
+
+  // The scene manager refuses a scene it does not know; the events still pair up.
+  trace.clear();
+  game->_sceneName = "Missing";
+  StartLoad();
+  Step(2);
+  EXPECT_EQ(game->_currentState, Content::State::NOT_LOADED);
+  EXPECT_TRUE(loader->loaded_scenes().empty());
+  ASSERT_EQ(trace.size(), 4u);
+  EXPECT_EQ(trace.back().rfind("OnLoadEnd Game", 0), 0u);
+  game->_sceneName = "Game";
+  StartLoad();
+  Step();
+  EXPECT_EQ(game->_currentState, Content::State::LOADED);
+}
+
+TEST_F(SceneLoaderTest, ShowingOrHidingNoContentIsLoggedAndSkipped) {
+  loader->Activate(static_cast<Content*>(nullptr));
+  loader->ToggleScene(static_cast<Content*>(nullptr), false);
+  EXPECT_EQ(log().Lines(), (Trace{"[warning] SCENE_LOADER: no content to activate",
+                                  "[warning] SCENE_LOADER: no content to show or hide"}));
 }
 
 TEST_F(SceneLoaderTest, LoadingTwiceOrNothingIsSilent) {

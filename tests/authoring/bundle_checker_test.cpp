@@ -31,6 +31,17 @@ TEST(BundleCheckerTest, ASoundBundlePasses) {
   EXPECT_TRUE(problems.empty()) << Describe(problems);
 }
 
+// Editors save files with one: the first key is found all the same.
+TEST(BundleCheckerTest, AByteOrderMarkIsNoPartOfTheFirstKey) {
+  TemporaryFolder folder;
+  SmallBundle bundle;
+  bundle.french() = "\xEF\xBB\xBF" + bundle.french();
+  bundle.english() = "\xEF\xBB\xBF" + bundle.english();
+  bundle.WriteTo(folder);
+  BundleProblems problems = CheckFolder(folder);
+  EXPECT_TRUE(problems.empty()) << Describe(problems);
+}
+
 TEST(BundleCheckerTest, CatchesEachKindOfFault) {
   struct Case {
     const char* what;
@@ -72,6 +83,16 @@ TEST(BundleCheckerTest, CatchesEachKindOfFault) {
        [](SmallBundle& b) { b.french() += "p1_name=encore\n"; },
        nothing,
        {"resources/Languages/french.txt", "lines", "\"p1_name\" 2 times"}},
+      {"key defined twice, the first after a byte order mark",
+       [](SmallBundle& b) {
+         b.french() = "\xEF\xBB\xBF" + b.french().substr(0, b.french().find('\n') + 1) + b.french();
+       },
+       nothing,
+       {"resources/Languages/french.txt", "lines 1, 2", " 2 times"}},
+      {"invalid UTF-8",
+       [](SmallBundle& b) { b.english() = "# caf\xE9\n" + b.english() + "p1_extra=caf\xC3\n"; },
+       nothing,
+       {"resources/Languages/english.txt", "lines 1, ", "is not UTF-8 text"}},
       {"language file missing",
        keep,
        [](const TemporaryFolder& f) {

@@ -34,6 +34,7 @@ TEST(BundleLoaderTest, ReadsEveryFieldOfAValidBundle) {
   EXPECT_EQ(bundle.server.address, "http://127.0.0.1:8080/");
   EXPECT_EQ(bundle.server.connect_timeout_seconds, 10);  // defaults when not given
   EXPECT_EQ(bundle.server.total_timeout_seconds, 30);
+  EXPECT_EQ(bundle.server.max_download_bytes, 32 << 20);
   EXPECT_EQ(bundle.languages.directory, "Languages/");
   EXPECT_EQ(bundle.languages.initial, "french");
   EXPECT_EQ(bundle.languages.versions,
@@ -160,6 +161,10 @@ TEST(BundleLoaderTest, ReportsEachFaultWithItsPath) {
          v["server"]["total_timeout_seconds"] = 20;
        },
        "server.connect_timeout_seconds", "total_timeout_seconds"},
+      {"download size cap too small", [](json& v) { v["server"]["max_download_bytes"] = 1000; },
+       "server.max_download_bytes", "outside 1024 to 1073741824"},
+      {"download size cap not whole", [](json& v) { v["server"]["max_download_bytes"] = 2048.5; },
+       "server.max_download_bytes", "whole number"},
       {"bad colour", [](json& v) { v["colours"]["default_button"] = "#12345"; },
        "colours.default_button", "#RRGGBB"},
       {"hotspot not an object",

@@ -62,6 +62,27 @@ TEST_F(ContentTest, OpenThenExitLeavesItVisitedAndLoadedAndLogsTheAssetName) {
   EXPECT_TRUE(log().Contains("Exit: Intro 3"));
 }
 
+TEST_F(ContentTest, WithoutASceneLoaderEachOperationIsLoggedAndSkipped) {
+  auto* intro = engine().assets().Create<ContentIntroduction>("Intro 3");
+  intro->_sceneName = "Introduction";
+  engine().assets().ActivateAll();
+  scenes().GetSceneByName("Main")->root_objects()[0]->Destroy();
+  log().Clear();
+  intro->Load();
+  intro->Open();
+  intro->Exit();
+  intro->Unload();
+  EXPECT_TRUE(intro->_visited) << "opening still marks it visited";
+  EXPECT_EQ(intro->_currentState, Content::State::NOT_LOADED);
+  for (const char* operation :
+       {"Load of Intro 3", "Opening Intro 3", "Exit of Intro 3", "Unload of Intro 3"}) {
+    EXPECT_TRUE(log().Contains(
+        LogLevel::Error,
+        std::string(operation) + ": no active SceneLoader in the loaded scenes, skipped"))
+        << operation;
+  }
+}
+
 TEST_F(ContentTest, ActivationClearsTheRunTimeState) {
   auto* intro = engine().assets().Create<ContentIntroduction>("Intro");
   intro->_visited = true;

@@ -11,9 +11,9 @@
 #include "authoring/demo_bundle.h"
 #include "e2e/in_process_run.h"
 #include "platform/backends/desktop/desktop_preference_store.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/static_event_registry.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "support/temp_folder.h"
 

@@ -6,6 +6,9 @@
 
 #include <array>
 #include <cerrno>
+#include <string_view>
+
+extern char** environ;
 
 namespace hv::test {
 
@@ -26,6 +29,19 @@ VisitOutcome RunVisitProgram(const std::vector<std::string>& arguments, const st
   std::vector<char*> argv;
   for (std::string& argument : argv_text) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  // The runs take their system language from the locale: pinned, so that what they print is
+  // the same on every machine. Made before the fork, as the child may only exec.
+  std::vector<std::string> environment_text = {"LC_ALL=en_GB.UTF-8"};
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string_view text(*variable);
+    if (!text.starts_with("LC_ALL=") && !text.starts_with("LC_MESSAGES=") &&
+        !text.starts_with("LANG=")) {
+      environment_text.emplace_back(text);
+    }
+  }
+  std::vector<char*> environment;
+  for (std::string& variable : environment_text) environment.push_back(variable.data());
+  environment.push_back(nullptr);
 
   const pid_t child = fork();
   if (child == 0) {
@@ -36,7 +52,7 @@ VisitOutcome RunVisitProgram(const std::vector<std::string>& arguments, const st
     close(to_child[1]);
     close(from_child[0]);
     close(from_child[1]);
-    execv(argv[0], argv.data());
+    execve(argv[0], argv.data(), environment.data());
     _exit(127);
   }
   close(to_child[0]);

@@ -208,6 +208,49 @@ TEST_F(LanguageDownloaderTest, OneOfTwoDownloadsFailsAndBothFinishFirst) {
   EXPECT_FALSE(panel_->active_self());
 }
 
+// A 200 answer that is no language file must not replace the stored one: it would blank every
+// text, and with its version stored, for good. Refused, it counts as a failed download.
+TEST_F(LanguageDownloaderTest, AnAnswerThatIsNoLanguageFileKeepsTheStoredOne) {
+  struct Case {
+    const char* name;
+    std::string body;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {"empty", "", "it has no entry"},
+      {"only comments and blank lines", "# nothing yet\r\n\r\n", "it has no entry"},
+      {"an error page", "<html><body>Service unavailable</body></html>", "it has no entry"},
+      {"not UTF-8", "a=1\rb=2\nk=caf\xE9\n", "line 3 is not UTF-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server_.SetVersionList(R"({"languages":[{"name":"english","version":8}]})");
+    server_.SetLanguageFile("english", c.body);
+    preferences_.SetInt("english", 7);
+    PutDownloaded("english", "k=kept\n");
+    Start();
+    ASSERT_TRUE(RunCheck());
+    EXPECT_TRUE(log().Contains(LogLevel::Error, server_.BaseUrl() + "Sentences/get/english" +
+                                                    " did not answer a language file: " + c.why +
+                                                    "; the stored file is kept"));
+    EXPECT_EQ(Read(DownloadedFile("english")), "k=kept\n");
+    EXPECT_EQ(preferences_.GetInt("english", -1), 7);
+    EXPECT_EQ(TextOf("k"), "kept");
+    EXPECT_EQ(Loads(), 1);
+    EXPECT_FALSE(panel_->active_self());
+  }
+}
+
+// A file stored before these checks, with bytes that are not UTF-8, still loads, offline too.
+TEST_F(LanguageDownloaderTest, AStoredFileWithBadBytesStillLoadsOffline) {
+  manager_._serverUrl = "http://127.0.0.1:1/";
+  PutDownloaded("english", "k=caf\xE9\n");
+  Start();
+  ASSERT_TRUE(RunCheck());
+  EXPECT_EQ(TextOf("k"), "caf\uFFFD");
+  EXPECT_TRUE(log().Contains(LogLevel::Warning, "Invalid UTF-8 on line 1 of the language file"));
+}
+
 TEST_F(LanguageDownloaderTest, VersionListsThatOfferNothingUsable) {
   struct Case {
     const char* name;

@@ -52,11 +52,14 @@ TEST(LanguageFileParserTest, GrammarIsTheSameForBothSources) {
        "titre=Ch\xC3\xA2teau \xE2\x80\x94 vue",
        {{"titre", "Ch\xC3\xA2teau \xE2\x80\x94 vue"}}},
       {"a NUL byte is ordinary text", "k=a\0b"s, {{"k", "a\0b"s}}},
-      // Nothing is trimmed, so a byte order mark belongs to the first key like any other byte.
-      {"byte order mark stays in the first key",
-       "\xEF\xBB\xBFk=v\nx=1",
-       {{"\xEF\xBB\xBFk", "v"}, {"x", "1"}}},
-      {"byte order mark hides a first-line comment", "\xEF\xBB\xBF#c=1", {{"\xEF\xBB\xBF#c", "1"}}},
+      // Editors save files with a byte order mark: it is no part of the first key or comment,
+      // but one anywhere else is ordinary text.
+      {"byte order mark skipped", "\xEF\xBB\xBFk=v\nx=1", {{"k", "v"}, {"x", "1"}}},
+      {"byte order mark before a comment", "\xEF\xBB\xBF#c=1", {}},
+      {"byte order mark alone", "\xEF\xBB\xBF", {}},
+      {"byte order mark only at the start",
+       "k=v\n\xEF\xBB\xBFx=1",
+       {{"k", "v"}, {"\xEF\xBB\xBFx", "1"}}},
   };
   for (const auto& c : cases) {
     for (const LineEnds mode : {kFolder, kResource}) {
@@ -149,6 +152,26 @@ TEST(LanguageFileParserTest, FirstOccurrenceWinsAndEachLaterOneIsReportedInOrder
       {Level::kWarning, "Duplicated key: b"},
   };
   EXPECT_EQ(result.messages, expected);
+}
+
+// Bad bytes never get into a text: each is replaced and its line reported, counted the way the
+// source cuts lines. Whatever else the line holds reads as in a valid file.
+TEST(LanguageFileParserTest, InvalidUtf8IsReplacedAndReportedWithItsLine) {
+  const std::string file = "a=1\rb=\xC0\xAF\nb=2\n\xED\xA0\x80k=\xF4\x90\x80\x80|\xE2\x82";
+  const auto line = [](int n) {
+    return LanguageFileParser::Message{
+        Level::kWarning,
+        "Invalid UTF-8 on line " + std::to_string(n) + " of the language file, shown as U+FFFD"};
+  };
+  const auto folder = LanguageFileParser::Parse(file, kFolder);
+  EXPECT_EQ(folder.texts, (Dictionary{{"a", "1"}, {"b", "\uFFFD"}, {"\uFFFDk", "\uFFFD|\uFFFD"}}));
+  EXPECT_EQ(folder.messages,
+            (std::vector{line(2), {Level::kWarning, "Duplicated key: b"}, line(4)}));
+
+  const auto resource = LanguageFileParser::Parse(file, kResource);
+  EXPECT_EQ(resource.texts,
+            (Dictionary{{"a", "1\rb=\uFFFD"}, {"b", "2"}, {"\uFFFDk", "\uFFFD|\uFFFD"}}));
+  EXPECT_EQ(resource.messages, (std::vector{line(1), line(3)}));
 }
 
 TEST(LanguageFileParserTest, ParseIntoFillsTheCallersMapAndAppendsMessages) {

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "localisation/localisation_fixture.h"
@@ -18,7 +20,7 @@ using Texts = std::map<std::string, std::string>;
 
 class LanguageManagerTest : public test::LocalisationTest {
  protected:
-  Texts Loaded() const { return Texts(manager_._texts.begin(), manager_._texts.end()); }
+  Texts Loaded() const { return Texts(manager_._texts->begin(), manager_._texts->end()); }
   std::vector<std::string> Warnings() {
     std::vector<std::string> out;
     for (const auto& entry : log().Entries()) {
@@ -69,6 +71,14 @@ TEST_F(LanguageManagerTest, GrammarOfBothSources) {
        {{"K", "1"}, {"k", "2"}},
        {{"K", "1"}, {"k", "2"}},
        {}},
+      {"byte order mark", "\xEF\xBB\xBFk=v\r\n", {{"k", "v"}}, {{"k", "v"}}, {}},
+      {"invalid UTF-8 shown as U+FFFD",
+       "a=1\nb=\xFF\\n\xFF\r\nc=caf\xC3\n\xE9=\xC3\xA9\n#\xFF=\n",
+       {{"a", "1"}, {"b", "\uFFFD\n\uFFFD"}, {"c", "caf\uFFFD"}, {"\uFFFD", "\u00E9"}},
+       {{"a", "1"}, {"b", "\uFFFD\n\uFFFD"}, {"c", "caf\uFFFD"}, {"\uFFFD", "\u00E9"}},
+       {"Invalid UTF-8 on line 2 of the language file, shown as U+FFFD",
+        "Invalid UTF-8 on line 3 of the language file, shown as U+FFFD",
+        "Invalid UTF-8 on line 4 of the language file, shown as U+FFFD"}},
   };
   for (const GrammarCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,7 +177,7 @@ TEST_F(LanguageManagerTest, WithoutDirectoryOnlyAFileAtTheFolderRootLoads) {
   log().Clear();
   manager_.LoadLanguage(Languages::french);
   EXPECT_TRUE(log().Contains(LogLevel::Error, "No language file for FRENCH in DistantResources"));
-  EXPECT_TRUE(manager_._texts.empty());
+  EXPECT_TRUE(manager_._texts->empty());
   EXPECT_TRUE(manager_._isLoaded);
   EXPECT_EQ(manager_._language, Languages::english);
   log().Clear();
@@ -186,18 +196,27 @@ TEST_F(LanguageManagerTest, AnIndexThatNamesNoLanguageChangesNothing) {
 struct ChoiceCase {
   const char* stored;  // nullptr: no "Language" preference
   const char* system;
-  const char* expected;  // key "name" of the loaded file; nullptr: nothing loaded
+  const char* expected;  // key "name" of the loaded file
+  bool stored_refused = false;
 };
 
 TEST_F(LanguageManagerTest, PreferenceOverridesTheSystemLanguage) {
   PutResource("french", "name=french\n");
   PutResource("english", "name=english\n");
   const std::vector<ChoiceCase> cases = {
-      {nullptr, "French", "french"},   {nullptr, "German", "english"},
-      {nullptr, "Spanish", "english"}, {nullptr, "English", "english"},
-      {nullptr, "Unknown", "english"}, {"english", "French", "english"},
-      {"french", "English", "french"}, {"French", nullptr, nullptr},
-      {"../../x", "French", nullptr},
+      {nullptr, "French", "french"},
+      {nullptr, "German", "english"},
+      {nullptr, "Spanish", "english"},
+      {nullptr, "English", "english"},
+      {nullptr, "Unknown", "english"},
+      {"english", "French", "english"},
+      {"french", "English", "french"},
+      // A stored value that names no language of the app gives way to the system language.
+      {"French", "French", "french", true},
+      {"French", "English", "english", true},
+      {"../../x", "French", "french", true},
+      {"none", "English", "english", true},
+      {"", "French", "french", true},
   };
   for (const ChoiceCase& c : cases) {
     SCOPED_TRACE(std::string(c.stored ? c.stored : "no preference") + " / " +
@@ -211,13 +230,12 @@ TEST_F(LanguageManagerTest, PreferenceOverridesTheSystemLanguage) {
     if (c.system) system_.SetSystemLanguage(c.system);
     log().Clear();
     manager_.LoadSystemOrPreferedLanguage();
-    if (c.expected) {
-      EXPECT_EQ(TextOf("name"), c.expected);
-    } else {
-      EXPECT_FALSE(manager_._isLoaded);
-      EXPECT_EQ(log().Entries().size(), 1u);
-      EXPECT_TRUE(log().Contains(LogLevel::Error, "No language file for "));
-    }
+    EXPECT_EQ(TextOf("name"), c.expected);
+    EXPECT_EQ(log().Contains(LogLevel::Warning,
+                             "The stored language \"" + std::string(c.stored ? c.stored : "") +
+                                 "\" is not a language of the app; the system language is used"),
+              c.stored_refused);
+    EXPECT_FALSE(log().Contains(LogLevel::Error, ""));
   }
 }
 
@@ -241,19 +259,24 @@ TEST_F(LanguageManagerTest, LookupsBeforeLoadingAndAfterClearing) {
   EXPECT_FALSE(manager_.GetText("missing").has_value());
   EXPECT_TRUE(log().Entries().empty());
 
-  // The dictionary is the live map: a later load shows through the same reference.
-  LanguageManager::Dictionary& live = manager_.GetDictionary();
-  PutResource("french", "other=w\n");
+  // A dictionary handed out keeps its texts whole through later loads and clears; the next
+  // call gives the new language.
+  const std::shared_ptr<const LanguageManager::Dictionary> held = manager_.GetDictionary();
+  const std::string_view held_text = held->at("k");
+  PutResource("french", "other=" + std::string(200, 'w') + "\n");
   manager_.LoadLanguage(Languages::french);
-  EXPECT_EQ(live.size(), 1u);
-  EXPECT_EQ(live.at("other"), "w");
+  EXPECT_EQ(held_text, "v");
+  EXPECT_EQ(held->size(), 1u);
+  EXPECT_EQ(manager_.GetDictionary()->at("other"), std::string(200, 'w'));
+  EXPECT_FALSE(manager_.GetDictionary()->contains("k"));
 
   int raised = 0;
   LanguageManager::OnLanguageUpdate.Subscribe(nullptr, 1, [&](Languages) { ++raised; });
   manager_.ClearLanguages();
   LanguageManager::OnLanguageUpdate.Unsubscribe(nullptr, 1);
   EXPECT_EQ(raised, 0);
-  EXPECT_TRUE(live.empty());
+  EXPECT_TRUE(manager_.GetDictionary()->empty());
+  EXPECT_EQ(held_text, "v");
   EXPECT_FALSE(manager_._isLoaded);
   EXPECT_TRUE(log().Contains(LogLevel::Info, "Language cleared"));
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/capturing_log_sink.h"
 #include "platform/system/scoped_log_sink.h"

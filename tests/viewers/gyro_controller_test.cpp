@@ -336,7 +336,7 @@ TEST_F(GyroControllerTest, WithoutSensorsTheViewHoldsStillAndSaysSo) {
   sensors_.reset();
   MakeCamera(Quaternion::Euler(0, 90, 0));
   Show();
-  EXPECT_TRUE(log().Contains(LogLevel::Warning, "no sensors"));
+  EXPECT_TRUE(log().Contains(LogLevel::Warning, "no gyroscope"));
   const Quaternion shown = camera_rotation();
   Step(10);
   EXPECT_TRUE(Quaternion::SameRotation(camera_rotation(), shown));

@@ -27,7 +27,8 @@ class AudioOutput {
   // Seconds into the clip; 0 for an unknown voice.
   virtual double VoicePosition(VoiceId voice) const = 0;
 
-  // The installed output, nullptr until the composition root installs one. Not owned.
+  // The installed service; until the composition root installs one, and after
+  // Install(nullptr), a NullAudioOutput that plays nothing. Never null; not owned.
   static AudioOutput* Current();
   static void Install(AudioOutput* output);
 

@@ -24,10 +24,6 @@ void AudioSource::Play() {
     return;
   }
   AudioOutput* output = AudioOutput::Current();
-  if (!output) {
-    Log::Warning("No audio output: " + scene_object().name() + " stays silent");
-    return;
-  }
   if (paused_ && Output()) {
     paused_ = false;
     output->ResumeVoice(voice_);

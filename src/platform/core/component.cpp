@@ -1,6 +1,6 @@
 #include "platform/core/component.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/frame_loop.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/task_scheduler.h"
 #include "platform/system/log.h"
@@ -31,11 +31,11 @@ void Component::Refresh() {
   bool should = created_ && enabled_ && owner_->active_in_hierarchy() && !destroyed();
   if (should && !activated_) {
     activated_ = true;
-    Engine::Current().OnComponentActivated(*this);
+    FrameLoop::Current().OnComponentActivated(*this);
     OnActivate();
   } else if (!should && activated_) {
     activated_ = false;
-    Engine::Current().OnComponentDeactivated(*this);
+    FrameLoop::Current().OnComponentDeactivated(*this);
     OnDeactivate();
     StopAllTasks();
   }
@@ -45,7 +45,7 @@ void Component::Destroy() {
   if (destroyed()) return;
   if (activated_) {
     activated_ = false;
-    Engine::Current().OnComponentDeactivated(*this);
+    FrameLoop::Current().OnComponentDeactivated(*this);
     OnDeactivate();
     StopAllTasks();
   }
@@ -61,7 +61,7 @@ TaskHandle Component::StartTask(Task task) {
     Log::Warning("cannot start a task on the inactive component " + ToString());
     return {};
   }
-  return TaskHandle(Engine::Current().tasks().Start(std::move(task), this));
+  return TaskHandle(FrameLoop::Current().tasks().Start(std::move(task), this));
 }
 
 void Component::StopAllTasks() {
@@ -69,7 +69,7 @@ void Component::StopAllTasks() {
   tasks_.clear();
   for (auto& task : tasks) {
     task->owner = nullptr;
-    Engine::Current().tasks().Stop(task);
+    FrameLoop::Current().tasks().Stop(task);
   }
 }
 

@@ -11,7 +11,7 @@ namespace hv {
 
 class SceneObject;
 class Overlay;
-class Engine;
+class FrameLoop;
 
 // Behaviour attached to a scene object. The engine drives it through the lifecycle hooks:
 // creation once, when the object is first active in the hierarchy; activation and deactivation
@@ -49,7 +49,7 @@ class Component : public Object {
 
  private:
   friend class SceneObject;
-  friend class Engine;
+  friend class FrameLoop;
   friend class TaskScheduler;
 
   // Brings the lifecycle in line with whether this component should now be active.

@@ -38,11 +38,12 @@ class Object {
   std::shared_ptr<const bool> alive_const_;
 };
 
-// Declares the kind of a concrete class.
-#define HV_KIND(Name)                                      \
- public:                                                   \
-  std::string_view kind() const override { return #Name; } \
-                                                           \
+// Declares the kind of a concrete class; KindName() gives it without an instance.
+#define HV_KIND(Name)                                            \
+ public:                                                         \
+  static constexpr std::string_view KindName() { return #Name; } \
+  std::string_view kind() const override { return KindName(); }  \
+                                                                 \
  private:
 
 }  // namespace hv

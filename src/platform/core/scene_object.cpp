@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
+#include "platform/core/frame_loop.h"
 #include "platform/core/scene.h"
+#include "platform/system/log.h"
 
 namespace hv {
 
@@ -55,7 +56,15 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
 }
 
 void SceneObject::SetParent(SceneObject* new_parent) {
-  if (new_parent == parent_ || new_parent == this) return;
+  if (new_parent == parent_) return;
+  // Under itself or its own subtree the object would own its owner: the subtree would leave
+  // the scene and never be freed.
+  for (const SceneObject* up = new_parent; up; up = up->parent_) {
+    if (up != this) continue;
+    Log::Warning("SetParent: " + name() + " cannot go under " + new_parent->name() +
+                 ": that would put it inside itself; it stays where it is");
+    return;
+  }
   std::unique_ptr<SceneObject> self =
       parent_ ? parent_->DetachChild(this) : (scene_ ? scene_->DetachRoot(this) : nullptr);
   if (!self) return;
@@ -134,7 +143,7 @@ void SceneObject::Destroy() {
   RefreshHierarchy();
   active_self_ = was_self_active;
   DestroyTree();
-  if (Engine* engine = Engine::CurrentOrNull()) engine->RequestCollect();
+  if (FrameLoop* loop = FrameLoop::CurrentOrNull()) loop->RequestCollect();
 }
 
 void SceneObject::DestroyTree() {

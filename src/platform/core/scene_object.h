@@ -38,6 +38,7 @@ class SceneObject : public Object {
     return index < children_.size() ? children_[index].get() : nullptr;
   }
   // Moves this object under `new_parent` (nullptr: a root of its scene), last among siblings.
+  // Refused, with a warning, when `new_parent` is this object or lies inside it.
   void SetParent(SceneObject* new_parent);
   int sibling_index() const;
   void SetSiblingIndex(int index);
@@ -113,7 +114,7 @@ class SceneObject : public Object {
  private:
   friend class Scene;
   friend class Component;
-  friend class Engine;
+  friend class FrameLoop;
 
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool include_inactive) const {

@@ -18,7 +18,8 @@ class Pointer {
   virtual bool released_this_frame() const = 0;
   virtual bool held() const = 0;
 
-  // The installed pointer, nullptr until the composition root installs one. Not owned.
+  // The installed service; until the composition root installs one, and after
+  // Install(nullptr), a NullPointer that is never pressed. Never null; not owned.
   static Pointer* Current();
   static void Install(Pointer* pointer);
 };

@@ -26,7 +26,8 @@ class Sensors {
   // "Portrait", "PortraitUpsideDown", "LandscapeLeft", "LandscapeRight" or "Unknown".
   virtual std::string screen_orientation() const = 0;
 
-  // The installed sensors, nullptr until the composition root installs them. Not owned.
+  // The installed service; until the composition root installs one, and after
+  // Install(nullptr), NullSensors: no sensor at all. Never null; not owned.
   static Sensors* Current();
   static void Install(Sensors* sensors);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -29,8 +30,14 @@ class HttpClient : public FrameService {
   }
   double ConnectTimeout() const { return connect_timeout_; }
   double TotalTimeout() const { return total_timeout_; }
+  // The download size cap: an answer whose body is longer fails with TooLargeError(), so that a
+  // broken server cannot exhaust memory. For requests started afterwards.
+  void SetMaxBodyBytes(std::size_t bytes) { max_body_bytes_ = bytes; }
+  std::size_t MaxBodyBytes() const { return max_body_bytes_; }
+  static constexpr std::size_t kDefaultMaxBodyBytes = 32u << 20;
 
-  // The installed service, nullptr until the composition root installs one. Not owned.
+  // The installed service; until the composition root installs one, and after
+  // Install(nullptr), a NullHttpClient that fails every request. Never null; not owned.
   static HttpClient* Current();
   static void Install(HttpClient* client);
 
@@ -38,10 +45,12 @@ class HttpClient : public FrameService {
   // Sets the result of `request`; an HTTP status of 400 or more makes it an error.
   static void Answer(HttpRequest& request, int status, std::string body);
   static void Fail(HttpRequest& request, std::string error);
+  static std::string TooLargeError(std::size_t max_body_bytes);
 
  private:
   double connect_timeout_ = 10;
   double total_timeout_ = 30;
+  std::size_t max_body_bytes_ = kDefaultMaxBodyBytes;
 };
 
 }  // namespace hv

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 #include "platform/system/log.h"
 
 namespace hv {
@@ -62,6 +62,19 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
   double seconds = it == load_times_.end() ? 0.0 : it->second;
   pending_loads_.push_back({operation, engine_.clock().real_time_precise() + seconds});
   return operation;
+}
+
+bool SceneManager::CancelLoad(const SceneLoadOperation& operation) {
+  if (&operation == building_) {
+    building_cancelled_ = true;
+    return true;
+  }
+  auto it = std::find_if(pending_loads_.begin(), pending_loads_.end(),
+                         [&](const PendingLoad& p) { return p.operation.get() == &operation; });
+  if (it == pending_loads_.end()) return false;
+  it->operation->Complete(nullptr, true);
+  pending_loads_.erase(it);
+  return true;
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
@@ -132,7 +145,14 @@ void SceneManager::OnFrameStart() {
         pending_loads_.push_back(std::move(load));
         continue;
       }
+      building_ = load.operation.get();
+      building_cancelled_ = false;
       Scene* scene = Build(load.operation->scene_name());
+      building_ = nullptr;
+      if (building_cancelled_ && scene) {
+        Remove(scene);
+        scene = nullptr;
+      }
       load.operation->Complete(scene, scene == nullptr);
     }
   }

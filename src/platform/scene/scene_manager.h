@@ -35,6 +35,10 @@ class SceneManager {
   // Builds and activates the scene within the call. Unknown names log an error and give null.
   Scene* LoadScene(const std::string& name, LoadMode mode = LoadMode::kAdditive);
   std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
+  // Calls off an asynchronous load that has not completed: its operation ends as failed and
+  // no scene stays (one called off while it is being built is taken out again at once).
+  // False, and no change, once the load has completed.
+  bool CancelLoad(const SceneLoadOperation& operation);
   // Null when no scene of that name is loaded.
   std::shared_ptr<SceneLoadOperation> UnloadSceneAsync(const std::string& name);
 
@@ -101,6 +105,8 @@ class SceneManager {
   Scene* active_ = nullptr;
   std::vector<PendingLoad> pending_loads_;
   std::vector<PendingUnload> pending_unloads_;
+  const SceneLoadOperation* building_ = nullptr;  // the asynchronous load being built now
+  bool building_cancelled_ = false;
   int unused_asset_releases_ = 0;
 };
 

@@ -32,7 +32,8 @@ class DataFolder {
   // Creates the directory and any missing parents; succeeds when it exists already.
   virtual StorageResult CreateDirectory(const std::string& path) = 0;
 
-  // The installed service, nullptr until the composition root installs one. Not owned.
+  // The installed service; until the composition root installs one, and after
+  // Install(nullptr), a NullDataFolder that refuses every change. Never null; not owned.
   static DataFolder* Current();
   static void Install(DataFolder* folder);
 

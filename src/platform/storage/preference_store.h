@@ -20,7 +20,8 @@ class PreferenceStore {
   virtual void SetString(const std::string& key, const std::string& value) = 0;
   virtual void DeleteKey(const std::string& key) = 0;
 
-  // The installed service, nullptr until the composition root installs one. Not owned.
+  // The installed service; until the composition root installs one, and after
+  // Install(nullptr), a NullPreferenceStore that keeps nothing. Never null; not owned.
   static PreferenceStore* Current();
   static void Install(PreferenceStore* store);
 };

@@ -2,12 +2,18 @@
 
 #include <filesystem>
 
+#include "platform/storage/memory_resource_store.h"
+
 namespace hv {
 namespace {
 constinit ResourceStore* g_current = nullptr;
 }  // namespace
 
-ResourceStore* ResourceStore::Current() { return g_current; }
+ResourceStore* ResourceStore::Current() {
+  // Built on first use and never destroyed, so a service asked for during exit still answers.
+  static MemoryResourceStore* const fallback = new MemoryResourceStore();
+  return g_current ? g_current : fallback;
+}
 
 void ResourceStore::Install(ResourceStore* store) { g_current = store; }
 

@@ -14,7 +14,8 @@ class ResourceStore {
 
   virtual std::optional<std::string> Load(const std::string& path) const = 0;
 
-  // The installed service, nullptr until the composition root installs one. Not owned.
+  // The installed service; until the composition root installs one, and after
+  // Install(nullptr), an empty MemoryResourceStore. Never null; not owned.
   static ResourceStore* Current();
   static void Install(ResourceStore* store);
 

@@ -14,7 +14,8 @@ class SystemInfo {
   virtual std::string AppVersion() const = 0;
   virtual bool IsDevelopmentBuild() const = 0;
 
-  // The installed service, nullptr until the composition root installs one. Not owned.
+  // The installed service; until the composition root installs one, and after
+  // Install(nullptr), a NullSystemInfo. Never null; not owned.
   static SystemInfo* Current();
   static void Install(SystemInfo* info);
 };

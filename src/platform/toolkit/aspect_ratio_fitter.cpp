@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/scene_object.h"
+#include "platform/render/screen.h"
 #include "platform/toolkit/rect_transform.h"
-#include "platform/toolkit/screen.h"
 
 namespace hv {
 

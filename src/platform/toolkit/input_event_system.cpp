@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/input/pointer.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/toolkit/hit_tester.h"
 #include "platform/toolkit/pointer_handlers.h"
@@ -78,7 +78,6 @@ void InputEventSystem::OnFrame() {
   auto* module = scene_object().GetComponent<PointerInputModule>();
   if (!module || !module->IsActiveAndEnabled()) return;
   Pointer* pointer = Pointer::Current();
-  if (!pointer) return;
   if (pointer->pressed_this_frame()) Press(pointer->press_position());
   Move(pointer->position());
   if (pointer->released_this_frame() && pressing_) Release(pointer->position());

@@ -1,7 +1,7 @@
 #include "platform/toolkit/rect_transform.h"
 
 #include "platform/core/scene_object.h"
-#include "platform/toolkit/screen.h"
+#include "platform/render/screen.h"
 
 namespace hv {
 namespace {

@@ -116,8 +116,8 @@ TEST_F(AudioSourceTest, WithoutAnOutputOrAClipNothingPlays) {
   audio.reset();
   EXPECT_FALSE(source->is_playing()) << "a voice of a removed output is gone";
   source->Play();
-  EXPECT_FALSE(source->is_playing());
-  EXPECT_TRUE(log().Contains(LogLevel::Warning, "No audio output: Speaker stays silent"));
+  EXPECT_FALSE(source->is_playing()) << "the null output that stands in plays nothing";
+  EXPECT_EQ(source->time(), 0);
 
   audio.emplace();
   source->Play();

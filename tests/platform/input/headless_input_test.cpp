@@ -69,8 +69,10 @@ TEST_F(HeadlessPointerTest, AWholeGestureInOneFrameReportsPressReleaseAndTheLast
 
 TEST_F(HeadlessPointerTest, AGonePointerIsNoLongerCurrentOrSampled) {
   pointer().Press({1, 1});
+  HeadlessPointer* gone = &pointer();
   pointer_.reset();
-  EXPECT_EQ(Pointer::Current(), nullptr);
+  ASSERT_NE(Pointer::Current(), gone);
+  EXPECT_FALSE(Pointer::Current()->held()) << "the null pointer stands in, never pressed";
   Step();  // the engine no longer calls it
 }
 
@@ -105,8 +107,10 @@ TEST(HeadlessSensorsTest, VibrationsAreCountedAndTheServiceUninstallsItself) {
   EXPECT_EQ(sensors->screen_orientation(), "Portrait");
   sensors->SetAcceleration({0.1f, 0.2f, -0.9f});
   EXPECT_EQ(sensors->acceleration(), (Vector3{0.1f, 0.2f, -0.9f}));
+  const Sensors* gone = sensors.get();
   sensors.reset();
-  EXPECT_EQ(Sensors::Current(), nullptr);
+  ASSERT_NE(Sensors::Current(), gone);
+  EXPECT_FALSE(Sensors::Current()->gyroscope_exists()) << "the null sensors stand in";
 }
 
 }  // namespace

@@ -190,12 +190,13 @@ TEST_F(DesktopHttpClientTest, AConnectionThatIsNeverAcceptedEndsInTheConnectTime
   EXPECT_NE(error.find("connect"), std::string::npos) << request->Error();
 }
 
-TEST_F(DesktopHttpClientTest, AnAnswerOverTheSizeLimitFails) {
+TEST_F(DesktopHttpClientTest, AnAnswerOverTheSizeCapFails) {
+  EXPECT_EQ(client_.MaxBodyBytes(), 32u << 20);
   client_.SetMaxBodyBytes(5);
   auto request = client_.Get(server_.Url("/text"));
   ASSERT_TRUE(PollUntilDone(client_, *request));
   EXPECT_FALSE(request->Succeeded());
-  EXPECT_NE(request->Error().find("larger than 5 bytes"), std::string::npos) << request->Error();
+  EXPECT_EQ(request->Error(), "the answer is larger than the download size cap of 5 bytes");
 }
 
 TEST_F(DesktopHttpClientTest, RequestsStillRunningWhenTheClientGoesAreCancelled) {

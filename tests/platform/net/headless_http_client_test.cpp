@@ -71,6 +71,20 @@ TEST(HeadlessHttpClientTest, ErrorsFailuresAndUnscriptedUrls) {
   EXPECT_NE(cleared->Error().find("Connection refused"), std::string::npos);
 }
 
+// The scripted network keeps the cap as the real one does, so that a headless run meets it too.
+TEST(HeadlessHttpClientTest, AnAnswerOverTheSizeCapFails) {
+  HeadlessHttpClient client;
+  client.SetResponse(kFrench, 200, "title=Bonjour", 0);
+  client.SetMaxBodyBytes(13);
+  EXPECT_TRUE(client.Get(kFrench)->Succeeded());
+  client.SetMaxBodyBytes(12);
+  auto request = client.Get(kFrench);
+  ASSERT_TRUE(request->IsDone());
+  EXPECT_FALSE(request->Succeeded());
+  EXPECT_EQ(request->Error(), "the answer is larger than the download size cap of 12 bytes");
+  EXPECT_TRUE(request->Body().empty());
+}
+
 TEST(HeadlessHttpClientTest, RequestsPendingWhenTheClientGoesAreCancelled) {
   auto client = std::make_unique<HeadlessHttpClient>();
   client->SetResponse(kFrench, 200, "late", 10);

@@ -6,7 +6,7 @@
 
 #include "platform/core/mathf.h"
 #include "platform/core/scene_object.h"
-#include "platform/toolkit/screen.h"
+#include "platform/render/screen.h"
 #include "support/world_test.h"
 
 namespace hv {

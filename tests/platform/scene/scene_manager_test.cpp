@@ -63,6 +63,36 @@ TEST_F(SceneManagerTest, AsyncLoadWithoutLoadTimeCompletesNextFrame) {
   EXPECT_TRUE(op->IsDone());
 }
 
+TEST_F(SceneManagerTest, ACancelledLoadEndsFailedAndBringsNoScene) {
+  scenes().SetLoadTime("Game", 0.05);
+  auto cancelled = scenes().LoadSceneAsync("Game");
+  auto kept = scenes().LoadSceneAsync("Other");
+  EXPECT_TRUE(scenes().CancelLoad(*cancelled));
+  EXPECT_TRUE(cancelled->IsDone());
+  EXPECT_TRUE(cancelled->failed());
+  EXPECT_FALSE(scenes().CancelLoad(*cancelled)) << "called off once";
+  Step(5);
+  EXPECT_FALSE(scenes().IsLoaded("Game"));
+  EXPECT_TRUE(scenes().IsLoaded("Other"));
+  EXPECT_FALSE(scenes().CancelLoad(*kept)) << "a load carried out stays";
+  EXPECT_EQ(builds, (std::vector<std::string>{"Other"}));
+
+  // Called off from inside its own build: the scene is taken out again at once.
+  std::shared_ptr<SceneLoadOperation> building;
+  Register("Cancelling", [&](Scene& s) {
+    s.CreateRoot("root")->AddComponent<Marker>();
+    EXPECT_TRUE(scenes().CancelLoad(*building));
+  });
+  building = scenes().LoadSceneAsync("Cancelling");
+  Step();
+  EXPECT_TRUE(building->IsDone());
+  EXPECT_TRUE(building->failed());
+  EXPECT_EQ(building->scene(), nullptr);
+  EXPECT_FALSE(scenes().IsLoaded("Cancelling"));
+  EXPECT_EQ(scenes().FindFirstActive<Marker>(),
+            scenes().GetSceneByName("Other")->root_objects()[0]->child(0)->GetComponent<Marker>());
+}
+
 TEST_F(SceneManagerTest, UnloadIsCarriedOutAtTheStartOfTheNextFrame) {
   Load("Main");
   Load("Game");

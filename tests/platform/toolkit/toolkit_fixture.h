@@ -6,11 +6,11 @@
 
 #include "platform/backends/headless/headless_pointer.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/screen.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/input_event_system.h"
 #include "platform/toolkit/pointer_handlers.h"
 #include "platform/toolkit/rect_transform.h"
-#include "platform/toolkit/screen.h"
 #include "support/world_test.h"
 
 namespace hv::test {

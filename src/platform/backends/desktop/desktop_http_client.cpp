@@ -87,7 +87,7 @@ std::shared_ptr<HttpRequest> DesktopHttpClient::Get(const std::string& url,
   }
   auto transfer = std::make_unique<Transfer>();
   transfer->request = request;
-  transfer->max_body_bytes = max_body_bytes_;
+  transfer->max_body_bytes = MaxBodyBytes();
   for (const auto& [name, value] : headers) {
     if (name.empty() || !IsHeaderSafe(name) || !IsHeaderSafe(value) ||
         name.find(':') != std::string::npos) {
@@ -153,8 +153,7 @@ void DesktopHttpClient::Finish(void* easy, int code) {
     curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
     Answer(*transfer->request, static_cast<int>(status), std::move(transfer->body));
   } else if (transfer->too_large) {
-    Fail(*transfer->request,
-         "the answer is larger than " + std::to_string(transfer->max_body_bytes) + " bytes");
+    Fail(*transfer->request, TooLargeError(transfer->max_body_bytes));
   } else {
     Fail(*transfer->request,
          transfer->error[0] ? std::string(transfer->error) : curl_easy_strerror(result));

@@ -22,8 +22,6 @@ class DesktopHttpClient : public HttpClient {
   std::shared_ptr<HttpRequest> Get(const std::string& url, const HttpHeaders& headers) override;
   void Poll() override;
 
-  // Answers longer than this fail, so a broken server cannot exhaust memory. 32 MiB by default.
-  void SetMaxBodyBytes(size_t bytes) { max_body_bytes_ = bytes; }
   size_t RunningCount() const { return transfers_.size(); }
 
  private:
@@ -34,7 +32,6 @@ class DesktopHttpClient : public HttpClient {
 
   void* multi_;
   std::map<void*, std::unique_ptr<Transfer>> transfers_;
-  size_t max_body_bytes_ = 32u << 20;
 };
 
 }  // namespace hv

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/system/system_info.h"
 
@@ -15,12 +14,6 @@ class DesktopSystemInfo : public SystemInfo {
   std::string SystemLanguage() const override { return language_; }
   std::string AppVersion() const override { return HV_APP_VERSION; }
   bool IsDevelopmentBuild() const override { return development_build_; }
-
-  // "fr_FR.UTF-8" -> "French", "en" -> "English"; "Unknown" for "C", "POSIX", "" or a code
-  // outside the table.
-  static std::string LanguageFromLocale(std::string_view locale);
-  // The locale that decides message language: LC_ALL, then LC_MESSAGES, then LANG, first set.
-  static std::string LocaleFromEnvironment();
 
  private:
   std::string language_;

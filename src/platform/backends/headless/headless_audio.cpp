@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 
 namespace hv {
 namespace {

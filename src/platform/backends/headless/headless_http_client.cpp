@@ -17,7 +17,7 @@ std::shared_ptr<HttpRequest> HeadlessHttpClient::Get(const std::string& url,
   } else {
     script.error = "Failed to connect to " + url + ": Connection refused";
   }
-  Pending pending{request, script, script.polls};
+  Pending pending{request, script, script.polls, MaxBodyBytes()};
   if (pending.polls_left <= 0) {
     Complete(pending);
   } else {
@@ -53,6 +53,8 @@ void HeadlessHttpClient::SetFailure(const std::string& url, std::string error, i
 void HeadlessHttpClient::Complete(Pending& pending) {
   if (!pending.script.error.empty()) {
     Fail(*pending.request, pending.script.error);
+  } else if (pending.script.body.size() > pending.max_body_bytes) {
+    Fail(*pending.request, TooLargeError(pending.max_body_bytes));
   } else {
     Answer(*pending.request, pending.script.status, pending.script.body);
   }

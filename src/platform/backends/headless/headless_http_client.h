@@ -45,6 +45,7 @@ class HeadlessHttpClient : public HttpClient {
     std::shared_ptr<HttpRequest> request;
     Script script;
     int polls_left;
+    std::size_t max_body_bytes;
   };
 
   void Complete(Pending& pending);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/toolkit/overlay.h"
+#include "platform/core/overlay.h"
 
 namespace hv {
 

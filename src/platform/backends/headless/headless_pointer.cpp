@@ -1,6 +1,6 @@
 #include "platform/backends/headless/headless_pointer.h"
 
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 
 namespace hv {
 

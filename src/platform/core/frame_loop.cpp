@@ -1,41 +1,33 @@
-#include "platform/core/engine.h"
+#include "platform/core/frame_loop.h"
 
 #include <algorithm>
 #include <cassert>
 
 #include "platform/core/component.h"
 #include "platform/core/frame_service.h"
-#include "platform/scene/scene_manager.h"
-#include "platform/toolkit/overlay.h"
+#include "platform/core/overlay.h"
 
 namespace hv {
 namespace {
-Engine* g_current = nullptr;
+FrameLoop* g_current = nullptr;
 }  // namespace
 
-Engine::Engine() : scenes_(std::make_unique<SceneManager>(*this)), previous_(g_current) {
-  g_current = this;
-}
+FrameLoop::FrameLoop() : previous_(g_current) { g_current = this; }
 
-Engine::~Engine() {
-  // Scenes go first: their components deactivate against this engine.
-  scenes_->UnloadAllNow();
-  scenes_.reset();
-  g_current = previous_;
-}
+FrameLoop::~FrameLoop() { g_current = previous_; }
 
-Engine& Engine::Current() {
+FrameLoop& FrameLoop::Current() {
   assert(g_current && "no engine is running");
   return *g_current;
 }
 
-Engine* Engine::CurrentOrNull() { return g_current; }
+FrameLoop* FrameLoop::CurrentOrNull() { return g_current; }
 
-void Engine::AddFrameService(FrameService* service) { services_.push_back(service); }
+void FrameLoop::AddFrameService(FrameService* service) { services_.push_back(service); }
 
-void Engine::RemoveFrameService(FrameService* service) { std::erase(services_, service); }
+void FrameLoop::RemoveFrameService(FrameService* service) { std::erase(services_, service); }
 
-void Engine::OnComponentActivated(Component& component) {
+void FrameLoop::OnComponentActivated(Component& component) {
   if (!component.started_) {
     pending_first_frame_.emplace_back(&component);
     return;
@@ -45,7 +37,7 @@ void Engine::OnComponentActivated(Component& component) {
   ++tick_count_;
 }
 
-void Engine::OnComponentDeactivated(Component& component) {
+void FrameLoop::OnComponentDeactivated(Component& component) {
   if (component.tick_slot_ == Component::kNoSlot) return;
   ticking_[component.tick_slot_] = nullptr;
   component.tick_slot_ = Component::kNoSlot;
@@ -53,7 +45,7 @@ void Engine::OnComponentDeactivated(Component& component) {
   ++holes_;
 }
 
-void Engine::RunFirstFrames() {
+void FrameLoop::RunFirstFrames() {
   starting_.clear();
   starting_.swap(pending_first_frame_);
   for (auto& ref : starting_) {
@@ -69,7 +61,7 @@ void Engine::RunFirstFrames() {
 }
 
 template <class F>
-void Engine::ForEachTicking(F&& f) {
+void FrameLoop::ForEachTicking(F&& f) {
   // Components that join during the phase wait for the next frame.
   const std::size_t end = ticking_.size();
   for (std::size_t i = 0; i < end; ++i) {
@@ -77,7 +69,7 @@ void Engine::ForEachTicking(F&& f) {
   }
 }
 
-void Engine::CompactTicking() {
+void FrameLoop::CompactTicking() {
   if (holes_ == 0) return;
   std::size_t out = 0;
   for (Component* c : ticking_) {
@@ -89,10 +81,10 @@ void Engine::CompactTicking() {
   holes_ = 0;
 }
 
-void Engine::Step() {
+void FrameLoop::Step() {
   clock_.Advance(clock_.frame_delta());
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnFrameStart();
-  scenes_->OnFrameStart();
+  OnScenesFrameStart();
   RunFirstFrames();
   ForEachTicking([](Component& c) { c.OnFrame(); });
   tasks_.ResumeWaiting();
@@ -104,16 +96,16 @@ void Engine::Step() {
   tasks_.ResumeEndOfFrame();
   if (collect_requested_) {
     collect_requested_ = false;
-    scenes_->CollectDestroyed();
+    CollectDestroyed();
   }
   CompactTicking();
 }
 
-void Engine::Step(int frames) {
+void FrameLoop::Step(int frames) {
   for (int i = 0; i < frames; ++i) Step();
 }
 
-void Engine::RunFor(double seconds) {
+void FrameLoop::RunFor(double seconds) {
   const double end = clock_.real_time_precise() + seconds - 1e-9;
   while (clock_.real_time_precise() < end) Step();
 }

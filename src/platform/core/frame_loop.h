@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "platform/core/asset_store.h"
@@ -13,28 +12,27 @@ namespace hv {
 class Component;
 class FrameService;
 class Overlay;
-class SceneManager;
 
-// The run: clock, frame tasks, scenes, assets and the frame loop. One engine is current at a
-// time; the logic reaches it through Engine::Current().
+// The frame loop under the engine: clock, frame tasks, assets and the components' frame calls.
+// It knows nothing of scenes; the engine above plugs them in through the two scene hooks, so
+// that core depends on no other part of the platform. One loop is current at a time.
 //
-// A frame, in order: the clock advances and the frame services run (input is sampled); due
-// unloads and asynchronous loads are carried out; first-frame calls; frame ticks; tasks waiting
+// A frame, in order: the clock advances and the frame services run (input is sampled); the
+// scene hook carries out due unloads and loads; first-frame calls; frame ticks; tasks waiting
 // for the next frame, seconds, real seconds or an operation resume; late frame ticks; overlay
 // draw; tasks waiting for the end of the frame resume; destroyed objects are freed.
-class Engine {
+class FrameLoop {
  public:
-  Engine();
-  ~Engine();
-  Engine(const Engine&) = delete;
-  Engine& operator=(const Engine&) = delete;
+  FrameLoop();
+  virtual ~FrameLoop();
+  FrameLoop(const FrameLoop&) = delete;
+  FrameLoop& operator=(const FrameLoop&) = delete;
 
-  static Engine& Current();
-  static Engine* CurrentOrNull();
+  static FrameLoop& Current();
+  static FrameLoop* CurrentOrNull();
 
   Clock& clock() { return clock_; }
   TaskScheduler& tasks() { return tasks_; }
-  SceneManager& scenes() { return *scenes_; }
   AssetStore& assets() { return assets_; }
 
   void SetOverlay(Overlay* overlay) { overlay_ = overlay; }
@@ -55,6 +53,12 @@ class Engine {
   void OnComponentDeactivated(Component& component);
   void RequestCollect() { collect_requested_ = true; }
 
+ protected:
+  // Right after the frame services: scenes carry out their due unloads and loads.
+  virtual void OnScenesFrameStart() {}
+  // At the end of a frame in which an object was destroyed.
+  virtual void CollectDestroyed() {}
+
  private:
   void RunFirstFrames();
   template <class F>
@@ -64,7 +68,6 @@ class Engine {
   Clock clock_;
   TaskScheduler tasks_{clock_};
   AssetStore assets_;
-  std::unique_ptr<SceneManager> scenes_;
   Overlay* overlay_ = nullptr;
   std::vector<FrameService*> services_;
 
@@ -74,7 +77,7 @@ class Engine {
   std::size_t tick_count_ = 0;
   std::size_t holes_ = 0;
   bool collect_requested_ = false;
-  Engine* previous_ = nullptr;
+  FrameLoop* previous_ = nullptr;
 };
 
 }  // namespace hv

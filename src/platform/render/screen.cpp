@@ -1,4 +1,4 @@
-#include "platform/toolkit/screen.h"
+#include "platform/render/screen.h"
 
 #include <algorithm>
 
