@@ -11,7 +11,7 @@
 #include "games/word_search/word_search_grid.h"
 #include "games/word_search/word_search_manager.h"
 #include "platform/backends/headless/headless_pointer.h"
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/scene/scene_manager.h"

@@ -1,7 +1,7 @@
 #include "games/drag_drop/draggable.h"
 
 #include "games/drag_drop/droppable.h"
-#include "platform/core/engine.h"
+#include "platform/scene/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/element_group.h"
 
