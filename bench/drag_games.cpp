@@ -11,9 +11,9 @@
 #include "games/word_search/word_search_grid.h"
 #include "games/word_search/word_search_manager.h"
 #include "platform/backends/headless/headless_pointer.h"
-#include "platform/scene/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/log_sink.h"
 #include "platform/system/scoped_log_sink.h"
@@ -76,8 +76,8 @@ void BM_GlidingDraggables(benchmark::State& state) {
         pieces[i]->AcceptElement(slots[i]);
       } else {
         pieces[i]->ResetElement();
-        pieces[i]->scene_object().transform().SetLocalPosition(
-            pieces[i]->_originalPosition + hv::Vector3{600, 900, 0});
+        pieces[i]->scene_object().transform().SetLocalPosition(pieces[i]->_originalPosition +
+                                                               hv::Vector3{600, 900, 0});
         pieces[i]->ReleaseElement();
       }
     }

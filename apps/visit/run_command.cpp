@@ -303,7 +303,8 @@ void RunCommand::Register(CLI::App& visit, int& exit_status) {
       "run",
       "Run a visit headless and print its transcript: every log line as [info], [warning] or "
       "[error] TEXT, and what the script asks for. Script lines: frames N, wait SECONDS, tap "
-      "TARGET, drag TARGET TARGET [TARGET...], show, state, quit, and # comments (see docs/running.md). "
+      "TARGET, drag TARGET TARGET [TARGET...], show, state, quit, and # comments (see "
+      "docs/running.md). "
       "Without a script, runs until the start-up settles, then shows the screen and the "
       "state. Exit status 0 when all went well, 1 when the bundle cannot be run or a script "
       "line failed, 2 on wrong usage.");

@@ -233,8 +233,8 @@ ScriptRunner::Result ScriptRunner::Drag(const Command& command) {
     Resolved stop = Resolve(command.through[i], false, error);
     if (!stop.object) {
       const bool last = i + 1 == command.through.size();
-      return Fail(command, (last ? std::string("end") : "target " + std::to_string(i + 2)) +
-                               ": " + error);
+      return Fail(command,
+                  (last ? std::string("end") : "target " + std::to_string(i + 2)) + ": " + error);
     }
     stops.push_back(stop);
   }

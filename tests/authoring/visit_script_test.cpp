@@ -43,8 +43,7 @@ TEST(VisitScriptTest, ParsesEveryCommandWithItsLineNumber) {
 
   EXPECT_EQ(c[4].kind, Kind::kDrag);
   EXPECT_EQ(c[4].target, (VisitScript::Target{TargetKind::kPath, "Last Scene:Canvas/Word 1"}));
-  EXPECT_EQ(c[4].through,
-            (std::vector<VisitScript::Target>{{TargetKind::kText, "Slot \"A\""}}));
+  EXPECT_EQ(c[4].through, (std::vector<VisitScript::Target>{{TargetKind::kText, "Slot \"A\""}}));
 
   EXPECT_EQ(c[5].target, (VisitScript::Target{TargetKind::kPath, "Grid/L"}));
   EXPECT_EQ(c[5].through, (std::vector<VisitScript::Target>{{TargetKind::kPath, "Grid/I"},
@@ -89,8 +88,7 @@ TEST(VisitScriptTest, RejectsBadLinesWithTheirLineNumbers) {
       {"tap \"Start", "unterminated quote"},
       {"tap \"Start\"now", "expected a space after the closing quote"},
       {"tap \"a\\qb\"", "unknown escape \\q"},
-      {"drag Main:Canvas/Piece",
-       "drag: missing argument (usage: drag TARGET TARGET [TARGET...])"},
+      {"drag Main:Canvas/Piece", "drag: missing argument (usage: drag TARGET TARGET [TARGET...])"},
       {"drag a \"\"", "drag: empty text"},
       {"drag a b '' c", "drag: empty path"},
       {"show all", "show: too many arguments"},

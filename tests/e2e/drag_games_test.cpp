@@ -37,7 +37,8 @@ std::string SaveWith(int number, bool won) {
 
 std::string Drag(const std::string& scene, const std::vector<std::string>& targets) {
   std::string line = "drag";
-  for (const std::string& target : targets) line += " '" + scene + ":" + scene + "/Screen/" + target + "'";
+  for (const std::string& target : targets)
+    line += " '" + scene + ":" + scene + "/Screen/" + target + "'";
   return line + "\n";
 }
 
@@ -51,7 +52,8 @@ TEST(DragGamesTest, EachDemoGameIsWonThroughTheScriptAndTheWinIsSaved) {
   const std::string puzzle = "Chapel Window";
   std::string pieces;
   for (int i = 1; i <= 6; ++i) {
-    pieces += Drag(puzzle, {"Pieces/Piece " + std::to_string(i), "Board/Slot " + std::to_string(i)});
+    pieces +=
+        Drag(puzzle, {"Pieces/Piece " + std::to_string(i), "Board/Slot " + std::to_string(i)});
   }
   const std::string words = "Weavers Words";
   auto letters = [&](std::vector<std::string> cells) {
@@ -78,7 +80,8 @@ TEST(DragGamesTest, EachDemoGameIsWonThroughTheScriptAndTheWinIsSaved) {
       InProcessRun run(options);
       ASSERT_TRUE(run.started()) << run.Transcript();
       run.Settle();
-      run.Do("tap \"" + std::to_string(c.number) + "\"\nframes 2\ntap \"Game\"\nframes 2\n"
+      run.Do("tap \"" + std::to_string(c.number) +
+             "\"\nframes 2\ntap \"Game\"\nframes 2\n"
              "tap \"Start\"\nframes 2\n");
       run.Do(c.play);
       EXPECT_EQ(ReadFileBytes(data / "save.txt"), SaveWith(c.number, false));

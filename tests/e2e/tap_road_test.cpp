@@ -35,7 +35,8 @@ struct Flags {
 // The numbers of the demo's interest points, in visit order.
 std::vector<int> DemoPointNumbers() {
   std::vector<int> numbers;
-  for (const BundleInterestPoint& point : BundleLoader::Load(DemoBundleFiles()).bundle.interest_points) {
+  for (const BundleInterestPoint& point :
+       BundleLoader::Load(DemoBundleFiles()).bundle.interest_points) {
     numbers.push_back(point.number);
   }
   return numbers;

@@ -1,8 +1,8 @@
 #include "games/drag_drop/draggable.h"
 
 #include "games/drag_drop/droppable.h"
-#include "platform/scene/engine.h"
 #include "platform/core/scene_object.h"
+#include "platform/scene/engine.h"
 #include "platform/toolkit/element_group.h"
 
 namespace hv {

@@ -26,7 +26,12 @@ class Draggable : public Component,
   HV_KIND(Draggable)
 
  public:
-  enum class State : std::int32_t { Static = 0, BeingAccepted = 1, BeingReleased = 2, Accepted = 3 };
+  enum class State : std::int32_t {
+    Static = 0,
+    BeingAccepted = 1,
+    BeingReleased = 2,
+    Accepted = 3
+  };
 
   // Within this squared distance of its target a gliding element counts as arrived.
   static constexpr double kArrivalSquaredDistance = 0.1;

@@ -14,8 +14,9 @@ class SceneObject;
 // the element where the press started; drag begin, drag and drag end to the draggable element
 // found there; enter and exit follow the element under the pointer, along the whole path it
 // took since the previous frame. At release, drop goes to the nearest drop target under the
-// pointer (elements in a group that does not block hit tests are passed over), before drag end. Only the first active system of the
-// loaded scenes processes, and only while its object carries a PointerInputModule.
+// pointer (elements in a group that does not block hit tests are passed over), before drag end.
+// Only the first active system of the loaded scenes processes, and only while its object carries a
+// PointerInputModule.
 class InputEventSystem : public Component {
   HV_KIND(InputEventSystem)
 

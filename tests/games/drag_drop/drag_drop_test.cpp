@@ -41,9 +41,8 @@ class DragDropTest : public ToolkitTest {
                                      {100 + 400.0f * i, 200, 200, 200});
         pieces_[i] = o->AddComponent<DraggableWord>();
         pieces_[i]->_id = i + 1;
-        pieces_[i]->OnRelease.Subscribe(&probe_, 2, [this](Draggable* d) {
-          releases_.push_back(d->scene_object().name());
-        });
+        pieces_[i]->OnRelease.Subscribe(
+            &probe_, 2, [this](Draggable* d) { releases_.push_back(d->scene_object().name()); });
       }
     });
     Load("Board");
@@ -72,8 +71,8 @@ class DragDropTest : public ToolkitTest {
     for (int i = 0; i < 300; ++i) {
       bool moving = false;
       for (auto* p : pieces_) {
-        moving |= p->CurrentState() == State::BeingAccepted ||
-                  p->CurrentState() == State::BeingReleased;
+        moving |=
+            p->CurrentState() == State::BeingAccepted || p->CurrentState() == State::BeingReleased;
       }
       if (!moving) return;
       Step();
@@ -158,11 +157,8 @@ TEST_F(DragDropTest, ADropOnAHeldSlotReplacesSwapsOrIsRefused) {
   const Case cases[] = {
       {"free piece on a re-draggable one", true, false, "[info] accept new and release old", true},
       {"swap between two slots", true, true, "[info] swap", true},
-      {"free piece on a piece that stays",
-       false,
-       false,
-       "[info] Can't drop Piece 2 (SceneObject) on Slot 1 because Piece 1 is already there",
-       false},
+      {"free piece on a piece that stays", false, false,
+       "[info] Can't drop Piece 2 (SceneObject) on Slot 1 because Piece 1 is already there", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,10 +194,10 @@ TEST_F(DragDropTest, ADropOnAHeldSlotReplacesSwapsOrIsRefused) {
       const Draggable* sent_home = c.taken ? pieces_[0] : pieces_[1];
       EXPECT_THAT(releases_, ::testing::ElementsAre(sent_home->scene_object().name()));
       EXPECT_FALSE(sent_home->_droppedOn);
-      EXPECT_LE((sent_home->scene_object().transform().local_position() -
-                 sent_home->_originalPosition)
-                    .SqrMagnitude(),
-                0.1f);
+      EXPECT_LE(
+          (sent_home->scene_object().transform().local_position() - sent_home->_originalPosition)
+              .SqrMagnitude(),
+          0.1f);
     }
     EXPECT_LE((WorldOf(slots_[0]->_draggedElement.get()) - WorldOf(slots_[0])).SqrMagnitude(),
               0.1f);
@@ -299,8 +295,7 @@ TEST_F(DragDropTest, AWordSlotIsValidOnlyWithItsOwnWord) {
   slots_[1]->Reset();
   EXPECT_FALSE(slots_[1]->_draggedElement);
   EXPECT_FALSE(pieces_[1]->_droppedOn);
-  EXPECT_EQ(pieces_[1]->scene_object().transform().local_position(),
-            pieces_[1]->_originalPosition);
+  EXPECT_EQ(pieces_[1]->scene_object().transform().local_position(), pieces_[1]->_originalPosition);
   slots_[1]->Reset();  // empty: nothing happens
   EXPECT_TRUE(releases_.empty());
 }

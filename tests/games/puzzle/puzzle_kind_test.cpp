@@ -47,7 +47,8 @@ TEST(PuzzleKindTest, APictureIsCutIntoRowsTimesColumnsOrItsPiecesAreListed) {
   parameters["pieces"] = {{{"picture", "pictures/left.png"}}, {{"picture", "pictures/right.png"}}};
   Read listed(parameters);
   EXPECT_TRUE(listed.problems.empty());
-  EXPECT_EQ(listed.puzzle->pieces, (std::vector<std::string>{"pictures/left.png", "pictures/right.png"}));
+  EXPECT_EQ(listed.puzzle->pieces,
+            (std::vector<std::string>{"pictures/left.png", "pictures/right.png"}));
   EXPECT_FALSE(listed.puzzle->movable);
   EXPECT_EQ(PuzzleKind::Instance().Pictures(*listed.puzzle).back().path, "pieces[1].picture");
 }

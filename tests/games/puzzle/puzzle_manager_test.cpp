@@ -47,9 +47,8 @@ class PuzzleManagerTest : public WorldTest {
         o->transform().SetLocalPosition({static_cast<float>(i), 0, 0});
         auto* piece = o->AddComponent<DraggableWord>();
         piece->_id = i;
-        piece->OnRelease.Subscribe(&probe_, 1, [this](Draggable* d) {
-          released_.push_back(d->scene_object().name());
-        });
+        piece->OnRelease.Subscribe(
+            &probe_, 1, [this](Draggable* d) { released_.push_back(d->scene_object().name()); });
         puzzle_->_droppableElements.emplace_back(slot);
         puzzle_->_draggableElements.emplace_back(piece);
       }
@@ -115,7 +114,7 @@ TEST_F(PuzzleManagerTest, ValidateWinsOnlyWithEveryPieceInItsOwnSlot) {
   puzzle_->Validate();
   EXPECT_TRUE(puzzle_->_panelEnd->active_self());
   EXPECT_TRUE(game_->IsCompleted());
-  EXPECT_EQ(completions_, 2);  // once per validation
+  EXPECT_EQ(completions_, 2);                       // once per validation
   EXPECT_TRUE(puzzle_->_panelFail->active_self());  // no panel is hidden
 }
 

@@ -50,7 +50,8 @@ class TreeGameManagerTest : public WorldTest {
         auto* slot = root->CreateChild("Slot " + std::to_string(i))->AddComponent<DroppableWord>();
         slot->_slotId = i;
         tree_->_droppableWords.emplace_back(slot);
-        auto* check = root->CreateChild("Check " + std::to_string(i))->AddComponent<SpriteChanger>();
+        auto* check =
+            root->CreateChild("Check " + std::to_string(i))->AddComponent<SpriteChanger>();
         check->_sprites = {&wrong_, &right_};
         tree_->_checks.emplace_back(check);
       }

@@ -33,9 +33,7 @@ BundleProblems Read(const json& parameters) {
   return problems;
 }
 
-TEST(TreeKindTest, ATreeWithADecoyReadsCleanly) {
-  EXPECT_TRUE(Read(GoodParameters()).empty());
-}
+TEST(TreeKindTest, ATreeWithADecoyReadsCleanly) { EXPECT_TRUE(Read(GoodParameters()).empty()); }
 
 TEST(TreeKindTest, ASlotThatCouldNeverBeRightIsReportedWithItsPath) {
   struct Case {
@@ -50,15 +48,14 @@ TEST(TreeKindTest, ASlotThatCouldNeverBeRightIsReportedWithItsPath) {
        at + ".slots[1].word", "\"leaves\" is not among the words"},
       {"two slots, one word", [](json& p) { p["slots"][1]["word"] = "roots"; },
        at + ".slots[1].word", "already expected by slots[0]"},
-      {"a word twice", [](json& p) { p["words"][2] = "roots"; }, at + ".words[2]",
-       "listed twice"},
+      {"a word twice", [](json& p) { p["words"][2] = "roots"; }, at + ".words[2]", "listed twice"},
       {"no slots", [](json& p) { p["slots"] = json::array(); }, at + ".slots",
        "needs at least one slot"},
-      {"no position", [](json& p) { p["slots"][0].erase("position"); },
-       at + ".slots[0].position", "missing"},
+      {"no position", [](json& p) { p["slots"][0].erase("position"); }, at + ".slots[0].position",
+       "missing"},
       {"no mark", [](json& p) { p.erase("wrong_mark"); }, at + ".wrong_mark", "missing"},
-      {"a misspelt member", [](json& p) { p["slots"][0]["wrod"] = "roots"; },
-       at + ".slots[0].wrod", "not a known member"},
+      {"a misspelt member", [](json& p) { p["slots"][0]["wrod"] = "roots"; }, at + ".slots[0].wrod",
+       "not a known member"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

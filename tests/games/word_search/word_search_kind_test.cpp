@@ -43,8 +43,8 @@ TEST(WordSearchKindTest, AGoodSearchReadsWithItsLettersAccentsIncluded) {
   parameters["found_colour"] = "#00FF00";
   BundleProblems problems;
   BundleJsonObject object(&parameters, "p", "visit.json", problems);
-  auto read = std::static_pointer_cast<const WordSearchParameters>(
-      WordSearchKind::Instance().Read(object));
+  auto read =
+      std::static_pointer_cast<const WordSearchParameters>(WordSearchKind::Instance().Read(object));
   object.ReportUnknownMembers();
   EXPECT_THAT(problems, IsEmpty());
   ASSERT_EQ(read->grid.size(), 4u);
@@ -66,13 +66,18 @@ TEST(WordSearchKindTest, WhatWouldMakeTheGameImpossibleToWinIsReportedWithItsPat
        "\"FIN\" cannot be read in a straight line"},
       // Letters in the grid, but not in a line.
       {"bent", [](json& p) { p["words"][3] = "FIS"; }, at + ".words[3]", "straight line"},
-      {"three words", [](json& p) { p["words"] = {"LAINE", "SOIE", "FIL"}; }, at + ".words",
-       "has 3 different words"},
+      {"three words",
+       [](json& p) {
+         p["words"] = {"LAINE", "SOIE", "FIL"};
+       },
+       at + ".words", "has 3 different words"},
       {"a word twice", [](json& p) { p["words"][4] = "FIL"; }, at + ".words[4]",
        "\"FIL\" is listed twice"},
       {"crossing words",
-       [](json& p) { p["words"] = {"LAINE", "LSÉF", "IIÉL", "NEFQ"}; }, at + ".words",
-       "no four of the words can be found together"},
+       [](json& p) {
+         p["words"] = {"LAINE", "LSÉF", "IIÉL", "NEFQ"};
+       },
+       at + ".words", "no four of the words can be found together"},
       {"rows of different lengths", [](json& p) { p["grid"][1] = "SOIE"; }, at + ".grid[1]",
        "has 4 letters, but the first row has 5"},
       {"a combining accent", [](json& p) { p["grid"][2] = "E\u0301TÉF"; }, at + ".grid[2]",

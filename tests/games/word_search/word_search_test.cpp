@@ -58,9 +58,8 @@ class WordSearchTest : public ToolkitTest {
       grid->AddComponent<WordSearchGrid>()->_wsm = wsm_;
       for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
-          SceneObject* tile =
-              MakeElement(*grid, "Tile " + std::to_string(r) + std::to_string(c),
-                          {100.0f * c, 300 - 100.0f * r, 100, 100});
+          SceneObject* tile = MakeElement(*grid, "Tile " + std::to_string(r) + std::to_string(c),
+                                          {100.0f * c, 300 - 100.0f * r, 100, 100});
           MakeElement(*tile, "Label", {0, 0, 100, 100}, false)->AddComponent<Text>();
           auto* letter = tile->AddComponent<Letter>();
           letter->_wsm = wsm_;
@@ -191,9 +190,8 @@ TEST_F(WordSearchTest, TappedLettersAccumulateAndTheFifthRejectsThemUnlessItSpel
     TapTile(c.taps[4].first, c.taps[4].second);
     EXPECT_THAT(Lines(), ElementsAre(c.log));
     EXPECT_TRUE(wsm_->_word.empty());
-    const State expected = std::string(c.log).find("found") != std::string::npos
-                               ? State::Validated
-                               : State::Normal;
+    const State expected =
+        std::string(c.log).find("found") != std::string::npos ? State::Validated : State::Normal;
     for (auto [r, col] : c.taps) EXPECT_EQ(At(r, col)->_state, expected);
   }
 }

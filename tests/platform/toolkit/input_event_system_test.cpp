@@ -68,9 +68,9 @@ TEST_F(InputEventSystemTest, ReleaseOverAnotherElementGivesNoClick) {
   pointer().Release();
   Step();
   // The drag begins where the path crossed the threshold, still over the piece.
-  EXPECT_THAT(events_, ElementsAre("Piece:Enter", "Piece:Down", "Piece:BeginDrag", "Piece:Exit",
-                                   "Slot:Enter", "Piece:Drag", "Piece:Up", "Slot:Drop",
-                                   "Piece:EndDrag"));
+  EXPECT_THAT(events_,
+              ElementsAre("Piece:Enter", "Piece:Down", "Piece:BeginDrag", "Piece:Exit",
+                          "Slot:Enter", "Piece:Drag", "Piece:Up", "Slot:Drop", "Piece:EndDrag"));
 }
 
 // The dragged piece keeps blocking hits, so the drop lands on the piece itself, not the slot.
@@ -264,8 +264,8 @@ TEST_F(InputEventSystemTest, AFastSlideEntersEveryTileItCrossesInOrder) {
     std::vector<std::string> expected;
   };
   const std::vector<std::string> all = {"A:Enter", "Grid:Enter", "Grid:BeginDrag", "A:Exit",
-                                        "B:Enter", "B:Exit", "C:Enter", "C:Exit", "D:Enter",
-                                        "Grid:Drag"};
+                                        "B:Enter", "B:Exit",     "C:Enter",        "C:Exit",
+                                        "D:Enter", "Grid:Drag"};
   const Case cases[] = {
       // The whole row in the frame after the press: the drag still begins over A.
       {"one frame", {{30, 30}, {210, 30}}, all},
@@ -274,14 +274,15 @@ TEST_F(InputEventSystemTest, AFastSlideEntersEveryTileItCrossesInOrder) {
        {{30, 30}, {210, 30}, {30, 30}},
        [&] {
          auto v = all;
-         for (const char* e : {"D:Exit", "C:Enter", "C:Exit", "B:Enter", "B:Exit", "A:Enter",
-                               "Grid:Drag"}) {
+         for (const char* e :
+              {"D:Exit", "C:Enter", "C:Exit", "B:Enter", "B:Exit", "A:Enter", "Grid:Drag"}) {
            v.push_back(e);
          }
          return v;
        }()},
       // A diagonal clipping B's top-left corner by a few pixels still enters it.
-      {"corner", {{30, 30}, {30, 50}, {95, 66}, {100, 100}},
+      {"corner",
+       {{30, 30}, {30, 50}, {95, 66}, {100, 100}},
        {"A:Enter", "Grid:Enter", "Grid:BeginDrag", "Grid:Drag", "A:Exit", "B:Enter", "B:Exit",
         "Grid:Exit", "Grid:Drag", "Grid:Drag"}},
   };
@@ -324,7 +325,9 @@ TEST_F(InputEventSystemTest, ThePathWalkFindsWhatARaycastFindsAtEveryPoint) {
     InputEventSystem::AddWithInputModule(*canvas);
     MakeElement(*canvas, "Back", {0, 0, 600, 600});
     MakeElement(*canvas, "Over", {100, 100, 300, 300});
-    MakeElement(*canvas, "Decor", {150, 150, 300, 300})->GetComponent<Image>()->SetRaycastTarget(false);
+    MakeElement(*canvas, "Decor", {150, 150, 300, 300})
+        ->GetComponent<Image>()
+        ->SetRaycastTarget(false);
     SceneObject* ghost = MakeElement(*canvas, "Ghost", {200, 0, 200, 500});
     ghost->AddComponent<ElementGroup>()->SetBlocksHits(false);
     MakeElement(*ghost, "Inside", {0, 0, 50, 50});

@@ -36,16 +36,17 @@ std::shared_ptr<const GameParameters> PuzzleKind::Read(BundleJsonObject& paramet
         piece.ReportUnknownMembers();
       }
       if (pieces->size() != static_cast<std::size_t>(puzzle->PieceCount())) {
-        parameters.Problem(parameters.PathOf("pieces"),
-                           "has " + std::to_string(pieces->size()) + " pieces, but rows x columns is " +
-                               std::to_string(puzzle->PieceCount()));
+        parameters.Problem(parameters.PathOf("pieces"), "has " + std::to_string(pieces->size()) +
+                                                            " pieces, but rows x columns is " +
+                                                            std::to_string(puzzle->PieceCount()));
       }
     }
   }
   // A single piece is placed before the game begins.
   if (puzzle->PieceCount() < 2) {
-    parameters.Problem(parameters.path(), "has " + std::to_string(puzzle->PieceCount()) +
-                                              " piece: a puzzle needs at least two (rows x columns)");
+    parameters.Problem(parameters.path(),
+                       "has " + std::to_string(puzzle->PieceCount()) +
+                           " piece: a puzzle needs at least two (rows x columns)");
   }
   return puzzle;
 }
@@ -60,7 +61,8 @@ std::vector<GameParameterUse> PuzzleKind::PicturesOf(const PuzzleParameters& puz
   std::vector<GameParameterUse> pictures;
   if (!puzzle.picture.empty()) pictures.push_back({puzzle.picture, "picture"});
   for (std::size_t i = 0; i < puzzle.pieces.size(); ++i) {
-    if (!puzzle.pieces[i].empty()) pictures.push_back({puzzle.pieces[i], "pieces[" + std::to_string(i) + "].picture"});
+    if (!puzzle.pieces[i].empty())
+      pictures.push_back({puzzle.pieces[i], "pieces[" + std::to_string(i) + "].picture"});
   }
   return pictures;
 }

@@ -110,7 +110,8 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
     const std::string number = std::to_string(i + 1);
     const Rect cell{static_cast<float>(column) * width,
                     static_cast<float>(puzzle.rows - 1 - row) * height, width, height};
-    SceneObject* slot = &E::Picture(*board, "Slot " + number, cell, nullptr, kSlotColor)->scene_object();
+    SceneObject* slot =
+        &E::Picture(*board, "Slot " + number, cell, nullptr, kSlotColor)->scene_object();
     auto* droppable = slot->AddComponent<DroppableWord>();
     droppable->_slotId = i + 1;
     manager->_droppableElements.emplace_back(droppable);
@@ -126,7 +127,8 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
                         1.0f / static_cast<float>(puzzle.rows)});
     } else {
       const auto index = static_cast<std::size_t>(i);
-      const Sprite* sprite = index < puzzle.pieces.size() ? assets.sprite(puzzle.pieces[index]) : nullptr;
+      const Sprite* sprite =
+          index < puzzle.pieces.size() ? assets.sprite(puzzle.pieces[index]) : nullptr;
       piece->AddComponent<Image>()->SetSprite(sprite);
     }
     auto* draggable = piece->AddComponent<DraggableWord>();
@@ -145,8 +147,7 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
   E::PlainText(previous->scene_object(), "Label", {0, 0, 200, button_height}, "<", kArrowFont,
                theme.colours.text);
   E::TextButton(
-      *screen, "Validate", {290, kButtonsY, 500, button_height}, language,
-      text_keys::kQuizValidate,
+      *screen, "Validate", {290, kButtonsY, 500, button_height}, language, text_keys::kQuizValidate,
       [manager_ref] {
         if (manager_ref) manager_ref->Validate();
       },

@@ -27,7 +27,8 @@ std::shared_ptr<const GameParameters> TreeKind::Read(BundleJsonObject& parameter
       const std::string path = parameters.PathOf("words", i);
       std::string key = parameters.KeyValue((*words)[i], path);
       // Two copies of a word could not be told apart by the slots.
-      if (!key.empty() && std::find(tree->words.begin(), tree->words.end(), key) != tree->words.end()) {
+      if (!key.empty() &&
+          std::find(tree->words.begin(), tree->words.end(), key) != tree->words.end()) {
         parameters.Problem(path, "\"" + key + "\" is listed twice");
         continue;
       }
@@ -49,8 +50,9 @@ std::shared_ptr<const GameParameters> TreeKind::Read(BundleJsonObject& parameter
       slot.ReportUnknownMembers();
       if (!read.word.empty()) {
         if (std::find(tree->words.begin(), tree->words.end(), read.word) == tree->words.end()) {
-          slot.Problem(slot.PathOf("word"),
-                       "\"" + read.word + "\" is not among the words: the slot could never be right");
+          slot.Problem(
+              slot.PathOf("word"),
+              "\"" + read.word + "\" is not among the words: the slot could never be right");
         } else if (auto [it, inserted] = expected.emplace(read.word, i); !inserted) {
           slot.Problem(slot.PathOf("word"), "\"" + read.word + "\" is already expected by slots[" +
                                                 std::to_string(it->second) +
@@ -74,7 +76,8 @@ std::vector<GameParameterUse> TreeKind::TextKeysOf(const TreeParameters& tree) c
 }
 
 std::vector<GameParameterUse> TreeKind::PicturesOf(const TreeParameters& tree) const {
-  return {{tree.picture, "picture"}, {tree.right_mark, "right_mark"}, {tree.wrong_mark, "wrong_mark"}};
+  return {
+      {tree.picture, "picture"}, {tree.right_mark, "right_mark"}, {tree.wrong_mark, "wrong_mark"}};
 }
 
 void TreeKind::Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,

@@ -62,7 +62,8 @@ void TreeSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
   Sprite* wrong = assets.sprite(tree.wrong_mark);
   for (std::size_t i = 0; i < tree.slots.size(); ++i) {
     const TreeParameters::Slot& slot = tree.slots[i];
-    const float cx = std::clamp(slot.position.x * scale, kWordWidth / 2, area.width - kWordWidth / 2);
+    const float cx =
+        std::clamp(slot.position.x * scale, kWordWidth / 2, area.width - kWordWidth / 2);
     const float cy = std::clamp(area.height - slot.position.y * scale, kWordHeight / 2,
                                 area.height - kWordHeight / 2);
     SceneObject* slot_object =
@@ -75,11 +76,11 @@ void TreeSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
     droppable->_slotId = static_cast<std::int32_t>(expected - tree.words.begin()) + 1;
     manager->_droppableWords.emplace_back(droppable);
     // The mark sits on the slot's corner and lets drops through to it.
-    SceneObject* mark = &E::Picture(*slot_object, "Mark",
-                                    {kWordWidth - kMarkSize / 2, kWordHeight - kMarkSize / 2,
-                                     kMarkSize, kMarkSize},
-                                    nullptr, Color::White(), false)
-                             ->scene_object();
+    SceneObject* mark =
+        &E::Picture(*slot_object, "Mark",
+                    {kWordWidth - kMarkSize / 2, kWordHeight - kMarkSize / 2, kMarkSize, kMarkSize},
+                    nullptr, Color::White(), false)
+             ->scene_object();
     auto* check = mark->AddComponent<SpriteChanger>();
     check->_sprites = {wrong, right};
     check->_spriteEnabled = false;
@@ -91,8 +92,10 @@ void TreeSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
   const float gap_x = (kWordsArea.width - per_row * kWordWidth) / (per_row + 1);
   for (std::size_t i = 0; i < tree.words.size(); ++i) {
     const float x = gap_x + static_cast<float>(i % per_row) * (kWordWidth + gap_x);
-    const float y = kWordsArea.height - kWordHeight - static_cast<float>(i / per_row) * (kWordHeight + 20);
-    SceneObject* word = E::Element(*words, "Word " + std::to_string(i + 1), {x, y, kWordWidth, kWordHeight});
+    const float y =
+        kWordsArea.height - kWordHeight - static_cast<float>(i / per_row) * (kWordHeight + 20);
+    SceneObject* word =
+        E::Element(*words, "Word " + std::to_string(i + 1), {x, y, kWordWidth, kWordHeight});
     word->AddComponent<Image>()->SetColor(theme.colours.button);
     E::Label(*word, "Label", {0, 0, kWordWidth, kWordHeight}, language, tree.words[i],
              theme.font_sizes.button, theme.colours.text);

@@ -40,8 +40,8 @@ std::string WhyNotALetter(const std::string& letter) {
   if (c == ' ' || c == '\t' || c == 0xA0) return "a space";
   if (c < 0x20 || c == 0x7F) return "a control character";
   // A combining accent would be a cell of its own: accented letters are written as one.
-  if ((c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
-      (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF)) {
+  if ((c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+      (c >= 0x20D0 && c <= 0x20FF)) {
     return "a combining accent (write the accented letter as one character)";
   }
   return {};
@@ -49,8 +49,8 @@ std::string WhyNotALetter(const std::string& letter) {
 
 // Whether `count` of the words can be found together, each in one of its placements, with no
 // cell used twice: a found word's tiles never join another selection.
-bool CanFindTogether(const std::vector<std::vector<std::vector<int>>>& placements,
-                     std::size_t from, std::size_t count, std::vector<bool>& used) {
+bool CanFindTogether(const std::vector<std::vector<std::vector<int>>>& placements, std::size_t from,
+                     std::size_t count, std::vector<bool>& used) {
   if (count == 0) return true;
   if (placements.size() - from < count) return false;
   for (const std::vector<int>& cells : placements[from]) {
@@ -124,7 +124,8 @@ std::shared_ptr<const GameParameters> WordSearchKind::Read(BundleJsonObject& par
     search->fail_key = parameters.Key("fail_key");
   }
   search->tile_colour = parameters.ColourOr("tile_colour", search->tile_colour);
-  search->highlighted_colour = parameters.ColourOr("highlighted_colour", search->highlighted_colour);
+  search->highlighted_colour =
+      parameters.ColourOr("highlighted_colour", search->highlighted_colour);
   search->found_colour = parameters.ColourOr("found_colour", search->found_colour);
 
   bool grid_ok = false;
@@ -134,8 +135,8 @@ std::shared_ptr<const GameParameters> WordSearchKind::Read(BundleJsonObject& par
       const std::string path = parameters.PathOf("grid", r);
       const nlohmann::json& row = (*rows)[r];
       if (!row.is_string()) {
-        parameters.Problem(path, "must be a row of letters (a string), not " +
-                                     BundleJsonObject::TypeName(row));
+        parameters.Problem(
+            path, "must be a row of letters (a string), not " + BundleJsonObject::TypeName(row));
         grid_ok = false;
         continue;
       }
@@ -164,9 +165,9 @@ std::shared_ptr<const GameParameters> WordSearchKind::Read(BundleJsonObject& par
       search->grid.push_back(std::move(*letters));
     }
     if (rows->empty() || rows->size() > static_cast<std::size_t>(kMaxSide)) {
-      parameters.Problem(parameters.PathOf("grid"),
-                         "has " + std::to_string(rows->size()) + " rows: a grid has 1 to " +
-                             std::to_string(kMaxSide));
+      parameters.Problem(parameters.PathOf("grid"), "has " + std::to_string(rows->size()) +
+                                                        " rows: a grid has 1 to " +
+                                                        std::to_string(kMaxSide));
       grid_ok = false;
     }
   }

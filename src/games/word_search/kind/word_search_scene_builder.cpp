@@ -53,7 +53,8 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
   // The words found so far, in two columns.
   SceneObject* words = E::Element(*screen, "Words", kWordsArea);
   const std::size_t per_column = (search.words.size() + 1) / 2;
-  const float word_height = kWordsArea.height / static_cast<float>(std::max<std::size_t>(1, per_column));
+  const float word_height =
+      kWordsArea.height / static_cast<float>(std::max<std::size_t>(1, per_column));
   for (std::size_t i = 0; i < search.words.size(); ++i) {
     const float x = i < per_column ? 0 : kWordsArea.width / 2;
     const float y = kWordsArea.height - word_height * static_cast<float>(i % per_column + 1);
@@ -70,10 +71,9 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
                                  kGridArea.height / static_cast<float>(rows)});
     const float width = tile * static_cast<float>(columns);
     const float height = tile * static_cast<float>(rows);
-    SceneObject* grid =
-        E::Element(*screen, "Grid",
-                   {kGridArea.x + (kGridArea.width - width) / 2,
-                    kGridArea.y + kGridArea.height - height, width, height});
+    SceneObject* grid = E::Element(*screen, "Grid",
+                                   {kGridArea.x + (kGridArea.width - width) / 2,
+                                    kGridArea.y + kGridArea.height - height, width, height});
     grid->AddComponent<WordSearchGrid>()->_wsm = manager;
     for (std::size_t r = 0; r < rows; ++r) {
       for (std::size_t c = 0; c < columns && c < search.grid[r].size(); ++c) {
