@@ -94,7 +94,9 @@ std::vector<HitTester::Target> HitTester::TargetsIn(const SceneManager& scenes, 
 
 SceneObject* HitTester::Topmost(const std::vector<Target>& targets, Vector2 point) {
   for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
-    if (it->screen.Contains(point)) return it->object;
+    // A handler called since the walk may have hidden or destroyed a target.
+    const SceneObject& o = *it->object;
+    if (it->screen.Contains(point) && !o.destroyed() && o.active_in_hierarchy()) return it->object;
   }
   return nullptr;
 }

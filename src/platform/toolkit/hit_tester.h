@@ -20,7 +20,8 @@ class HitTester {
   static bool IsTarget(const SceneObject& object, Vector2 point);
 
   // What can be hit somewhere in `area`, with its screen rectangle, in drawing order: one walk
-  // of the scenes answers the hit tests of many points inside it (a pointer's path).
+  // of the scenes answers the hit tests of many points inside it (a pointer's path). The
+  // objects are valid until the frame's destroyed objects are freed.
   struct Target {
     SceneObject* object;
     Rect screen;

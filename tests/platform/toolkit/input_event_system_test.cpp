@@ -31,6 +31,18 @@ class HoverProbe : public Component, public PointerEnterHandler, public PointerE
   std::vector<std::string>* log_;
 };
 
+// Hides another element when the pointer arrives.
+class HideOnEnter : public Component, public PointerEnterHandler {
+  HV_KIND(HideOnEnter)
+
+ public:
+  explicit HideOnEnter(SceneObject* target) : target_(target) {}
+  void OnPointerEnter(PointerEventData&) override { target_->SetActive(false); }
+
+ private:
+  SceneObject* target_;
+};
+
 class InputEventSystemTest : public ToolkitTest {
  protected:
   // A canvas with the event system, a slot at (100,100) and a piece at (500,500), both 200 px.
@@ -354,6 +366,29 @@ TEST_F(InputEventSystemTest, ThePathWalkFindsWhatARaycastFindsAtEveryPoint) {
   for (const auto& target : HitTester::TargetsIn(scenes(), {500, 500, 10, 10})) {
     EXPECT_NE(target.object->name(), "Over");
   }
+}
+
+TEST_F(InputEventSystemTest, AnElementHiddenByAHandlerOnThePathIsNotEnteredLaterOnIt) {
+  Register("Row", [this](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    InputEventSystem::AddWithInputModule(*canvas);
+    // What lies under C, found once C is hidden.
+    MakeElement(*canvas, "Under", {120, 0, 60, 60})->AddComponent<HoverProbe>(&events_);
+    std::vector<SceneObject*> tiles;
+    for (int i = 0; i < 4; ++i) {
+      tiles.push_back(
+          MakeElement(*canvas, std::string(1, static_cast<char>('A' + i)), {60.0f * i, 0, 60, 60}));
+      tiles.back()->AddComponent<HoverProbe>(&events_);
+    }
+    tiles[1]->AddComponent<HideOnEnter>(tiles[2]);
+  });
+  Load("Row");
+  pointer().MoveTo({30, 30});
+  Step();
+  pointer().MoveTo({210, 30});
+  Step();
+  EXPECT_THAT(events_, ElementsAre("A:Enter", "A:Exit", "B:Enter", "B:Exit", "Under:Enter",
+                                   "Under:Exit", "D:Enter"));
 }
 
 TEST_F(InputEventSystemTest, DropGoesToTheNearestDropTargetAboveTheHitElement) {
