@@ -15,10 +15,12 @@ void AddCheckCommand(CLI::App& visit, int& exit_status) {
   CLI::App* check = visit.add_subcommand(
       "check",
       "Check a visit bundle: every text key has a text in every language file, no key is "
-      "defined twice, every picture exists and decodes, interest point numbers and game "
-      "scenes are unique, every interest point has its four contents and its game a known "
-      "kind. Prints each problem as FILE: WHERE: WHAT. Exit status 0 when the bundle is "
-      "sound, 1 when a problem was found.");
+      "defined twice, every picture exists, decodes and is at most 4096 pixels a side, no "
+      "file is reached through a symbolic link that leads out of the bundle, interest point "
+      "numbers and game scenes are unique, every game has a known kind and sound parameters. "
+      "Prints each problem as FILE: WHERE: WHAT. Exit status 0 when the "
+      "bundle is sound, 1 when a problem was found; visit run and visit publish refuse such a "
+      "bundle.");
   check->add_option("DIR", *folder,
                     "The bundle folder (holding visit.json); the built-in demo when left out");
   check->callback([folder, &exit_status] {

@@ -2,6 +2,8 @@
 // itself here; the one that runs sets the exit status. `run` and `tour` come from
 // run_command.h, which declares `void AddRunCommands(CLI::App& visit, int& exit_status)`.
 #include <CLI/CLI.hpp>
+#include <iostream>
+#include <string>
 
 #include "check_command.h"
 #include "exit_status.h"
@@ -10,6 +12,23 @@
 #include "run_command.h"
 #define HV_VISIT_HAS_RUN_COMMAND 1
 #endif
+
+namespace {
+
+bool IsSubcommand(CLI::App& visit, const std::string& name) {
+  return !visit.get_subcommands([&](const CLI::App* command) { return command->check_name(name); })
+              .empty();
+}
+
+std::string SubcommandNames(CLI::App& visit) {
+  std::string names;
+  for (const CLI::App* command : visit.get_subcommands({})) {
+    names += (names.empty() ? "" : ", ") + command->get_name();
+  }
+  return names;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App visit(
@@ -23,6 +42,12 @@ int main(int argc, char** argv) {
 #endif
   hv::AddCheckCommand(visit, exit_status);
   hv::AddPublishCommand(visit, exit_status);
+  // Left to the parser, a mistyped subcommand is only "A subcommand is required".
+  if (argc > 1 && argv[1][0] != '-' && !IsSubcommand(visit, argv[1])) {
+    std::cerr << "unknown subcommand: " << argv[1] << " (the subcommands are "
+              << SubcommandNames(visit) << "; see visit --help)\n";
+    return hv::kExitUsage;
+  }
   try {
     visit.parse(argc, argv);
   } catch (const CLI::Success& help) {

@@ -1,5 +1,6 @@
 #include "publish_command.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "authoring/bundle_checker.h"
 #include "authoring/bundle_publisher.h"
 #include "authoring/demo_bundle.h"
+#include "authoring/web_app_publisher.h"
 #include "exit_status.h"
 
 namespace hv {
@@ -27,6 +29,8 @@ class PublishUsage : public CLI::Formatter {
 
 void AddPublishCommand(CLI::App& visit, int& exit_status) {
   auto paths = std::make_shared<std::vector<std::string>>();
+  auto web_app = std::make_shared<std::string>();
+  if (const char* built = std::getenv("HV_WEB_APP")) *web_app = built;
   CLI::App* publish = visit.add_subcommand(
       "publish",
       "Write the content server's files for a bundle into OUT, as static files that a stock "
@@ -41,14 +45,23 @@ void AddPublishCommand(CLI::App& visit, int& exit_status) {
       ->expected(1, 2)
       ->required()
       ->type_name("");
+  publish
+      ->add_option("--web-app", *web_app,
+                   "Also write the visit as a web app beside those files, from this folder of "
+                   "the browser program (./run web builds it into build/web/apps/web; "
+                   "$HV_WEB_APP when left out; no web app without either)")
+      ->type_name("DIR");
   publish->formatter(std::make_shared<PublishUsage>());
-  publish->callback([paths, &exit_status] {
+  publish->callback([paths, web_app, &exit_status] {
     const std::string folder = paths->size() == 2 ? (*paths)[0] : std::string();
     const std::string out = paths->back();
     std::unique_ptr<BundleFiles> files = OpenBundleFiles(folder);
     LoadedBundle loaded = BundleLoader::Load(*files);
     BundleProblems problems = BundleChecker::Check(*files, loaded);
     if (problems.empty()) problems = BundlePublisher::Publish(*files, loaded.bundle, out);
+    if (problems.empty() && !web_app->empty()) {
+      problems = WebAppPublisher::Publish(*files, loaded.bundle, *web_app, out);
+    }
     for (const BundleProblem& problem : problems) std::cout << problem.ToString() << "\n";
     if (!problems.empty()) {
       std::cout << files->Description() << ": not published\n";
@@ -59,6 +72,10 @@ void AddPublishCommand(CLI::App& visit, int& exit_status) {
     for (const BundleLanguageVersion& entry : loaded.bundle.languages.versions) {
       std::cout << out << "/" << BundlePublisher::kLanguageFolder << entry.name << " (version "
                 << entry.version << ")\n";
+    }
+    if (!web_app->empty()) {
+      std::cout << out << "/index.html (the web app, for offline use through "
+                << WebAppPublisher::kServiceWorker << ")\n";
     }
     exit_status = kExitOk;
   });

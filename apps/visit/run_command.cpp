@@ -2,9 +2,11 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include "authoring/bundle_checker.h"
@@ -89,6 +91,12 @@ std::optional<std::string> ReadScript(const std::string& source, std::istream& i
     text << in.rdbuf();
     return text.str();
   }
+  // A folder opens as a stream and reads as an empty script, which would run nothing and pass.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(source, ignored)) {
+    error = "the script " + source + " is a folder, not a file";
+    return std::nullopt;
+  }
   std::ifstream file(source, std::ios::binary);
   if (!file) {
     error = "cannot read the script " + source;
@@ -112,6 +120,15 @@ std::optional<std::string> ServerAddress(std::string url) {
 }
 
 }  // namespace
+
+const CLI::Validator& NotEmptyOption() {
+  // An empty value would otherwise read as the option left out and pick the default, such as
+  // the visitor's own data folder, when a script's variable was not set.
+  static const CLI::Validator validator(
+      [](const std::string& value) { return value.empty() ? "must not be empty" : std::string(); },
+      "", "NOT EMPTY");
+  return validator;
+}
 
 // Declared in the order they must come up; they go down in reverse, the engine's scenes
 // first, while every service they may call at deactivation is still there.
@@ -209,8 +226,10 @@ int RunCommand::Start(std::istream& in) {
 
   std::unique_ptr<BundleFiles> files = OpenBundleFiles(options_.bundle);
   LoadedBundle loaded = BundleLoader::Load(*files);
-  if (!loaded.ok()) {
-    for (const BundleProblem& problem : loaded.problems) {
+  // What `visit check` rejects is not run either: a bundle that reads well can still name two
+  // interest points alike or give a game the name of an app scene.
+  if (BundleProblems problems = BundleChecker::Check(*files, loaded); !problems.empty()) {
+    for (const BundleProblem& problem : problems) {
       out_ << "[error] " << problem.ToString() << "\n";
     }
     out_ << "[error] " << files->Description() << ": cannot be run (see visit check)\n";
@@ -306,15 +325,16 @@ void RunCommand::Register(CLI::App& visit, int& exit_status) {
       "TARGET, drag TARGET TARGET [TARGET...], show, state, quit, and # comments (see "
       "docs/running.md). "
       "Without a script, runs until the start-up settles, then shows the screen and the "
-      "state. Exit status 0 when all went well, 1 when the bundle cannot be run or a script "
-      "line failed, 2 on wrong usage.");
+      "state. Exit status 0 when all went well, 1 when visit check rejects the bundle or a "
+      "script line failed, 2 on wrong usage.");
   run->add_option("--bundle", options->bundle,
                   "The bundle folder (holding visit.json); the built-in demo when left out")
       ->type_name("DIR");
   run->add_option("--data", options->data,
                   "The data folder for the progress, the preferences and the downloaded "
                   "language files; $XDG_DATA_HOME/heritage-visit when left out")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(NotEmptyOption());
   run->add_option("--script", options->script, "The script to run, - for the standard input")
       ->type_name("FILE|-");
   // Left out, the language comes from the environment, as for any desktop program.
@@ -326,7 +346,8 @@ void RunCommand::Register(CLI::App& visit, int& exit_status) {
   run->add_option("--server", options->server,
                   "Download the language files from this content server, over the network, "
                   "in place of the bundle's own published files")
-      ->type_name("URL");
+      ->type_name("URL")
+      ->check(NotEmptyOption());
   run->add_flag("--echo", options->echo, "Print each script line as \"> LINE\" before it runs");
   run->add_flag("--development", options->development,
                 "Run as a development build: the scene loader's and the progress check's debug "

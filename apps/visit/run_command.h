@@ -10,6 +10,7 @@
 
 namespace CLI {
 class App;
+class Validator;
 }
 
 namespace hv {
@@ -86,6 +87,9 @@ class RunCommand {
   std::optional<VisitScript> script_;
   std::unique_ptr<Services> services_;
 };
+
+// Refuses an empty option value ("--data ''"), a usage error.
+const CLI::Validator& NotEmptyOption();
 
 // The command line's hook: registers the subcommands of this file and of the tour.
 void AddRunCommands(CLI::App& visit, int& exit_status);

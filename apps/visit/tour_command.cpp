@@ -11,6 +11,7 @@
 
 #include "authoring/demo_bundle.h"
 #include "exit_status.h"
+#include "platform/backends/desktop/desktop_preference_store.h"
 #include "run_command.h"
 
 namespace hv {
@@ -57,7 +58,14 @@ int TourCommand::Run(const std::string& data, std::ostream& out) {
   // Pinned, so that the transcript is the same whatever the machine's locale.
   options.system_language = "English";
   options.data = data;
-  if (data.empty()) {
+  if (!data.empty()) {
+    // The script taps texts in English; a folder left in French by an earlier tour (it ends
+    // there) must not fail the next one at its first label.
+    std::error_code error;
+    std::filesystem::create_directories(data, error);
+    DesktopPreferenceStore preferences(std::filesystem::path(data) / RunCommand::kPreferenceFile);
+    preferences.SetString(kLanguagePreference, kScriptLanguage);
+  } else {
     temporary = std::make_unique<TemporaryDataFolder>();
     if (temporary->path().empty()) {
       out << "[error] cannot make a temporary data folder\n";
@@ -86,9 +94,11 @@ void TourCommand::Register(CLI::App& visit, int& exit_status) {
       "included). Exit status 0 when the tour went through, 1 when a "
       "step failed.");
   tour->add_option("--data", *data,
-                   "The data folder to run in; a fresh temporary one, removed afterwards, when "
-                   "left out")
-      ->type_name("DIR");
+                   "The data folder to run in, starting in English whatever language it "
+                   "holds, so that the tour can run on it again; a fresh temporary one, "
+                   "removed afterwards, when left out")
+      ->type_name("DIR")
+      ->check(NotEmptyOption());
   tour->callback([data, &exit_status] { exit_status = TourCommand::Run(*data, std::cout); });
 }
 

@@ -97,7 +97,8 @@ void CheckLanguageFiles(const BundleFiles& files, const VisitBundle& bundle,
     if (!BundleFiles::IsSafePath(path)) return;
     std::optional<std::string> text = files.Read(path);
     if (!text) {
-      problems.push_back({path, "", "is missing: every language needs its file"});
+      problems.push_back(
+          {path, "", files.WhyUnreadable(path) + ": every language needs its file"});
       continue;
     }
     if (const std::vector<int> bad = InvalidUtf8Lines(*text); !bad.empty()) {
@@ -145,9 +146,21 @@ void CheckPictures(const BundleFiles& files, const VisitBundle& bundle, BundlePr
         if (!picture) {
           problems.push_back({use.value, "", "cannot be decoded as a picture: " + error});
         }
+      } else if (files.LeadsOutside(use.value)) {
+        problems.push_back({kVisitFile, use.where,
+                            "\"" + use.value + "\" " + files.WhyUnreadable(use.value)});
       } else {
         problems.push_back(
             {kVisitFile, use.where, "\"" + use.value + "\" is not a file of the bundle"});
+      }
+      if (picture && (picture->width > BundleChecker::kMaxPictureSide ||
+                      picture->height > BundleChecker::kMaxPictureSide)) {
+        problems.push_back({use.value, "",
+                            "is " + std::to_string(picture->width) + " × " +
+                                std::to_string(picture->height) +
+                                " pixels; a phone's textures hold at most " +
+                                std::to_string(BundleChecker::kMaxPictureSide) +
+                                " pixels a side"});
       }
       it = decoded.emplace(use.value, std::move(picture)).first;
     }

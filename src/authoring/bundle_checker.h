@@ -10,11 +10,14 @@ namespace hv {
 
 // Everything that must hold for a bundle to run, beyond "visit.json" reading well: each text
 // key the app or the bundle uses has a text in every language file, no language file defines a
-// key twice, every picture exists and decodes (panoramas twice as wide as high, map positions
-// on the map), interest point numbers and game scenes are unique, and no game scene takes the
-// name of one of the app's own scenes.
+// key twice, every picture exists inside the bundle, decodes and fits a phone's textures
+// (panoramas twice as wide as high, map positions on the map), interest point numbers and game
+// scenes are unique, and no game scene takes the name of one of the app's own scenes.
 class BundleChecker {
  public:
+  // The widest and highest picture, in pixels, that phones' graphics take as one texture.
+  static constexpr int kMaxPictureSide = 4096;
+
   // Loads and checks; the loader's problems come first.
   static BundleProblems Check(const BundleFiles& files);
   // Checks an already loaded bundle, adding to its problems.

@@ -18,4 +18,9 @@ bool BundleFiles::IsSafePath(std::string_view path) {
   return true;
 }
 
+std::string BundleFiles::WhyUnreadable(std::string_view path) const {
+  if (LeadsOutside(path)) return "leads out of the bundle through a symbolic link";
+  return "is missing";
+}
+
 }  // namespace hv

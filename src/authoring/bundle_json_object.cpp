@@ -1,5 +1,7 @@
 #include "authoring/bundle_json_object.h"
 
+#include <cmath>
+
 #include "authoring/bundle_files.h"
 #include "platform/core/float_text.h"
 
@@ -152,8 +154,9 @@ double BundleJsonObject::Number(std::string_view key, double min, double max) {
   }
   double value = member->get<double>();
   if (!(value >= min && value <= max)) {
-    Problem(PathOf(key),
-            "is " + FloatText(value) + ", outside " + FloatText(min) + " to " + FloatText(max));
+    Problem(PathOf(key), "is " + FloatText(value) + ", " +
+                             (value > max ? "too large" : "too small") + " (outside " +
+                             FloatText(min) + " to " + FloatText(max) + ")");
     return min;
   }
   return value;
@@ -181,25 +184,45 @@ std::int32_t BundleJsonObject::Integer(std::string_view key, std::int64_t min, s
     Problem(PathOf(key), "is missing (a whole number is expected)");
     return static_cast<std::int32_t>(min);
   }
-  if (!member->is_number_integer()) {
-    Problem(PathOf(key), "must be a whole number, not " +
-                             (member->is_number() ? std::string("a fraction") : TypeName(*member)));
+  if (!member->is_number()) {
+    Problem(PathOf(key), "must be a whole number, not " + TypeName(*member));
     return static_cast<std::int32_t>(min);
   }
-  bool in_range;
+  // The reader keeps numbers beyond 64 bits, and any written with a point or an exponent, as
+  // floating point: 3.0 and 1e3 are whole numbers, 1e30 a whole number too large.
+  int order = 0;  // below, within or above the range
   std::int64_t value = 0;
   if (member->is_number_unsigned()) {
-    auto unsigned_value = member->get<std::uint64_t>();
-    in_range = unsigned_value <= static_cast<std::uint64_t>(max) && max >= 0 &&
-               static_cast<std::int64_t>(unsigned_value) >= min;
-    if (in_range) value = static_cast<std::int64_t>(unsigned_value);
-  } else {
+    const auto unsigned_value = member->get<std::uint64_t>();
+    if (max < 0 || unsigned_value > static_cast<std::uint64_t>(max)) {
+      order = 1;
+    } else {
+      value = static_cast<std::int64_t>(unsigned_value);
+    }
+  } else if (member->is_number_integer()) {
     value = member->get<std::int64_t>();
-    in_range = value >= min && value <= max;
+  } else {
+    const double number = member->get<double>();
+    if (number != std::trunc(number)) {
+      Problem(PathOf(key), "must be a whole number, not a fraction (" + FloatText(number) + ")");
+      return static_cast<std::int32_t>(min);
+    }
+    if (number < static_cast<double>(min)) {
+      order = -1;
+    } else if (number > static_cast<double>(max)) {
+      order = 1;
+    } else {
+      value = static_cast<std::int64_t>(number);
+    }
   }
-  if (!in_range) {
-    Problem(PathOf(key), "is " + member->dump() + ", outside " + std::to_string(min) + " to " +
-                             std::to_string(max));
+  if (order == 0 && value < min) order = -1;
+  if (order == 0 && value > max) order = 1;
+  if (order != 0) {
+    const std::string shown =
+        member->is_number_float() ? FloatText(member->get<double>()) : member->dump();
+    Problem(PathOf(key), "is " + shown + ", " + (order > 0 ? "too large" : "too small") +
+                             " (outside " + std::to_string(min) + " to " +
+                             std::to_string(max) + ")");
     return static_cast<std::int32_t>(min);
   }
   return static_cast<std::int32_t>(value);

@@ -295,7 +295,11 @@ LoadedBundle BundleLoader::Load(const BundleFiles& files) {
   std::optional<std::string> text = files.Read(kVisitFile);
   if (!text) {
     LoadedBundle loaded;
-    loaded.problems.push_back({kFile, "", "is missing from the bundle " + files.Description()});
+    loaded.problems.push_back(
+        {kFile, "",
+         files.LeadsOutside(kVisitFile)
+             ? "leads out of the bundle " + files.Description() + " through a symbolic link"
+             : "is missing from the bundle " + files.Description()});
     return loaded;
   }
   return Parse(*text);

@@ -43,7 +43,8 @@ BundleProblems BundlePublisher::Publish(const BundleFiles& files, const VisitBun
     const std::string source = BundleChecker::LanguageFilePath(bundle, entry.name);
     std::optional<std::string> text = files.Read(source);
     if (!text) {
-      problems.push_back({source, "", "is missing: every language needs its file"});
+      problems.push_back(
+          {source, "", files.WhyUnreadable(source) + ": every language needs its file"});
       continue;
     }
     outputs.emplace_back(std::string(kLanguageFolder) + entry.name, std::move(*text));

@@ -13,6 +13,7 @@ class DirectoryBundleFiles : public BundleFiles {
 
   std::optional<std::string> Read(std::string_view path) const override;
   std::string Description() const override { return root_.string(); }
+  bool LeadsOutside(std::string_view path) const override;
 
   const std::filesystem::path& Root() const { return root_; }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <system_error>
 
@@ -89,10 +90,27 @@ std::optional<int> ParseFrameCount(const std::string& s) {
   return value;
 }
 
-std::optional<double> ParseSeconds(const std::string& s) {
+// A plain decimal number, as from_chars reads it: no sign "+", no spaces, no hexadecimal.
+std::optional<double> ParseDecimal(const std::string& s) {
+#if defined(__EMSCRIPTEN__)
+  // The browser toolchain's library has no floating-point from_chars.
+  if (s.empty() || s.find_first_not_of("0123456789.-eE") != std::string::npos) return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size()) return std::nullopt;
+  return value;
+#else
   double value = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return value;
+#endif
+}
+
+std::optional<double> ParseSeconds(const std::string& s) {
+  const std::optional<double> read = ParseDecimal(s);
+  if (!read) return std::nullopt;
+  const double value = *read;
   if (!std::isfinite(value) || value < 0 || value > VisitScript::kMaxWaitSeconds) {
     return std::nullopt;
   }

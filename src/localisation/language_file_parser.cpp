@@ -63,10 +63,11 @@ class EntryReader {
     if (begin == end || *begin == kComment) return;
     char* separator = Find(begin, end, kSeparator);
     if (separator == end) return;
-    const std::string_view key(begin, separator);
+    const std::string_view key(begin, static_cast<std::size_t>(separator - begin));
     char* text = separator + 1;
-    if (check_utf8_ && !Utf8Text::IsValid(std::string_view(begin, end))) {
-      AddRepaired(key, std::string_view(text, end), line);
+    if (check_utf8_ &&
+        !Utf8Text::IsValid(std::string_view(begin, static_cast<std::size_t>(end - begin)))) {
+      AddRepaired(key, std::string_view(text, static_cast<std::size_t>(end - text)), line);
       return;
     }
     // Escapes are rare, so the next backslash is searched for across lines rather than in
@@ -75,7 +76,9 @@ class EntryReader {
     char* slash = next_slash_ < end ? next_slash_ : end;
     // Unescaped before the duplicate check: only texts with a backslash do any work here, and a
     // duplicate's text is simply left unused.
-    if (!texts_.InsertOwned(key, std::string_view(text, UnescapeInPlace(text, slash, end)))) {
+    const char* text_end = UnescapeInPlace(text, slash, end);
+    if (!texts_.InsertOwned(key,
+                            std::string_view(text, static_cast<std::size_t>(text_end - text)))) {
       ReportDuplicate(key);
     }
   }

@@ -116,6 +116,14 @@ TEST(BundleCheckerTest, CatchesEachKindOfFault) {
          f.Write("pictures/blazon.png", SmallBundle::Png(4, 4).substr(0, 40));
        },
        {"pictures/blazon.png", "", "cannot be decoded"}},
+      {"picture wider than a phone's textures",
+       keep,
+       [](const TemporaryFolder& f) { f.Write("pictures/blazon.png", SmallBundle::Png(4097, 1)); },
+       {"pictures/blazon.png", "", "is 4097 × 1 pixels; a phone's textures hold at most 4096"}},
+      {"picture higher than a phone's textures",
+       keep,
+       [](const TemporaryFolder& f) { f.Write("pictures/final.png", SmallBundle::Png(1, 4097)); },
+       {"pictures/final.png", "", "is 1 × 4097 pixels"}},
       {"panorama not 2:1",
        keep,
        [](const TemporaryFolder& f) { f.Write("pictures/panorama.png", SmallBundle::Png(8, 8)); },
@@ -153,6 +161,98 @@ TEST(BundleCheckerTest, CatchesEachKindOfFault) {
     EXPECT_NE(problems[0].message.find(c.expected.message), std::string::npos)
         << problems[0].message;
   }
+}
+
+TEST(BundleCheckerTest, APictureOfTheLargestTextureSizePasses) {
+  TemporaryFolder folder;
+  SmallBundle().WriteTo(folder);
+  folder.Write("pictures/blazon.png", SmallBundle::Png(4096, 1));
+  folder.Write("pictures/final.png", SmallBundle::Png(1, 4096));
+  BundleProblems problems = CheckFolder(folder);
+  EXPECT_TRUE(problems.empty()) << Describe(problems);
+}
+
+// Links inside the bundle are the author's business; a link that leads elsewhere on the
+// machine would carry that file into the run and onto the public server.
+TEST(BundleCheckerTest, SymbolicLinksThatLeadOutOfTheBundleAreRefused) {
+  TemporaryFolder outside;
+  outside.Write("picture.png", SmallBundle::Png(4, 4));
+  outside.Write("pictures/blazon.png", SmallBundle::Png(4, 4));
+  outside.Write("english.txt", "secret=do not publish\n");
+  outside.Write("visit.json", SmallBundle().visit().dump());
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& bundle)> link;
+    BundleProblem expected;
+  };
+  const std::vector<Case> cases = {
+      {"picture",
+       [&](const fs::path& b) {
+         fs::remove(b / "pictures/document.png");
+         fs::create_symlink(outside.path() / "picture.png", b / "pictures/document.png");
+       },
+       {"visit.json", "interest_points[0].document.picture",
+        "\"pictures/document.png\" leads out of the bundle through a symbolic link"}},
+      {"picture through a relative link",
+       [&](const fs::path& b) {
+         fs::remove(b / "pictures/document.png");
+         fs::create_symlink(fs::relative(outside.path() / "picture.png", b / "pictures"),
+                            b / "pictures/document.png");
+       },
+       {"visit.json", "interest_points[0].document.picture", "leads out of the bundle"}},
+      {"language file",
+       [&](const fs::path& b) {
+         fs::remove(b / "resources/Languages/english.txt");
+         fs::create_symlink(outside.path() / "english.txt", b / "resources/Languages/english.txt");
+       },
+       {"resources/Languages/english.txt", "", "leads out of the bundle through a symbolic link"}},
+      {"visit description",
+       [&](const fs::path& b) {
+         fs::remove(b / "visit.json");
+         fs::create_symlink(outside.path() / "visit.json", b / "visit.json");
+       },
+       {"visit.json", "", "through a symbolic link"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TemporaryFolder folder;
+    SmallBundle().WriteTo(folder);
+    c.link(folder.path());
+    BundleProblems problems = CheckFolder(folder);
+    ASSERT_EQ(problems.size(), 1u) << Describe(problems);
+    EXPECT_EQ(problems[0].file, c.expected.file);
+    EXPECT_EQ(problems[0].path, c.expected.path);
+    EXPECT_NE(problems[0].message.find(c.expected.message), std::string::npos)
+        << problems[0].message;
+  }
+
+  // A linked folder is followed the same way: the blazon under it is refused, the others too.
+  TemporaryFolder folder;
+  SmallBundle().WriteTo(folder);
+  fs::remove_all(folder.path() / "pictures");
+  fs::create_symlink(outside.path() / "pictures", folder.path() / "pictures");
+  DirectoryBundleFiles files(folder.path());
+  EXPECT_TRUE(files.LeadsOutside("pictures/blazon.png"));
+  EXPECT_FALSE(files.Read("pictures/blazon.png").has_value());
+}
+
+TEST(BundleCheckerTest, SymbolicLinksInsideTheBundleAreFollowed) {
+  TemporaryFolder folder;
+  SmallBundle().WriteTo(folder);
+  namespace fs = std::filesystem;
+  fs::rename(folder.path() / "pictures", folder.path() / "art");
+  fs::create_directory_symlink("art", folder.path() / "pictures");
+  fs::remove(folder.path() / "art/final.png");
+  fs::create_symlink("document.png", folder.path() / "art/final.png");
+  BundleProblems problems = CheckFolder(folder);
+  EXPECT_TRUE(problems.empty()) << Describe(problems);
+
+  // And the bundle folder itself may be reached through a link.
+  TemporaryFolder elsewhere;
+  fs::create_directory_symlink(folder.path(), elsewhere.path() / "bundle");
+  problems = BundleChecker::Check(DirectoryBundleFiles(elsewhere.path() / "bundle"));
+  EXPECT_TRUE(problems.empty()) << Describe(problems);
 }
 
 TEST(BundleCheckerTest, RepeatedNumbersAndScenesNameTheFirstHolder) {

@@ -100,9 +100,21 @@ TEST(BundleLoaderTest, ReportsEachFaultWithItsPath) {
       {"out of range", [](json& v) { v["splash"]["fade_time"] = 0; }, "splash.fade_time",
        "outside"},
       {"fraction for a whole number", [](json& v) { v["interest_points"][0]["number"] = 1.5; },
-       "interest_points[0].number", "whole number"},
+       "interest_points[0].number", "must be a whole number, not a fraction (1.5)"},
       {"number beyond 32 bits", [](json& v) { v["languages"]["versions"]["english"] = 4294967296; },
-       "languages.versions.english", "outside"},
+       "languages.versions.english", "is 4294967296, too large (outside 0 to 2147483647)"},
+      // Beyond 64 bits and with an exponent the reader holds floating point: still whole.
+      {"number beyond 64 bits",
+       [](json& v) { v["languages"]["versions"]["english"] = json::parse("18446744073709551616"); },
+       "languages.versions.english", "too large (outside 0 to 2147483647)"},
+      {"whole number with an exponent", [](json& v) { v["interest_points"][0]["number"] = 1e30; },
+       "interest_points[0].number", "is 1e+30, too large"},
+      {"negative whole number", [](json& v) { v["interest_points"][0]["number"] = -1e30; },
+       "interest_points[0].number", "too small"},
+      {"number below its range", [](json& v) { v["interest_points"][0]["number"] = 0; },
+       "interest_points[0].number", "is 0, too small (outside 1 to 2147483647)"},
+      {"decimal above its range", [](json& v) { v["splash"]["fade_time"] = 61.5; },
+       "splash.fade_time", "is 61.5, too large (outside 0.001 to 60)"},
       {"misspelt member", [](json& v) { v["splash"]["fade_tim"] = 1; }, "splash.fade_tim",
        "not a known member"},
       {"theme font size out of range", [](json& v) { v["theme"]["font_sizes"]["title"] = 500; },
@@ -188,6 +200,16 @@ TEST(BundleLoaderTest, ReportsEachFaultWithItsPath) {
     EXPECT_NE(loaded.problems[0].message.find(c.message), std::string::npos)
         << loaded.problems[0].message;
   }
+}
+
+TEST(BundleLoaderTest, AWholeNumberWrittenWithAPointOrAnExponentReads) {
+  SmallBundle bundle;
+  bundle.visit()["interest_points"][0]["number"] = 7.0;
+  bundle.visit()["languages"]["versions"]["english"] = json::parse("1e3");
+  LoadedBundle loaded = LoadFromFolder(bundle);
+  ASSERT_TRUE(loaded.ok()) << Describe(loaded.problems);
+  EXPECT_EQ(loaded.bundle.interest_points[0].number, 7);
+  EXPECT_EQ(loaded.bundle.languages.versions[1], (BundleLanguageVersion{"english", 1000}));
 }
 
 TEST(BundleLoaderTest, CollectsAllProblemsInOneRead) {

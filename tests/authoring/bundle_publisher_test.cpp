@@ -94,6 +94,24 @@ TEST(BundlePublisherTest, AMissingLanguageFileWritesNothing) {
   EXPECT_TRUE(TreeOf(out.path()).empty());
 }
 
+TEST(BundlePublisherTest, ALanguageFileLinkedFromOutsideTheBundleIsNotPublished) {
+  TemporaryFolder outside;
+  outside.Write("private.txt", "secret=not for the public server\n");
+  TemporaryFolder source;
+  SmallBundle().WriteTo(source);
+  std::filesystem::remove(source.path() / "resources/Languages/english.txt");
+  std::filesystem::create_symlink(outside.path() / "private.txt",
+                                  source.path() / "resources/Languages/english.txt");
+  DirectoryBundleFiles files(source.path());
+  TemporaryFolder out;
+  BundleProblems problems =
+      BundlePublisher::Publish(files, BundleLoader::Load(files).bundle, out.path());
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].file, "resources/Languages/english.txt");
+  EXPECT_NE(problems[0].message.find("leads out of the bundle"), std::string::npos);
+  EXPECT_TRUE(TreeOf(out.path()).empty());
+}
+
 TEST(BundlePublisherTest, AnUnwritableTargetIsAProblemNotACrash) {
   TemporaryFolder source;
   SmallBundle().WriteTo(source);

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,12 +66,76 @@ TEST(VisitProgramTest, ExitStatusesFollowTheOutcome) {
       {{"run", "--frames", "3"}, "", 2, "--frames"},
       {{"run", "surplus"}, "", 2, "surplus"},
       {{"tour", "--data"}, "", 2, "--data"},
+      // An empty value is no way to leave an option out: it would pick the visitor's own
+      // data folder, or the bundle's server.
+      {{"run", "--data", "", "--script", "-"}, "quit\n", 2, "--data: must not be empty"},
+      {{"run", "--server", ""}, "", 2, "--server: must not be empty"},
+      {{"tour", "--data", ""}, "", 2, "--data: must not be empty"},
+      {{"run", "--data", data_dir, "--script", data.path().string()},
+       "",
+       2,
+       "is a folder, not a file"},
+      {{"frobnicate", "--data", data_dir},
+       "",
+       2,
+       "unknown subcommand: frobnicate (the subcommands are run, tour, check, publish"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
     const VisitOutcome outcome = RunVisitProgram(c.arguments, c.input);
     EXPECT_EQ(outcome.status, c.status) << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr(c.output));
+  }
+}
+
+TEST(VisitProgramTest, RunRefusesABundleThatCheckRejectsAndTouchesNothing) {
+  TemporaryFolder outside;
+  outside.Write("secret.png", SmallBundle::Png(4, 4));
+  struct Case {
+    const char* what;
+    std::function<void(SmallBundle&)> spoil;
+    std::function<void(const TemporaryFolder&)> after;
+    std::string problem;
+  };
+  const auto keep = [](SmallBundle&) {};
+  const auto nothing = [](const TemporaryFolder&) {};
+  const std::vector<Case> cases = {
+      {"two interest points with one number",
+       [](SmallBundle& b) {
+         nlohmann::json second = b.visit()["interest_points"][0];
+         second["game"]["scene"] = "Quiz Two";
+         b.visit()["interest_points"].push_back(second);
+       },
+       nothing, "interest_points[1].number: 1 is already the number of interest_points[0]"},
+      {"a game scene named like the map",
+       [](SmallBundle& b) { b.visit()["interest_points"][0]["game"]["scene"] = "Main"; }, nothing,
+       "\"Main\" is the name of one of the app's own scenes"},
+      {"a button off the map",
+       [](SmallBundle& b) { b.visit()["interest_points"][0]["map_position"] = {500, 20}; },
+       nothing, "interest_points[0].map_position: is off the map picture"},
+      {"a picture linked from outside the bundle", keep,
+       [&](const TemporaryFolder& f) {
+         std::filesystem::remove(f.path() / "pictures/blazon.png");
+         std::filesystem::create_symlink(outside.path() / "secret.png",
+                                         f.path() / "pictures/blazon.png");
+       },
+       "leads out of the bundle through a symbolic link"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmallBundle bundle;
+    c.spoil(bundle);
+    TemporaryFolder folder;
+    bundle.WriteTo(folder);
+    c.after(folder);
+    TempFolder data;
+    const VisitOutcome outcome = RunVisitProgram(
+        {"run", "--bundle", folder.path().string(), "--data", data.path().string()});
+    EXPECT_EQ(outcome.status, 1) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr(c.problem));
+    EXPECT_THAT(outcome.output, HasSubstr(": cannot be run (see visit check)\n"));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("[info]")));
+    EXPECT_TRUE(IsEmptyFolder(data.path()));
   }
 }
 
@@ -167,6 +232,21 @@ TEST(VisitProgramTest, TourOpensEverythingWinsAGameSwitchesTheLanguageAndErasesT
     EXPECT_EQ(point["completion"], 0) << point.dump();
     EXPECT_EQ(point["game_completed"], false) << point.dump();
   }
+}
+
+TEST(VisitProgramTest, TourRunsAgainOnTheFolderItLeftInFrench) {
+  TempFolder data;
+  const VisitOutcome first = RunVisitProgram({"tour", "--data", data.path().string()});
+  ASSERT_EQ(first.status, 0) << first.output;
+  const VisitOutcome second = RunVisitProgram({"tour", "--data", data.path().string()});
+  ASSERT_EQ(second.status, 0) << second.output;
+  EXPECT_THAT(second.output, Not(HasSubstr("[error]")));
+  // A returning visitor: nothing newer to download, then the same road as the first time.
+  EXPECT_THAT(second.output, Not(HasSubstr("Sentences/get/")));
+  EXPECT_EQ(second.output.substr(second.output.find("> show\n")),
+            first.output.substr(first.output.find("> show\n")));
+  DesktopPreferenceStore preferences(data / RunCommand::kPreferenceFile);
+  EXPECT_EQ(preferences.GetString("Language"), "french");
 }
 
 TEST(VisitProgramTest, TourInItsOwnTemporaryFolderGivesTheSameTranscriptEveryTime) {

@@ -3,6 +3,12 @@
 #include <charconv>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
+
+#if defined(__EMSCRIPTEN__)
+#include <cstdio>
+#include <cstdlib>
+#endif
 
 namespace hv {
 
@@ -11,8 +17,24 @@ namespace hv {
 template <class Number>
 void AppendFloatText(std::string& out, Number value) {
   char buffer[32];
+#if defined(__EMSCRIPTEN__)
+  // The browser toolchain's library has no floating-point to_chars: the fewest significant
+  // digits that read back as the same number give the same text for every value the app writes
+  // (large whole numbers aside, which it writes with an exponent).
+  if constexpr (std::is_floating_point_v<Number>) {
+    for (int digits = 1; digits <= 17; ++digits) {
+      std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+      if (static_cast<Number>(std::strtod(buffer, nullptr)) == value) break;
+    }
+    out.append(buffer);
+  } else {
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+  }
+#else
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   out.append(buffer, result.ptr);
+#endif
 }
 
 template <class Number>

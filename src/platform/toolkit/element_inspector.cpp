@@ -8,6 +8,7 @@
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/graphic.h"
+#include "platform/toolkit/hit_grid.h"
 #include "platform/toolkit/hit_tester.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/pointer_handlers.h"
@@ -69,6 +70,35 @@ const SceneObject* PressTargetFrom(const SceneObject* hit) {
   return nullptr;
 }
 
+// Whether a press at the control's centre, which hits `hit`, reaches the control: the hit is
+// the control or inside it, with no other control in between.
+bool ControlReachedBy(const SceneObject& control, const SceneObject* hit) {
+  for (const SceneObject* o = hit; o; o = o->parent()) {
+    if (o == &control) return true;
+    if (o->GetComponent<Button>() || o->GetComponent<Toggle>()) return false;
+  }
+  return false;
+}
+
+const Selectable* InteractableControl(const SceneObject& object) {
+  const Selectable* control = object.GetComponent<Button>();
+  if (!control) control = object.GetComponent<Toggle>();
+  if (!control || !control->IsInteractable()) return nullptr;
+  return control;
+}
+
+// CanBeTapped, with what a press at a point hits answered by `raycast`.
+template <class Raycast>
+bool TappableWith(const SceneObject& object, const Raycast& raycast) {
+  const auto* rect = object.GetComponent<RectTransform>();
+  if (object.GetComponent<Selectable>()) {
+    return InteractableControl(object) && rect &&
+           ControlReachedBy(object, raycast(rect->screen_rect().center()));
+  }
+  if (!object.active_in_hierarchy() || !HandlesPress(object) || !rect) return false;
+  return PressTargetFrom(raycast(rect->screen_rect().center())) == &object;
+}
+
 std::vector<SceneObject*> LiveChildren(const SceneObject& parent) {
   std::vector<SceneObject*> out;
   for (std::size_t i = 0; i < parent.child_count(); ++i) {
@@ -111,8 +141,9 @@ std::optional<std::string> FirstVisibleTextBelow(const SceneObject& object) {
   return std::nullopt;
 }
 
-void CollectVisible(const ElementInspector& inspector, SceneObject& object, const std::string& path,
-                    int depth, std::vector<ElementInspector::ElementInfo>& out) {
+void CollectVisible(const ElementInspector& inspector, const HitGrid& hits, SceneObject& object,
+                    const std::string& path, int depth,
+                    std::vector<ElementInspector::ElementInfo>& out) {
   if (object.destroyed() || !object.active_in_hierarchy()) return;
   float opacity = ElementGroup::EffectiveAlpha(object);
   if (opacity <= 0) return;  // nothing below shows either
@@ -125,14 +156,15 @@ void CollectVisible(const ElementInspector& inspector, SceneObject& object, cons
     info.kind = ElementInspector::KindOf(object);
     info.text = inspector.TextShownBy(object);
     info.opacity = opacity;
-    info.pressable = inspector.CanBeTapped(object);
+    info.pressable =
+        TappableWith(object, [&hits](Vector2 point) { return hits.Raycast(point); });
     out.push_back(std::move(info));
     child_depth = depth + 1;
   }
   std::vector<SceneObject*> children = LiveChildren(object);
   std::vector<std::string> names = IndexedNames(children);
   for (std::size_t i = 0; i < children.size(); ++i) {
-    CollectVisible(inspector, *children[i], path + "/" + names[i], child_depth, out);
+    CollectVisible(inspector, hits, *children[i], path + "/" + names[i], child_depth, out);
   }
 }
 
@@ -140,11 +172,13 @@ void CollectVisible(const ElementInspector& inspector, SceneObject& object, cons
 
 std::vector<ElementInspector::ElementInfo> ElementInspector::VisibleElements() const {
   std::vector<ElementInfo> out;
+  // One grid for the whole listing: a raycast per element would make it quadratic.
+  const HitGrid hits(scenes_);
   for (Scene* scene : scenes_.loaded_scenes()) {
     std::vector<SceneObject*> roots = scene->root_objects();
     std::vector<std::string> names = IndexedNames(roots);
     for (std::size_t i = 0; i < roots.size(); ++i) {
-      CollectVisible(*this, *roots[i], scene->name() + ":" + names[i], 0, out);
+      CollectVisible(*this, hits, *roots[i], scene->name() + ":" + names[i], 0, out);
     }
   }
   return out;
@@ -183,11 +217,7 @@ std::optional<std::string> ElementInspector::TextShownBy(const SceneObject& obje
 }
 
 bool ElementInspector::CanBeTapped(const SceneObject& object) const {
-  if (object.GetComponent<Selectable>()) return CanBePressed(object);
-  if (!object.active_in_hierarchy() || !HandlesPress(object)) return false;
-  const auto* rect = object.GetComponent<RectTransform>();
-  if (!rect) return false;
-  return PressTargetFrom(HitTester::Raycast(scenes_, rect->screen_rect().center())) == &object;
+  return TappableWith(object, [this](Vector2 point) { return HitTester::Raycast(scenes_, point); });
 }
 
 SceneObject* ElementInspector::Find(std::string_view path) const {
@@ -211,18 +241,9 @@ bool ElementInspector::IsVisible(const SceneObject& object) {
 }
 
 bool ElementInspector::CanBePressed(const SceneObject& object) const {
-  const Selectable* control = object.GetComponent<Button>();
-  if (!control) control = object.GetComponent<Toggle>();
-  if (!control || !control->IsInteractable()) return false;
   const auto* rect = object.GetComponent<RectTransform>();
-  if (!rect) return false;
-  // The element a tap at the centre reaches must be this control or inside it.
-  for (SceneObject* o = HitTester::Raycast(scenes_, rect->screen_rect().center()); o;
-       o = o->parent()) {
-    if (o == &object) return true;
-    if (o->GetComponent<Button>() || o->GetComponent<Toggle>()) return false;
-  }
-  return false;
+  if (!InteractableControl(object) || !rect) return false;
+  return ControlReachedBy(object, HitTester::Raycast(scenes_, rect->screen_rect().center()));
 }
 
 std::optional<std::string> ElementInspector::TextOf(const SceneObject& object) {

@@ -19,9 +19,11 @@ class DesktopPreferenceStore : public MapPreferenceStore {
 
   const std::filesystem::path& File() const { return file_; }
 
+ protected:
+  void Save() override;
+
  private:
   void Load();
-  void Save() override;
 
   std::filesystem::path file_;
 };

@@ -1,0 +1,50 @@
+// The visit in a browser. The page calls visitState() and visitScript(lines), which reach the
+// two functions below; see docs/running.md.
+#include <emscripten.h>
+
+#include <string>
+
+#include "web_app.h"
+
+namespace {
+
+// clang-format off
+EM_JS(void, hv_web_script_done, (const char* result), {
+  Module.hvScriptDone(UTF8ToString(result));
+});
+// clang-format on
+
+std::string& Answer() {
+  static std::string answer;
+  return answer;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The state line of `state`, or "null" before the app has started.
+EMSCRIPTEN_KEEPALIVE const char* hv_state() {
+  hv::WebApp* app = hv::WebApp::Running();
+  Answer() = app ? app->StateJson() : "null";
+  return Answer().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hv_element_rect(const char* path) {
+  hv::WebApp* app = hv::WebApp::Running();
+  Answer() = app ? app->ElementRect(path) : "null";
+  return Answer().c_str();
+}
+
+// Starts script lines; Module.hvScriptDone(result) is called when they end. 0 when refused.
+EMSCRIPTEN_KEEPALIVE int hv_script(const char* lines) {
+  hv::WebApp* app = hv::WebApp::Running();
+  return app && app->StartScript(
+                    lines, [](const std::string& result) { hv_web_script_done(result.c_str()); });
+}
+}
+
+int main() {
+  hv::WebApp::Launch();
+  return 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace hv {
+
+// The visit in the browser: the composition root that picks the browser's services, starts
+// the app on the built-in bundle, and steps it once per animation frame. A test hook, the same
+// state and script lines as `visit run`, is reached from the page's JavaScript.
+class WebApp {
+ public:
+  // Starts once the stored data has been read back from IndexedDB.
+  static void Launch();
+  // Null until the stored data is back and the app has started.
+  static WebApp* Running();
+
+  WebApp(const WebApp&) = delete;
+  WebApp& operator=(const WebApp&) = delete;
+  ~WebApp();
+
+  // One animation frame: a frame of the visit, or the next step of a running script.
+  void Frame();
+  std::string StateJson() const;
+  // Where the element at `path` (as `show` names it) lies on the screen:
+  // {"x","y","width","height","screen_width","screen_height"}, origin at the bottom left;
+  // "null" for no such element.
+  std::string ElementRect(const std::string& path) const;
+  // Starts script lines, run as `visit run --script` runs them but across animation frames, so
+  // that the browser answers downloads meanwhile. When they end, `done` gets
+  // {"ok": bool, "output": "..."}. False while another script runs.
+  bool StartScript(const std::string& text, void (*done)(const std::string& result));
+
+  // The browser's folder that IndexedDB keeps.
+  static constexpr const char* kDataFolder = "/data";
+
+ private:
+  struct Services;
+  struct Script;
+  WebApp();
+  // Runs the script's next command or part of it; false once it has ended.
+  bool StepScript();
+
+  std::unique_ptr<Services> services_;
+  std::unique_ptr<Script> script_;
+};
+
+}  // namespace hv

@@ -1,0 +1,163 @@
+#include "authoring/web_app_publisher.h"
+
+#include <cstdint>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include "authoring/bundle_checker.h"
+#include "authoring/bundle_loader.h"
+#include "platform/storage/atomic_file.h"
+
+namespace hv {
+namespace {
+
+// 64-bit FNV-1a: enough to tell one publish from another, not a protection.
+std::uint64_t Digest(std::uint64_t hash, std::string_view bytes) {
+  for (unsigned char c : bytes) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+std::string Hex(std::uint64_t value) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text(16, '0');
+  for (int i = 15; i >= 0; --i, value >>= 4)
+    text[static_cast<std::size_t>(i)] = kDigits[value & 15];
+  return text;
+}
+
+std::optional<std::string> ReadProgramFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return bytes.str();
+}
+
+std::string Manifest() {
+  nlohmann::json manifest = {
+      {"name", "Heritage Visit"},
+      {"short_name", "Visit"},
+      {"start_url", "./"},
+      {"scope", "./"},
+      {"display", "fullscreen"},
+      {"orientation", "portrait"},
+      {"background_color", "#000000"},
+      {"theme_color", "#5C291F"},
+  };
+  return manifest.dump(2) + "\n";
+}
+
+}  // namespace
+
+std::vector<std::string> WebAppPublisher::BundleFileList(const VisitBundle& bundle) {
+  std::vector<std::string> paths = {std::string(BundleLoader::kVisitFile)};
+  std::set<std::string> seen(paths.begin(), paths.end());
+  for (std::string_view language : kVisitLanguageNames) {
+    std::string path = BundleChecker::LanguageFilePath(bundle, language);
+    if (seen.insert(path).second) paths.push_back(std::move(path));
+  }
+  for (const BundleChecker::Use& picture : BundleChecker::Pictures(bundle)) {
+    if (!picture.value.empty() && seen.insert(picture.value).second) {
+      paths.push_back(picture.value);
+    }
+  }
+  return paths;
+}
+
+std::string WebAppPublisher::ServiceWorker(const std::vector<std::string>& paths,
+                                           std::string_view version) {
+  nlohmann::json files = nlohmann::json::array({"./"});
+  for (const std::string& path : paths) files.push_back(path);
+  std::string script = "// Keeps the visit working offline; made by visit publish.\n";
+  script += "const CACHE = \"visit-" + std::string(version) + "\";\n";
+  script += "const FILES = " + files.dump() + ";\n";
+  script += R"js(
+self.addEventListener("install", (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(caches.keys()
+    .then((keys) => Promise.all(keys.filter((key) => key.startsWith("visit-") && key !== CACHE)
+      .map((key) => caches.delete(key))))
+    .then(() => self.clients.claim()));
+});
+
+// The program and the bundle come from the cache. Everything else, the content server's
+// language files above all, comes from the network while there is one, and from the last
+// answer kept otherwise.
+self.addEventListener("fetch", (event) => {
+  if (event.request.method !== "GET") return;
+  event.respondWith(caches.open(CACHE).then((cache) => cache.match(event.request).then((kept) => {
+    if (kept) return kept;
+    return fetch(event.request).then((answer) => {
+      if (answer.ok) cache.put(event.request, answer.clone());
+      return answer;
+    }).catch(() => cache.match(event.request, { ignoreSearch: true })
+      .then((old) => old || Response.error()));
+  })));
+});
+)js";
+  return script;
+}
+
+BundleProblems WebAppPublisher::Publish(const BundleFiles& files, const VisitBundle& bundle,
+                                        const std::filesystem::path& program,
+                                        const std::filesystem::path& out) {
+  BundleProblems problems;
+  std::vector<std::pair<std::string, std::string>> outputs;
+  for (std::string_view name : kProgramFiles) {
+    const std::filesystem::path source = program / std::string(name);
+    std::optional<std::string> bytes = ReadProgramFile(source);
+    if (!bytes) {
+      problems.push_back({source.string(), "", "cannot be read: build the browser program first"});
+      continue;
+    }
+    outputs.emplace_back(std::string(name), std::move(*bytes));
+  }
+  const std::vector<std::string> bundle_files = BundleFileList(bundle);
+  std::vector<std::string> published;
+  for (const std::string& path : bundle_files) {
+    std::optional<std::string> bytes = files.Read(path);
+    if (!bytes) {
+      problems.push_back({path, "", "cannot be read from " + files.Description()});
+      continue;
+    }
+    published.push_back(std::string(kBundleFolder) + path);
+    outputs.emplace_back(published.back(), std::move(*bytes));
+  }
+  if (!problems.empty()) return problems;
+
+  outputs.emplace_back(std::string(kFileList), nlohmann::json(bundle_files).dump() + "\n");
+  outputs.emplace_back(std::string(kManifest), Manifest());
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const auto& [path, bytes] : outputs) hash = Digest(Digest(hash, path), bytes);
+
+  std::vector<std::string> cached;
+  for (const auto& [path, bytes] : outputs) cached.push_back(path);
+  outputs.emplace_back(std::string(kServiceWorker), ServiceWorker(cached, Hex(hash)));
+
+  for (const auto& [relative, bytes] : outputs) {
+    const std::filesystem::path target = out / relative;
+    std::error_code error;
+    std::filesystem::create_directories(target.parent_path(), error);
+    if (error) {
+      problems.push_back({target.parent_path().string(), "", "cannot be made: " + error.message()});
+      return problems;
+    }
+    if (StorageResult written = AtomicFile::Write(target, bytes); !written) {
+      problems.push_back({target.string(), "", "cannot be written: " + written.error()});
+      return problems;
+    }
+  }
+  return problems;
+}
+
+}  // namespace hv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "authoring/bundle_files.h"
+#include "authoring/bundle_problem.h"
+#include "authoring/visit_bundle.h"
+
+namespace hv {
+
+// Writes the visit as a web app beside the content server's files: the page and the browser
+// program from the browser build's output folder, the bundle's files under "bundle/" with
+// their list, a web app manifest, and a service worker that keeps it all for offline use. The
+// service worker's cache is named after a digest of everything published, so a publish that
+// changes anything makes browsers fetch the new version, and one that changes nothing keeps
+// their copy.
+class WebAppPublisher {
+ public:
+  static constexpr std::string_view kBundleFolder = "bundle/";
+  static constexpr std::string_view kFileList = "bundle/files.json";
+  static constexpr std::string_view kServiceWorker = "sw.js";
+  static constexpr std::string_view kManifest = "manifest.webmanifest";
+  // What the browser build leaves in its output folder.
+  static constexpr std::string_view kProgramFiles[] = {"index.html", "visit.js", "visit.wasm"};
+
+  // The bundle files the app reads: visit.json, its language files and every picture.
+  static std::vector<std::string> BundleFileList(const VisitBundle& bundle);
+
+  // Reads everything first, so that a missing file leaves `out` as it was.
+  static BundleProblems Publish(const BundleFiles& files, const VisitBundle& bundle,
+                                const std::filesystem::path& program,
+                                const std::filesystem::path& out);
+
+  // The service worker for these published paths and this version.
+  static std::string ServiceWorker(const std::vector<std::string>& paths, std::string_view version);
+};
+
+}  // namespace hv

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/backends/desktop/desktop_data_folder.h"
+
+namespace hv {
+
+// The data folder in the browser: files in a folder that WebStorage keeps in IndexedDB,
+// stored there after every change.
+class WebDataFolder : public DesktopDataFolder {
+ public:
+  using DesktopDataFolder::DesktopDataFolder;
+
+  StorageResult WriteText(const std::string& path, std::string_view text) override;
+  StorageResult DeleteFile(const std::string& path) override;
+  StorageResult CreateDirectory(const std::string& path) override;
+};
+
+}  // namespace hv

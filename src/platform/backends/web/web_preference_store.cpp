@@ -1,0 +1,12 @@
+#include "platform/backends/web/web_preference_store.h"
+
+#include "platform/backends/web/web_storage.h"
+
+namespace hv {
+
+void WebPreferenceStore::Save() {
+  DesktopPreferenceStore::Save();
+  WebStorage::Flush();
+}
+
+}  // namespace hv

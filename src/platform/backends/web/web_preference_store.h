@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/backends/desktop/desktop_preference_store.h"
+
+namespace hv {
+
+// The preferences in the browser: their file in the folder that WebStorage keeps in
+// IndexedDB, stored there after every change.
+class WebPreferenceStore : public DesktopPreferenceStore {
+ public:
+  using DesktopPreferenceStore::DesktopPreferenceStore;
+
+ private:
+  void Save() override;
+};
+
+}  // namespace hv

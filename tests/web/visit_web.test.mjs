@@ -1,0 +1,92 @@
+// The published visit in a real browser, served by nginx on loopback.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { browserPath, findProgram, openVisit, script, startSite, state } from "./site.mjs";
+
+const missing = !browserPath() ? "Chromium is not installed (Debian package chromium; ./run setup)"
+  : !findProgram("nginx") ? "nginx is not installed (Debian package nginx-light; ./run setup)"
+  : !process.env.HV_VISIT || !process.env.HV_WEB_APP ? "HV_VISIT and HV_WEB_APP are not set (./run test web sets them)"
+  : false;
+
+let site;
+before(async () => { if (!missing) site = await startSite(); });
+after(async () => { await site?.close(); });
+
+test("the page starts the visit and a finger on a map button opens its interest point", { skip: missing }, async () => {
+  const page = await site.browser.newPage();
+  // A phone: 9:19.5, touch only.
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await openVisit(site, page);
+  const first = await state(page);
+  assert.equal(first.map_shown, true);
+  assert.equal(first.interest_point, null);
+  await script(page, "wait 2.5");
+  const box = await page.evaluate(() => window.visitElementBox("Main:Map/Point 1"));
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  await page.waitForFunction(() => window.visitState().interest_point === 1, { timeout: 5000 });
+  const opened = await state(page);
+  assert.equal(opened.interest_point, 1);
+  assert.equal(opened.content, "Introduction");
+  assert.equal(opened.interest_points[0].introduction, true);
+  await page.close();
+});
+
+test("the progress and the chosen language survive a reload", { skip: missing }, async () => {
+  const page = await openVisit(site);
+  await script(page, [
+    "wait 2.5", "tap \"2\"", "frames 2", "tap 'Header:Header/Bar/Settings'", "frames 2",
+    "tap 'Settings:Settings/Screen/French'", "frames 2",
+  ].join("\n"));
+  assert.equal((await state(page)).language, "french");
+  // Stored in IndexedDB as soon as written; the reload reads it back.
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  await openVisit(site, page);
+  const reloaded = await state(page);
+  assert.equal(reloaded.language, "french");
+  assert.equal(reloaded.interest_points[1].introduction, true);
+  await page.close();
+});
+
+test("after its first load the visit starts offline", { skip: missing }, async () => {
+  const page = await openVisit(site);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  // Controlled from the next load on; that load fills nothing new, it is all in the cache.
+  await openVisit(site, page);
+  await page.setOfflineMode(true);
+  await openVisit(site, page);
+  const offline = await state(page);
+  assert.equal(offline.map_shown, true);
+  assert.equal(offline.interest_points.length, 5);
+  await page.setOfflineMode(false);
+  await page.close();
+});
+
+test("a content server that is down leaves the built-in texts", { skip: missing }, async () => {
+  const down = await startSite({ serverDown: true });
+  try {
+    const page = await openVisit(down);
+    await script(page, "wait 2.5");
+    assert.equal((await state(page)).title, "Orvelanne");
+  } finally {
+    await down.close();
+  }
+});
+
+test("turning the phone turns the 360 view and its hotspots follow", { skip: missing }, async () => {
+  const page = await site.browser.newPage();
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  const devtools = await page.createCDPSession();
+  // Upright in portrait, facing the panorama's centre.
+  await devtools.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta: 90, gamma: 0 });
+  await openVisit(site, page);
+  await script(page, "wait 2.5\ntap \"1\"\nframes 2\ntap 'InterestPoint:InterestPoint/Screen/360'\nwait 1");
+  const spot = "360:360/Screen/Panorama 1/Hotspots/Spot 1";
+  const ahead = await page.evaluate((path) => window.visitElementBox(path), spot);
+  await devtools.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 20, beta: 90, gamma: 0 });
+  await script(page, "wait 2");
+  const turned = await page.evaluate((path) => window.visitElementBox(path), spot);
+  assert.ok(ahead && turned, "the hotspot is on the screen");
+  // Turning to the left moves what is ahead to the right of the screen.
+  assert.ok(Math.abs(turned.x - ahead.x) > 20, `the hotspot moved from ${ahead.x} to ${turned.x}`);
+  await page.close();
+});
