@@ -21,9 +21,12 @@ namespace {
 
 using E = SceneElements;
 
-constexpr Rect kTreeArea{40, 620, 1000, 1080};
-constexpr Rect kWordsArea{30, 400, 1020, 200};
-constexpr float kWordWidth = 300;
+// Up to twelve words, four a row, below the tree; a slot is the size of a word, so that a word
+// that glides into it covers it exactly.
+constexpr Rect kTreeArea{40, 710, 1000, 990};
+constexpr Rect kWordsArea{0, 390, 1080, 300};
+constexpr std::size_t kWordsPerRow = 4;
+constexpr float kWordWidth = 240;
 constexpr float kWordHeight = 80;
 constexpr float kMarkSize = 64;
 constexpr Color kSlotColor{1, 1, 1, 0.75f};
@@ -88,7 +91,7 @@ void TreeSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
   }
 
   SceneObject* words = E::Element(*screen, "Words", kWordsArea);
-  const std::size_t per_row = 3;
+  const std::size_t per_row = kWordsPerRow;
   const float gap_x = (kWordsArea.width - per_row * kWordWidth) / (per_row + 1);
   for (std::size_t i = 0; i < tree.words.size(); ++i) {
     const float x = gap_x + static_cast<float>(i % per_row) * (kWordWidth + gap_x);
