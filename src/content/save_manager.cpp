@@ -1,7 +1,11 @@
 #include "content/save_manager.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "content/content_game.h"
 #include "content/interest_point.h"
@@ -18,8 +22,9 @@ InterestPoint* InterestPointAt(const ScriptableList* list, std::size_t i) {
 
 std::size_t CountOf(const ScriptableList* list) { return list ? list->_list.size() : 0; }
 
-// Progress only grows during a run (deletion aside), so a late re-read keeps what the visitor
-// has done since start and adds what the file remembers.
+// Progress only grows during a run (erasing aside), so a late re-read keeps what the visitor has
+// done since start and adds what the file remembers; the same holds for two entries of one
+// number, which an older build left when interest points were removed.
 InterestPointData Merged(const InterestPointData& stored, const InterestPointData& held) {
   return InterestPointData{stored._id,
                            stored._introductionVisited || held._introductionVisited,
@@ -33,11 +38,7 @@ InterestPointData Merged(const InterestPointData& stored, const InterestPointDat
 
 void SaveManager::OnCreate() {
   _ipsData._interestPoints.assign(CountOf(_interestPoints), InterestPointData{});
-  if (DataFolder* folder = DataFolder::Current()) {
-    _savePath = folder->Path() + "/save.txt";
-  } else {
-    Log::Error("SaveManager: no persistent data folder; progress will not be kept");
-  }
+  _savePath = DataFolder::Current()->Path() + "/save.txt";
   InterestPoint::_onContentChanged.Subscribe(
       this, static_cast<void (SaveManager::*)(Content*)>(&SaveManager::Save));
   ContentGame::_onGameCompleted.Subscribe(this,
@@ -47,7 +48,7 @@ void SaveManager::OnCreate() {
 
 void SaveManager::ReadSave() {
   DataFolder* folder = DataFolder::Current();
-  if (!folder || _savePath.empty() || !folder->FileExists(_savePath)) {
+  if (!folder->FileExists(_savePath)) {
     read_pending_ = false;
     return;
   }
@@ -56,41 +57,97 @@ void SaveManager::ReadSave() {
   if (!text) {
     read_pending_ = true;
     Log::Error("SaveManager: cannot read the progress file: " + error +
-               "; the progress in memory is kept and the file is read again at the next save");
+               "; it is kept as it is, the progress in memory too, and it is read again before "
+               "the next save");
     return;
   }
   read_pending_ = false;
   auto stored = InterestPointsData::FromJson(*text, &error);
   if (!stored) {
     Log::Error("SaveManager: cannot parse the progress file " + _savePath + ": " + error +
-               "; nothing restored, the next save replaces it");
+               "; nothing restored, the next save replaces it once it is kept as " +
+               CorruptCopyPath());
+    corrupt_text_ = std::move(*text);
+    KeepCorruptCopy();
     return;
   }
-  _ipsData = std::move(*stored);
-  const std::size_t count = std::min(CountOf(_interestPoints), _ipsData._interestPoints.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    if (InterestPoint* ip = InterestPointAt(_interestPoints, i)) {
-      ip->InjectFromInterestPointData(
-          Merged(_ipsData._interestPoints[i], ip->CopyToInterestPointData()));
+  corrupt_text_.reset();
+
+  // One entry per number, in the file's order.
+  std::vector<InterestPointData> entries;
+  std::unordered_map<std::int32_t, std::size_t> index;
+  entries.reserve(stored->_interestPoints.size());
+  index.reserve(stored->_interestPoints.size());
+  for (const InterestPointData& entry : stored->_interestPoints) {
+    auto [it, fresh] = index.try_emplace(entry._id, entries.size());
+    if (fresh) {
+      entries.push_back(entry);
+    } else {
+      entries[it->second] = Merged(entries[it->second], entry);
     }
   }
+  std::vector<bool> claimed(entries.size(), false);
+  const std::size_t count = CountOf(_interestPoints);
+  for (std::size_t i = 0; i < count; ++i) {
+    InterestPoint* ip = InterestPointAt(_interestPoints, i);
+    if (!ip) continue;
+    auto it = index.find(ip->_id);
+    if (it == index.end()) continue;  // a new interest point: no progress yet
+    claimed[it->second] = true;
+    ip->InjectFromInterestPointData(Merged(entries[it->second], ip->CopyToInterestPointData()));
+  }
+  kept_.clear();
+  for (std::size_t j = 0; j < entries.size(); ++j) {
+    if (!claimed[j]) kept_.push_back(entries[j]);
+  }
+  Gather();
+}
+
+void SaveManager::Gather() {
+  auto& held = _ipsData._interestPoints;
+  const std::size_t count = CountOf(_interestPoints);
+  held.clear();
+  held.reserve(count + kept_.size());
+  // Two interest points of one number (a faulty visit) share its entry: the first one writes it.
+  std::unordered_set<std::int32_t> written;
+  written.reserve(count + kept_.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    InterestPoint* ip = InterestPointAt(_interestPoints, i);
+    if (ip && written.insert(ip->_id).second) held.push_back(ip->CopyToInterestPointData());
+  }
+  for (const InterestPointData& entry : kept_) {
+    if (written.insert(entry._id).second) held.push_back(entry);
+  }
+}
+
+bool SaveManager::KeepCorruptCopy() {
+  if (!corrupt_text_) return true;
+  if (StorageResult kept = DataFolder::Current()->WriteText(CorruptCopyPath(), *corrupt_text_);
+      !kept) {
+    Log::Error("SaveManager: cannot keep a copy of the progress file: " + kept.error() +
+               "; the file is not replaced until one is kept");
+    return false;
+  }
+  corrupt_text_.reset();
+  return true;
 }
 
 void SaveManager::Save(Content* /*content*/) { Save(); }
 
 void SaveManager::Save() {
-  DataFolder* folder = DataFolder::Current();
-  if (!folder || _savePath.empty()) return;
-  if (read_pending_) ReadSave();
-  // A shorter stored array leaves the remaining interest points untouched until now.
-  const std::size_t count = CountOf(_interestPoints);
-  if (_ipsData._interestPoints.size() < count) _ipsData._interestPoints.resize(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (InterestPoint* ip = InterestPointAt(_interestPoints, i)) {
-      _ipsData._interestPoints[i] = ip->CopyToInterestPointData();
+  if (read_pending_) {
+    ReadSave();
+    if (read_pending_) {
+      Log::Error(
+          "SaveManager: the progress file still cannot be read; it is not replaced, and "
+          "this change is kept in memory until it can be");
+      return;
     }
   }
-  if (StorageResult written = folder->WriteText(_savePath, text_.Text(_ipsData)); !written) {
+  if (!KeepCorruptCopy()) return;
+  Gather();
+  if (StorageResult written = DataFolder::Current()->WriteText(_savePath, text_.Text(_ipsData));
+      !written) {
     Log::Error("SaveManager: cannot save the progress: " + written.error() +
                "; the progress in memory is kept and the next save tries again");
   }
@@ -101,11 +158,21 @@ void SaveManager::DeleteSave() {
   for (std::size_t i = 0; i < count; ++i) {
     if (InterestPoint* ip = InterestPointAt(_interestPoints, i)) ip->ResetInterestPoint();
   }
-  // An unread file is erased with the rest.
+  // Erasing takes everything: an unread or unparsable file and the entries of interest points
+  // the visit no longer has.
   read_pending_ = false;
-  if (DataFolder* folder = DataFolder::Current(); folder && !_savePath.empty()) {
-    if (StorageResult deleted = folder->DeleteFile(_savePath); !deleted) {
-      Log::Error("SaveManager: cannot delete the progress file: " + deleted.error());
+  corrupt_text_.reset();
+  kept_.clear();
+  Gather();
+  DataFolder* folder = DataFolder::Current();
+  if (StorageResult deleted = folder->DeleteFile(_savePath); !deleted) {
+    // Left in place, the file would bring the erased progress back at the next start.
+    Log::Error("SaveManager: cannot delete the progress file: " + deleted.error() +
+               "; the cleared progress is written in its place");
+    if (StorageResult written = folder->WriteText(_savePath, text_.Text(_ipsData)); !written) {
+      Log::Error("SaveManager: cannot erase the progress file: " + written.error() +
+                 "; the erased progress comes back at the next start unless a later change "
+                 "is saved");
     }
   }
   _onSaveDeleted.Raise();

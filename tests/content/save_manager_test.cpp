@@ -18,6 +18,7 @@
 #include "platform/backends/desktop/desktop_data_folder.h"
 #include "platform/storage/data_folder.h"
 #include "platform/system/scoped_service.h"
+#include "support/faulty_data_folder.h"
 #include "support/temp_folder.h"
 #include "support/world_test.h"
 #include "visit_run.h"
@@ -128,17 +129,41 @@ TEST_F(SaveManagerTest, ProgressIsRestoredAtTheNextRunAndDeletionLeavesNoFile) {
   EXPECT_EQ(SaveText(), File({Entry(1, true), Entry(2), Entry(3)}));
 }
 
-TEST_F(SaveManagerTest, ReorderedListStartsMovedInterestPointsWithoutProgress) {
-  PutSave(File({Entry(1, true, true), Entry(2, true), Entry(3, true, true, true, true, true)}));
-  test::VisitRun run({.ids = {2, 1, 3}});
-  EXPECT_EQ(run.ip(1).CopyToInterestPointData(), (InterestPointData{1}));
-  EXPECT_EQ(run.ip(2).CopyToInterestPointData(), (InterestPointData{2}));
-  EXPECT_EQ(run.ip(3).CopyToInterestPointData(),
-            (InterestPointData{3, true, true, true, true, true}));
-  EXPECT_TRUE(log().Contains(LogLevel::Warning, "The IDs does not match!"));
-
-  run.map_button(1).OpenInterestPoint();
-  EXPECT_EQ(SaveText(), File({Entry(2), Entry(1, true), Entry(3, true, true, true, true, true)}));
+TEST_F(SaveManagerTest, ProgressFollowsEachInterestPointsNumberAcrossVisitUpdates) {
+  struct Case {
+    const char* name;
+    std::string stored;
+    std::vector<int> ids;      // of the updated visit, in its order
+    std::string afterOpening;  // the first interest point of the updated visit
+  };
+  const std::string one = Entry(1, true, true);
+  const std::string two = Entry(2, true);
+  const std::string three = Entry(3, true, true, true, true, true);
+  const Case cases[] = {
+      {"reordered", File({one, two, three}), {2, 3, 1}, File({two, three, one})},
+      {"one removed: its entry is kept after the visit's",
+       File({one, two, three}),
+       {1, 3},
+       File({one, three, two})},
+      {"one added in the middle", File({one, three}), {1, 2, 3}, File({one, Entry(2), three})},
+      {"removed one back again", File({one, three, two}), {1, 2, 3}, File({one, two, three})},
+      {"duplicate entries left by an older build are merged",
+       File({one, Entry(3, true), three}),
+       {1, 3},
+       File({one, three})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutSave(c.stored);
+    log().Clear();
+    test::VisitRun run({.ids = c.ids});
+    EXPECT_EQ(run.ip(3).CopyToInterestPointData(),
+              (InterestPointData{3, true, true, true, true, true}));
+    EXPECT_EQ(run.ip(1).CopyToInterestPointData(), (InterestPointData{1, true, true}));
+    EXPECT_FALSE(log().Contains("The IDs does not match!"));
+    run.map_button(c.ids.front()).OpenInterestPoint();
+    EXPECT_EQ(SaveText(), c.afterOpening);
+  }
 }
 
 TEST_F(SaveManagerTest, ShortLongAndKeylessFilesKeepEveryInterestPoint) {
@@ -185,7 +210,25 @@ TEST_F(SaveManagerTest, ACorruptedFileRestoresNothingAndIsReplacedAtTheNextSave)
     EXPECT_EQ(SaveText(), corrupt);  // untouched until the next change
     run.map_button(2).OpenInterestPoint();
     EXPECT_EQ(SaveText(), File({Entry(1), Entry(2, true)}));
+    EXPECT_EQ(test::TempFolder::Read(folder / "save.txt.corrupt"), corrupt);
   }
+}
+
+TEST_F(SaveManagerTest, ACorruptedFileIsReplacedOnlyOnceItsCopyIsKept) {
+  const std::string corrupt = R"({"_interestPoints":[{"_id":1,"_introductionVisited":tr)";
+  PutSave(corrupt);
+  // The copy cannot be written while a folder stands in its place.
+  std::filesystem::create_directory(folder / "save.txt.corrupt");
+  test::VisitRun run;
+  log().Clear();
+  run.map_button(2).OpenInterestPoint();
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "cannot keep a copy of the progress file"));
+  EXPECT_EQ(SaveText(), corrupt);
+
+  std::filesystem::remove(folder / "save.txt.corrupt");
+  run.slot().OpenDocument();
+  EXPECT_EQ(test::TempFolder::Read(folder / "save.txt.corrupt"), corrupt);
+  EXPECT_EQ(SaveText(), File({Entry(1), Entry(2, true, true)}));
 }
 
 TEST_F(SaveManagerTest, AnUnwritableFolderKeepsTheProgressInMemoryAndTheNextSaveRetries) {
@@ -205,48 +248,76 @@ TEST_F(SaveManagerTest, AnUnwritableFolderKeepsTheProgressInMemoryAndTheNextSave
   EXPECT_EQ(SaveText(), File({Entry(1, true, true), Entry(2, true, true)}));
 }
 
-// The real folder, with reads that fail while asked to, as on a flaky card.
-class FlakyReads : public DataFolder {
- public:
-  explicit FlakyReads(DataFolder& real) : real_(real) {}
-  std::string Path() const override { return real_.Path(); }
-  bool FileExists(const std::string& path) const override { return real_.FileExists(path); }
-  StorageResult WriteText(const std::string& path, std::string_view text) override {
-    return real_.WriteText(path, text);
-  }
-  StorageResult DeleteFile(const std::string& path) override { return real_.DeleteFile(path); }
-  bool DirectoryExists(const std::string& path) const override {
-    return real_.DirectoryExists(path);
-  }
-  StorageResult CreateDirectory(const std::string& path) override {
-    return real_.CreateDirectory(path);
-  }
-  bool fail_reads = true;
-
- protected:
-  std::optional<std::string> DoReadText(const std::string& path,
-                                        std::string* error) const override {
-    if (!fail_reads) return real_.ReadText(path, error);
-    if (error) *error = "cannot read " + path + ": Input/output error";
-    return std::nullopt;
-  }
-
- private:
-  DataFolder& real_;
-};
-
-TEST_F(SaveManagerTest, AFileThatCouldNotBeReadIsReadAgainBeforeTheNextSaveReplacesIt) {
+TEST_F(SaveManagerTest, AFileThatCannotBeReadIsNeverReplacedWhileItStaysUnreadable) {
   PutSave(kTwoEntries);
-  FlakyReads flaky(data);
-  ScopedService<DataFolder> use_flaky(&flaky);
-  test::VisitRun run;
-  EXPECT_TRUE(log().Contains(LogLevel::Error, "cannot read the progress file"));
-  EXPECT_EQ(run.ip(1).CopyToInterestPointData(), (InterestPointData{1}));
+  test::FaultyDataFolder faulty(data);
+  ScopedService<DataFolder> use_faulty(&faulty);
+  faulty.SetReadsFail(true);
+  {
+    test::VisitRun run;
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "cannot read the progress file"));
+    EXPECT_EQ(run.ip(1).CopyToInterestPointData(), (InterestPointData{1}));
 
-  flaky.fail_reads = false;
-  run.map_button(2).OpenInterestPoint();
-  EXPECT_EQ(run.ip(1).CopyToInterestPointData(), (InterestPointData{1, true, true}));
-  EXPECT_EQ(SaveText(), File({Entry(1, true, true), Entry(2, true)}));
+    // Still unreadable at each change: the file stays, the change stays in memory.
+    log().Clear();
+    run.map_button(2).OpenInterestPoint();
+    run.Step();
+    run.slot().OpenGame();
+    run.ip(2)._contentGame->SetIsCompleted(true);
+    EXPECT_EQ(SaveText(), kTwoEntries);
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "the progress file still cannot be read"));
+    EXPECT_GE(faulty.FailedReads(), 4);
+
+    // Readable again: what it held and what was done since are both kept.
+    faulty.SetReadsFail(false);
+    run.slot().OpenDocument();
+    EXPECT_EQ(run.ip(1).CopyToInterestPointData(), (InterestPointData{1, true, true}));
+    EXPECT_EQ(SaveText(), File({Entry(1, true, true), Entry(2, true, true, false, true, true)}));
+  }
+  test::VisitRun next;
+  EXPECT_EQ(next.ip(2).CopyToInterestPointData(),
+            (InterestPointData{2, true, true, false, true, true}));
+}
+
+TEST_F(SaveManagerTest, ErasingWhenTheFileCannotBeDeletedWritesTheClearedProgress) {
+  PutSave(File({Entry(1, true, true), Entry(2, true), Entry(9, true)}));
+  test::FaultyDataFolder faulty(data);
+  ScopedService<DataFolder> use_faulty(&faulty);
+  faulty.SetDeletesFail(true);
+  {
+    test::VisitRun run;
+    ASSERT_EQ(run.ip(1).CopyToInterestPointData(), (InterestPointData{1, true, true}));
+    run.save().DeleteSave();
+    EXPECT_EQ(faulty.FailedDeletes(), 1);
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "cannot delete the progress file"));
+    // Erased means every entry, the one of an interest point no longer listed too.
+    EXPECT_EQ(SaveText(), File({Entry(1), Entry(2)}));
+  }
+  test::VisitRun next;
+  EXPECT_EQ(next.ip(1).CopyToInterestPointData(), (InterestPointData{1}));
+  EXPECT_EQ(next.ip(2).CopyToInterestPointData(), (InterestPointData{2}));
+
+  // Neither deleted nor written: said plainly, and the next change tries again.
+  faulty.SetWritesFail(true);
+  next.map_button(1).OpenInterestPoint();
+  log().Clear();
+  next.save().DeleteSave();
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "cannot erase the progress file"));
+  faulty.SetWritesFail(false);
+  next.slot().OpenDocument();
+  EXPECT_EQ(SaveText(), File({Entry(1, false, true), Entry(2)}));
+}
+
+TEST_F(SaveManagerTest, ErasingAnUnreadableFileRemovesIt) {
+  PutSave(kTwoEntries);
+  test::FaultyDataFolder faulty(data);
+  ScopedService<DataFolder> use_faulty(&faulty);
+  faulty.SetReadsFail(true);
+  test::VisitRun run;
+  run.save().DeleteSave();
+  EXPECT_FALSE(SaveExists());
+  run.map_button(2).OpenInterestPoint();  // nothing left to protect
+  EXPECT_EQ(SaveText(), File({Entry(1), Entry(2, true)}));
 }
 
 TEST_F(SaveManagerTest, AProcessKilledWhileRewritingAlwaysLeavesAWholeFile) {

@@ -103,6 +103,11 @@ export async function startSite({ serverDown = false } = {}) {
            "--disable-component-update", "--disable-sync",
            ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
   });
+  // A browser's first page in a new profile sets up its fonts and storage, which on a busy
+  // machine takes longer than a visit's start.
+  const warm = await browser.newPage();
+  await warm.setContent("<p>warm</p>");
+  await warm.close();
   return {
     url: `http://127.0.0.1:${port}/`,
     browser,
@@ -117,9 +122,20 @@ export async function startSite({ serverDown = false } = {}) {
 // A page of the site, once the visit has started.
 export async function openVisit(site, page) {
   page ??= await site.browser.newPage();
-  await page.goto(site.url, { waitUntil: "load" });
-  await page.waitForFunction(() => window.visitState && window.visitState() !== null,
-                             { timeout: 30000 });
+  // What the page said, for the failure message of a visit that does not start.
+  const said = [];
+  const listen = (message) => said.push(message.text());
+  page.on("console", listen);
+  try {
+    await page.goto(site.url, { waitUntil: "load" });
+    await page.waitForFunction(() => window.visitState && window.visitState() !== null,
+                               { timeout: 60000 });
+  } catch (error) {
+    error.message += "\nthe page said:\n" + said.join("\n");
+    throw error;
+  } finally {
+    page.off("console", listen);
+  }
   return page;
 }
 

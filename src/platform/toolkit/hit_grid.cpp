@@ -47,17 +47,8 @@ std::vector<float> Quantiles(std::vector<float> values, int parts) {
 HitGrid::HitGrid(const SceneManager& scenes) {
   // The same order as the raycast: roots by sorting order, then in load and scene order, each
   // tree depth first; the last element that can be hit at a point is the topmost.
-  std::vector<std::pair<int, SceneObject*>> roots;
-  for (Scene* scene : scenes.loaded_scenes()) {
-    for (SceneObject* root : scene->root_objects()) {
-      const auto* sorting = root->GetComponent<SortingOrder>();
-      roots.emplace_back(sorting ? sorting->order() : 0, root);
-    }
-  }
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
   auto add = [this](SceneObject& object) { Add(object); };
-  for (const auto& [order, root] : roots) VisitTree(*root, add);
+  for (SceneObject* root : HitTester::RootsInDrawingOrder(scenes)) VisitTree(*root, add);
 
   // The cells follow where the elements are, not an even split of their extent: a long list
   // scrolled far below the screen would otherwise squeeze everything shown into a few cells.

@@ -45,20 +45,10 @@ bool Overlaps(Rect a, Rect b) {
          b.y <= a.y + a.height;
 }
 
-// Visits every object of the loaded scenes in drawing order: roots by sorting order, then in
-// load and scene order, each tree depth first.
+// Visits every object of the loaded scenes in drawing order, each tree depth first.
 template <class F>
 void VisitInDrawingOrder(const SceneManager& scenes, F& visit) {
-  std::vector<std::pair<int, SceneObject*>> roots;
-  for (Scene* scene : scenes.loaded_scenes()) {
-    for (SceneObject* root : scene->root_objects()) {
-      const auto* sorting = root->GetComponent<SortingOrder>();
-      roots.emplace_back(sorting ? sorting->order() : 0, root);
-    }
-  }
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [order, root] : roots) VisitTree(*root, visit);
+  for (SceneObject* root : HitTester::RootsInDrawingOrder(scenes)) VisitTree(*root, visit);
 }
 
 }  // namespace
@@ -90,6 +80,22 @@ std::vector<HitTester::Target> HitTester::TargetsIn(const SceneManager& scenes, 
   };
   VisitInDrawingOrder(scenes, visit);
   return targets;
+}
+
+std::vector<SceneObject*> HitTester::RootsInDrawingOrder(const SceneManager& scenes) {
+  std::vector<std::pair<int, SceneObject*>> roots;
+  for (Scene* scene : scenes.loaded_scenes()) {
+    for (SceneObject* root : scene->root_objects()) {
+      const auto* sorting = root->GetComponent<SortingOrder>();
+      roots.emplace_back(sorting ? sorting->order() : 0, root);
+    }
+  }
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<SceneObject*> ordered;
+  ordered.reserve(roots.size());
+  for (const auto& [order, root] : roots) ordered.push_back(root);
+  return ordered;
 }
 
 SceneObject* HitTester::Topmost(const std::vector<Target>& targets, Vector2 point) {

@@ -29,6 +29,9 @@ class HitTester {
   static std::vector<Target> TargetsIn(const SceneManager& scenes, Rect area);
   // The topmost of `targets` at `point`, as Raycast would find it, or nullptr.
   static SceneObject* Topmost(const std::vector<Target>& targets, Vector2 point);
+
+  // The loaded scenes' roots in drawing order: by sorting order, then in load and scene order.
+  static std::vector<SceneObject*> RootsInDrawingOrder(const SceneManager& scenes);
 };
 
 }  // namespace hv
