@@ -7,6 +7,7 @@
 
 #include "check_command.h"
 #include "exit_status.h"
+#include "play_command.h"
 #include "publish_command.h"
 #if __has_include("run_command.h")
 #include "run_command.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
 #endif
   hv::AddCheckCommand(visit, exit_status);
   hv::AddPublishCommand(visit, exit_status);
+  hv::AddPlayCommand(visit, exit_status);
   // Left to the parser, a mistyped subcommand is only "A subcommand is required".
   if (argc > 1 && argv[1][0] != '-' && !IsSubcommand(visit, argv[1])) {
     std::cerr << "unknown subcommand: " << argv[1] << " (the subcommands are "

@@ -21,6 +21,7 @@
 #include "platform/backends/desktop/desktop_data_folder.h"
 #include "platform/backends/desktop/desktop_http_client.h"
 #include "platform/backends/desktop/desktop_preference_store.h"
+#include "platform/backends/desktop/offscreen_renderer.h"
 #include "platform/backends/headless/headless_audio.h"
 #include "platform/backends/headless/headless_http_client.h"
 #include "platform/backends/headless/headless_overlay.h"
@@ -28,11 +29,13 @@
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/backends/headless/headless_system_info.h"
 #include "platform/core/frame_service.h"
+#include "platform/render/png_file.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/locale_language.h"
 #include "platform/system/scoped_log_sink.h"
 #include "platform/system/scoped_service.h"
+#include "platform/render/screen.h"
 #include "tour_command.h"
 #include "ui/splashscreen.h"
 
@@ -121,6 +124,30 @@ std::optional<std::string> ServerAddress(std::string url) {
 
 }  // namespace
 
+bool ParseScreenSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  auto number = [](std::string_view digits, int& out) {
+    if (digits.empty() || digits.size() > 5) return false;
+    int value = 0;
+    for (char c : digits) {
+      if (c < '0' || c > '9') return false;
+      value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > kMaxScreenSide) return false;
+    out = value;
+    return true;
+  };
+  int w = 0, h = 0;
+  if (!number(std::string_view(text).substr(0, x), w) ||
+      !number(std::string_view(text).substr(x + 1), h)) {
+    return false;
+  }
+  width = w;
+  height = h;
+  return true;
+}
+
 const CLI::Validator& NotEmptyOption() {
   // An empty value would otherwise read as the option left out and pick the default, such as
   // the visitor's own data folder, when a script's variable was not set.
@@ -157,6 +184,8 @@ struct RunCommand::Services {
   HeadlessOverlay overlay{engine};
   std::unique_ptr<WallClockPacer> pacer;
   ScriptRunner runner;
+  // Made at the first screenshot: a run without one touches no GL.
+  std::unique_ptr<OffscreenRenderer> offscreen;
 
   Services(std::unique_ptr<BundleFiles> bundle_files, VisitBundle visit, std::ostream& out,
            const std::string& data_root)
@@ -173,7 +202,9 @@ struct RunCommand::Services {
   }
 
   ~Services() {
+    offscreen.reset();
     engine.scenes().UnloadAllNow();
+    Screen::Reset();
     if (http) engine.RemoveFrameService(http.get());
     if (pacer) engine.RemoveFrameService(pacer.get());
   }
@@ -242,6 +273,13 @@ int RunCommand::Start(std::istream& in) {
       std::make_unique<Services>(std::move(files), std::move(loaded.bundle), out_, data_root_);
   Services& s = *services_;
   data_root_ = s.data.Path();
+  if (options_.preview) {
+    // Forgetting the downloaded copies and their versions makes this run fetch the bundle's own.
+    for (const BundleLanguageVersion& entry : s.bundle.languages.versions) {
+      (void)s.data.DeleteFile(s.bundle.languages.directory + entry.name);
+      s.preferences.DeleteKey(entry.name);
+    }
+  }
   s.system.SetSystemLanguage(system_language);
   s.system.SetDevelopmentBuild(options_.development);
   if (server) {
@@ -259,6 +297,13 @@ int RunCommand::Start(std::istream& in) {
   s.scoped_http = std::make_unique<ScopedService<HttpClient>>(s.http.get());
   s.engine.AddFrameService(s.http.get());
   s.runner.SetEcho(options_.echo);
+  Screen::SetPixelSize(options_.screen_width, options_.screen_height);
+  s.runner.SetScreenshotTaker([&s](const std::string& file, std::string& error) {
+    if (!s.offscreen) s.offscreen = std::make_unique<OffscreenRenderer>();
+    PixelImage image;
+    if (!s.offscreen->Capture(s.engine.scenes(), image, error)) return false;
+    return PngFile::Write(file, image, error);
+  });
 
   s.app = VisitApp::Start(s.bundle, *s.files, s.engine);
   s.runner.SetStateProvider([app = s.app.get()] { return app->State(); });
@@ -322,7 +367,8 @@ void RunCommand::Register(CLI::App& visit, int& exit_status) {
       "run",
       "Run a visit headless and print its transcript: every log line as [info], [warning] or "
       "[error] TEXT, and what the script asks for. Script lines: frames N, wait SECONDS, tap "
-      "TARGET, drag TARGET TARGET [TARGET...], show, state, quit, and # comments (see "
+      "TARGET, drag TARGET TARGET [TARGET...], show, state, screenshot FILE.png, quit, and # "
+      "comments (see "
       "docs/running.md). "
       "Without a script, runs until the start-up settles, then shows the screen and the "
       "state. Exit status 0 when all went well, 1 when visit check rejects the bundle or a "
@@ -348,6 +394,17 @@ void RunCommand::Register(CLI::App& visit, int& exit_status) {
                   "in place of the bundle's own published files")
       ->type_name("URL")
       ->check(NotEmptyOption());
+  run->add_option_function<std::string>(
+         "--screen",
+         [options](const std::string& text) {
+           if (!ParseScreenSize(text, options->screen_width, options->screen_height)) {
+             throw CLI::ValidationError("--screen", "expected WIDTHxHEIGHT in pixels, each from 1 to " +
+                                                        std::to_string(kMaxScreenSide));
+           }
+         },
+         "The screen's size in pixels, 1080x1920 when left out: the interface is laid out "
+         "for it (scaled from 1080 x 1920) and screenshots are drawn at it")
+      ->type_name("WIDTHxHEIGHT");
   run->add_flag("--echo", options->echo, "Print each script line as \"> LINE\" before it runs");
   run->add_flag("--development", options->development,
                 "Run as a development build: the scene loader's and the progress check's debug "

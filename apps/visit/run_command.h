@@ -29,7 +29,16 @@ struct RunOptions {
   std::string server;        // content server address; the bundle's published files when empty
   bool echo = false;         // print each script line as "> line" before it runs
   bool development = false;  // a development build: the debug log lines are written too
+  int screen_width = 1080;   // pixels of the screen that screenshots draw
+  int screen_height = 1920;
+  // A preview of a bundle being written: the bundle's language files win over copies that an
+  // earlier run downloaded into the data folder.
+  bool preview = false;
 };
+
+// "WIDTHxHEIGHT" as --screen takes it, each from 1 to kMaxScreenSide; false otherwise.
+bool ParseScreenSize(const std::string& text, int& width, int& height);
+constexpr int kMaxScreenSide = 8192;
 
 // The composition root of a headless run: the deterministic backends, the data folder and the
 // preference store on real files, the bundle's built-in resources, an HTTP client, and the

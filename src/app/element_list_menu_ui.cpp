@@ -40,11 +40,13 @@ void CopyComponent(const Component& from, SceneObject& to, CopyMap& copies) {
     auto* copy = to.AddComponent<Text>();
     copy->SetText(text->text());
     copy->SetFontSize(text->font_size());
+    copy->SetAlignment(text->alignment());
     CopyGraphic(*text, *copy);
     made = copy;
   } else if (const auto* image = dynamic_cast<const Image*>(&from)) {
     auto* copy = to.AddComponent<Image>();
     copy->SetSprite(image->sprite());
+    copy->SetPreserveAspect(image->preserve_aspect());
     CopyGraphic(*image, *copy);
     made = copy;
   } else if (const auto* button = dynamic_cast<const Button*>(&from)) {

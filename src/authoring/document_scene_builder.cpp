@@ -33,7 +33,8 @@ void DocumentSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   auto* text = E::Label(*viewport, "Text", {0, 0, 1000, 0}, assets.language_manager(), "",
                         theme.font_sizes.text, theme.colours.text);
   auto* rect = text->scene_object().GetComponent<RectTransform>();
-  rect->SetAnchors({0, 1}, {0, 1});
+  // Across the whole view, from its top down.
+  rect->SetAnchors({0, 1}, {1, 1});
   rect->SetPivot({0, 1});
   rect->SetAnchoredPosition({0, 0});
   auto* fitter = text->scene_object().AddComponent<ContentSizeFitter>();

@@ -22,15 +22,17 @@ void IntroductionSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   const float height = E::kScreenTop - bottom;
   manager->_backgroundImage = E::Picture(*screen, "Background", {0, bottom, E::kWidth, height},
                                          nullptr, Color::White(), false);
+  // The scene behind the character fills the screen, cropped rather than framed.
+  manager->_backgroundImage->SetCoverArea(true);
   manager->_characterImage =
       E::Picture(*screen, "Character", {20, bottom + 20, 440, 800}, nullptr, Color::White(), false);
   SceneObject* bubble = E::Element(*screen, "Bubble", {480, bottom + 300, 560, height - 340});
   bubble->AddComponent<Image>()->SetColor(theme.colours.panel.WithAlpha(0.9f));
   auto* text = E::Label(*bubble, "Text", {20, 0, 520, 0}, assets.language_manager(), "",
                         theme.font_sizes.text, theme.colours.text);
-  // Grows downwards from the bubble's top as the text needs.
+  // Across the bubble, growing downwards from its top as the text needs.
   auto* rect = text->scene_object().GetComponent<RectTransform>();
-  rect->SetAnchors({0, 1}, {0, 1});
+  rect->SetAnchors({0, 1}, {1, 1});
   rect->SetPivot({0, 1});
   rect->SetAnchoredPosition({20, -20});
   auto* fitter = text->scene_object().AddComponent<ContentSizeFitter>();

@@ -8,6 +8,7 @@
 #include "app/scene_initializer.h"
 #include "app/scene_loader.h"
 #include "authoring/app_text_keys.h"
+#include "authoring/picture_point.h"
 #include "authoring/scene_elements.h"
 #include "authoring/visit_assets.h"
 #include "content/interest_point_button.h"
@@ -15,9 +16,11 @@
 #include "localisation/language_downloader.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
+#include "platform/toolkit/aspect_ratio_fitter.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/text.h"
 #include "ui/splashscreen.h"
@@ -105,7 +108,17 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   app_manager->_map = map;
   const Sprite* map_picture = assets.sprite(bundle.map.picture);
   const Rect map_area = MapArea(map_picture);
-  SceneElements::Picture(*map, "Picture", map_area, map_picture);
+  // The picture is as large as fits below the header on any screen, and each button follows its
+  // spot on it.
+  SceneObject* below_header = SceneElements::Element(
+      *map, "Area", {0, 0, SceneElements::kWidth, SceneElements::kScreenTop});
+  Image* picture = SceneElements::Picture(*below_header, "Picture", map_area, map_picture);
+  if (map_picture && map_picture->aspect_ratio() > 0) {
+    auto* fitter = picture->scene_object().AddComponent<AspectRatioFitter>();
+    fitter->SetMode(AspectRatioFitter::AspectMode::kFitInParent);
+    fitter->SetAspectRatio(map_picture->aspect_ratio());
+  }
+  auto* picture_rect = picture->scene_object().GetComponent<RectTransform>();
   const std::vector<Rect> areas = PointAreas(bundle, map_picture, map_area);
   const Sprite* mark = assets.sprite(bundle.map.progress_mark);
   for (std::size_t i = 0; i < assets.interest_points().size(); ++i) {
@@ -115,6 +128,10 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
         SceneElements::Element(*map, "Point " + std::to_string(point->_id),
                                {map_area.x + a.x, map_area.y + a.y, a.width, a.height});
     object->AddComponent<Image>()->SetColor(theme.colours.button);
+    if (map_area.width > 0 && map_area.height > 0) {
+      object->AddComponent<PicturePoint>()->Follow(
+          picture_rect, {(a.x + a.width / 2) / map_area.width, (a.y + a.height / 2) / map_area.height});
+    }
     auto* button = object->AddComponent<InterestPointButton>();
     button->_interestPoint = point;
     button->_currentInterestPoint = assets.current_interest_point();
@@ -139,8 +156,16 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   SceneObject* splash = SceneElements::Root(scene, "Splash", false);
   splash->AddComponent<SortingOrder>()->SetOrder(kCoverOrder);
   auto* group = splash->AddComponent<ElementGroup>();
-  SceneElements::Picture(*splash, "Picture", {0, 0, SceneElements::kWidth, SceneElements::kHeight},
-                         assets.sprite(bundle.splash.picture));
+  const Sprite* splash_picture = assets.sprite(bundle.splash.picture);
+  Image* splash_image = SceneElements::Picture(
+      *splash, "Picture", {0, 0, SceneElements::kWidth, SceneElements::kHeight}, splash_picture);
+  // It covers the whole screen, whatever its shape, cropping what does not fit.
+  if (splash_picture && splash_picture->aspect_ratio() > 0) {
+    splash_image->SetPreserveAspect(false);
+    auto* fitter = splash_image->scene_object().AddComponent<AspectRatioFitter>();
+    fitter->SetMode(AspectRatioFitter::AspectMode::kEnvelopeParent);
+    fitter->SetAspectRatio(splash_picture->aspect_ratio());
+  }
   auto* splashscreen = splash->AddComponent<Splashscreen>();
   splashscreen->_canvasGroup = group;
   splashscreen->_displayTime = static_cast<float>(bundle.splash.display_time);

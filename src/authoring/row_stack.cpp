@@ -29,9 +29,11 @@ void RowStack::Arrange() {
     auto* rect = child->GetComponent<RectTransform>();
     if (child->destroyed() || !child->active_self() || !rect) continue;
     const float height = rect->size().y;
-    rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetPivot({0, 0});
-    const Vector2 wanted{0, top - height};
+    // Rows keep their horizontal placement (a row may stretch across the stack).
+    const Vector2 anchor_min = rect->anchor_min(), anchor_max = rect->anchor_max();
+    rect->SetAnchors({anchor_min.x, 0}, {anchor_max.x, 0});
+    rect->SetPivot({rect->pivot().x, 0});
+    const Vector2 wanted{rect->anchored_position().x, top - height};
     if (rect->anchored_position() != wanted) rect->SetAnchoredPosition(wanted);
     top -= height + _spacing;
   }

@@ -6,6 +6,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/rect.h"
+#include "platform/core/vector2.h"
 
 namespace hv {
 
@@ -19,9 +20,14 @@ class Sprite;
 class Text;
 class TextTranslated;
 
-// The interface elements the scene builders are made of. Areas are in the parent's pixels from
-// its bottom-left corner; the canvas is the 1080 x 1920 portrait screen, so the children of a
-// full-screen element are placed in screen pixels.
+// The interface elements the scene builders are made of. Areas are authored on the 1080 x 1920
+// reference canvas, in the parent's units from its bottom-left corner; the children of a
+// full-screen element are placed in reference pixels. On a canvas of another shape (the canvas
+// scaler makes it at least the reference on both axes) each axis of an area holds on to its
+// parent as a layout designer would anchor it: an area reaching both edges of its parent
+// (within kEdgeTolerance of its size) stretches with it, one at an edge stays at that edge, and
+// one in between keeps its place in proportion. Sizes never change otherwise, so nothing is cut
+// off or distorted, and pictures keep their proportions inside their areas.
 class SceneElements {
  public:
   static constexpr float kWidth = 1080;
@@ -31,6 +37,8 @@ class SceneElements {
   static constexpr float kScreenTop = kHeight - kHeaderHeight;
   // The interest point screen's content buttons along the bottom; contents lie above them.
   static constexpr float kContentBarHeight = 220;
+  // How near an edge, as a fraction of the parent's size, an area counts as at that edge.
+  static constexpr float kEdgeTolerance = 0.12f;
 
   // The one root of a scene, filling the screen, and its first child, which holds everything
   // visible: the scene loader shows and hides a scene by toggling that child. With
@@ -43,6 +51,9 @@ class SceneElements {
   static SceneObject* Element(SceneObject& parent, const std::string& name, Rect area,
                               bool active = true);
   static SceneObject* Fill(SceneObject& parent, const std::string& name, bool active = true);
+  // The size `parent` has on the reference canvas, against which its children's areas are
+  // given.
+  static Vector2 AuthoredSize(const SceneObject& parent);
 
   // A picture; without a sprite, a plain rectangle of the colour. A picture that is not a
   // raycast target lets taps through to what lies below it.

@@ -97,9 +97,18 @@ ScriptRunner::Result ScriptRunner::Execute(const Command& command) {
       return {};
     case Command::Kind::kState:
       return State(command);
+    case Command::Kind::kScreenshot:
+      return Screenshot(command);
     case Command::Kind::kQuit:
       return {Result::Status::kQuit, command.line, {}};
   }
+  return {};
+}
+
+ScriptRunner::Result ScriptRunner::Screenshot(const Command& command) {
+  if (!screenshot_taker_) return Fail(command, "this run draws nothing");
+  std::string error;
+  if (!screenshot_taker_(command.file, error)) return Fail(command, error);
   return {};
 }
 

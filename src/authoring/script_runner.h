@@ -34,6 +34,8 @@ class ScriptRunner {
  public:
   // The app's state for `state`, as one JSON value.
   using StateProvider = std::function<nlohmann::json()>;
+  // Draws the screen into a PNG file; false, with the reason, when it cannot.
+  using ScreenshotTaker = std::function<bool(const std::string& file, std::string& error)>;
 
   struct Result {
     enum class Status { kFinished, kQuit, kFailed };
@@ -51,6 +53,8 @@ class ScriptRunner {
   ScriptRunner(Engine& engine, PointerScript& pointer, std::ostream& out);
 
   void SetStateProvider(StateProvider provider) { state_provider_ = std::move(provider); }
+  // Without one, `screenshot` fails: the run has no renderer.
+  void SetScreenshotTaker(ScreenshotTaker taker) { screenshot_taker_ = std::move(taker); }
   // Prints each command as "> command" before it runs, to follow a transcript step by step.
   void SetEcho(bool echo) { echo_ = echo; }
 
@@ -80,12 +84,14 @@ class ScriptRunner {
   Result Drag(const VisitScript::Command& command);
   Result Wait(const VisitScript::Command& command);
   Result State(const VisitScript::Command& command);
+  Result Screenshot(const VisitScript::Command& command);
 
   Engine& engine_;
   PointerScript& pointer_;
   std::ostream& out_;
   ElementInspector inspector_;
   StateProvider state_provider_;
+  ScreenshotTaker screenshot_taker_;
   bool echo_ = false;
 };
 

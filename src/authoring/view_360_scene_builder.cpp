@@ -9,7 +9,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/toolkit/button.h"
+#include "platform/toolkit/camera_viewport.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/rect_transform.h"
 #include "viewers/button_360.h"
 #include "viewers/content_360_activator.h"
 #include "viewers/content_360_manager.h"
@@ -27,12 +29,19 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   // gyroscope attached, the current panorama's hotspots shown.
   auto* manager = screen->AddComponent<Content360Manager>();
 
+  // The view lies between the content buttons and the header.
+  SceneObject* area = E::Element(*screen, "View", {0, E::kContentBarHeight, E::kWidth,
+                                                   E::kScreenTop - E::kContentBarHeight});
   SceneObject* camera = screen->CreateChild("Camera");
-  camera->AddComponent<Camera>()->SetMainCamera(true);
+  auto* view_camera = camera->AddComponent<Camera>();
+  view_camera->SetMainCamera(true);
+  area->AddComponent<CameraViewport>()->SetCamera(view_camera);
   camera->AddComponent<GyroController>()->debug = false;
   SceneObject* sphere = screen->CreateChild("Sphere");
   sphere->transform().SetLocalScale({-10, 10, 10});  // seen from the inside
-  sphere->AddComponent<Renderer>()->SetSharedMaterial(assets.panorama_material());
+  auto* sphere_renderer = sphere->AddComponent<Renderer>();
+  sphere_renderer->SetMesh(&Mesh::Sphere());
+  sphere_renderer->SetSharedMaterial(assets.panorama_material());
 
   const float bottom = E::kContentBarHeight;
   const float middle = (bottom + E::kScreenTop) / 2;

@@ -22,7 +22,8 @@ void VisitAssets::LoadPicture(const BundleFiles& files, const std::string& path)
     textures_[path] = nullptr;
     return;
   }
-  auto texture = std::make_unique<Texture>(path, picture->width, picture->height);
+  auto texture = std::make_unique<Texture>(path, picture->width, picture->height,
+                                           std::move(picture->rgba));
   sprites_[path] = std::make_unique<Sprite>(path, texture.get());
   textures_[path] = std::move(texture);
 }
@@ -50,6 +51,8 @@ std::unique_ptr<VisitAssets> VisitAssets::Make(const VisitBundle& bundle, const 
     out->LoadPicture(files, picture.value);
   }
   out->panorama_material_ = std::make_unique<Material>("Panorama");
+  // A photograph all around the viewer: shown as it is, not lit.
+  out->panorama_material_->SetLit(false);
 
   AssetStore& assets = engine.assets();
   // Created first so that it is activated, and the language loaded, before anything else.

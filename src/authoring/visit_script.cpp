@@ -159,6 +159,7 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
       {"show", Kind::kShow, 0, 0, "show"},
       {"state", Kind::kState, 0, 0, "state"},
       {"quit", Kind::kQuit, 0, 0, "quit"},
+      {"screenshot", Kind::kScreenshot, 1, 1, "screenshot FILE.png"},
   };
   const Token& name = tokens.front();
   const Spec* spec = nullptr;
@@ -169,7 +170,7 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
   }
   if (!spec) {
     return "unknown command " + VisitScript::QuoteText(name.value) +
-           " (commands: frames, wait, tap, drag, show, state, quit)";
+           " (commands: frames, wait, tap, drag, show, state, screenshot, quit)";
   }
   command.kind = spec->kind;
   std::size_t got = tokens.size() - 1;
@@ -203,6 +204,15 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
       for (std::size_t i = 2; i < tokens.size(); ++i) {
         VisitScript::Target& to = command.through.emplace_back();
         if (auto error = MakeTarget(tokens[i], to)) return "drag: " + *error;
+      }
+      return std::nullopt;
+    case Kind::kScreenshot:
+      command.file = tokens[1].value;
+      if (command.file.empty()) return std::string("screenshot: empty file name");
+      if (command.file.size() < 4 ||
+          command.file.compare(command.file.size() - 4, 4, ".png") != 0) {
+        return "screenshot: " + VisitScript::QuoteText(command.file) +
+               " is not a .png file name";
       }
       return std::nullopt;
     case Kind::kShow:

@@ -14,6 +14,8 @@ namespace hv {
 //   drag TARGET TARGET [TARGET...]
 //   show              print the visible interface elements
 //   state             print the app's state as one line of JSON
+//   screenshot FILE   draw the screen into a PNG file (FILE ends in .png; quoted when it
+//                     holds spaces)
 //   quit              stop
 //
 // A TARGET is an element path as `show` prints it (in single quotes when it holds spaces) or
@@ -30,7 +32,7 @@ class VisitScript {
   };
 
   struct Command {
-    enum class Kind { kFrames, kWait, kTap, kDrag, kShow, kState, kQuit };
+    enum class Kind { kFrames, kWait, kTap, kDrag, kShow, kState, kScreenshot, kQuit };
     Kind kind = Kind::kShow;
     int line = 0;  // from 1
     int frames = 0;
@@ -38,6 +40,7 @@ class VisitScript {
     Target target;  // tap, and where a drag starts
     // Where a drag slides to, in order, before the release over the last one.
     std::vector<Target> through;
+    std::string file;  // screenshot
     std::string text;  // the line as written, without surrounding blanks
   };
 

@@ -51,9 +51,7 @@ void HotspotPlacement::Place() {
   }
   const Vector2 centre = rect->screen_rect().center();
   rect->SetAnchoredPosition(rect->anchored_position() + (Vector2{screen.x, screen.y} - centre));
-  const Rect whole_screen{0, 0, static_cast<float>(Screen::width()),
-                          static_cast<float>(Screen::height())};
-  SetShown(Overlaps(rect->screen_rect(), whole_screen));
+  SetShown(Overlaps(rect->screen_rect(), camera->pixel_rect()));
 }
 
 void HotspotPlacement::SetShown(bool shown) {

@@ -33,12 +33,18 @@ void Camera::SetNearClipPlane(float distance) {
   if (distance > 0 && std::isfinite(distance)) near_clip_plane_ = distance;
 }
 
+Rect Camera::pixel_rect() const {
+  if (viewport_ && viewport_->width > 0 && viewport_->height > 0) return *viewport_;
+  return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 Ray Camera::ScreenPointToRay(Vector2 screen_point) const {
-  const float width = static_cast<float>(Screen::width());
-  const float height = static_cast<float>(Screen::height());
-  // -1..1 across the screen on each axis.
-  const float nx = screen_point.x / width * 2.0f - 1.0f;
-  const float ny = screen_point.y / height * 2.0f - 1.0f;
+  const Rect view = pixel_rect();
+  const float width = view.width;
+  const float height = view.height;
+  // -1..1 across the view on each axis.
+  const float nx = (screen_point.x - view.x) / width * 2.0f - 1.0f;
+  const float ny = (screen_point.y - view.y) / height * 2.0f - 1.0f;
   const float half_height = std::tan(Mathf::Radians(field_of_view_) * 0.5f);
   const Vector3 local{nx * half_height * (width / height), ny * half_height, 1.0f};
   const Quaternion turn = rotation();
@@ -46,8 +52,9 @@ Ray Camera::ScreenPointToRay(Vector2 screen_point) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world_point) const {
-  const float width = static_cast<float>(Screen::width());
-  const float height = static_cast<float>(Screen::height());
+  const Rect view = pixel_rect();
+  const float width = view.width;
+  const float height = view.height;
   const Vector3 local = Quaternion::Inverse(rotation()) * (world_point - position());
   // A point in the camera's own plane has no projection; a tiny depth of the same sign keeps
   // the result finite, far off the screen.
@@ -56,7 +63,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world_point) const {
   const float half_height = std::tan(Mathf::Radians(field_of_view_) * 0.5f);
   const float nx = local.x / (depth * half_height * (width / height));
   const float ny = local.y / (depth * half_height);
-  return {(nx + 1.0f) * 0.5f * width, (ny + 1.0f) * 0.5f * height, local.z};
+  return {view.x + (nx + 1.0f) * 0.5f * width, view.y + (ny + 1.0f) * 0.5f * height, local.z};
 }
 
 Camera* Camera::Main() {
@@ -65,6 +72,8 @@ Camera* Camera::Main() {
   }
   return nullptr;
 }
+
+const std::vector<Camera*>& Camera::AllActive() { return ActiveCameras(); }
 
 void Camera::OnActivate() { ActiveCameras().push_back(this); }
 

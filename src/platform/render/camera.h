@@ -1,6 +1,12 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/core/color.h"
 #include "platform/core/component.h"
+#include <optional>
+
+#include "platform/core/rect.h"
 #include "platform/core/quaternion.h"
 #include "platform/core/vector2.h"
 #include "platform/core/vector3.h"
@@ -8,7 +14,8 @@
 
 namespace hv {
 
-// A perspective view from its object, filling the screen. One camera is marked as the main
+// A perspective view from its object, filling the screen or a rectangle of it (so that a view
+// can sit between a screen's bars; see CameraViewport). One camera is marked as the main
 // camera: the one that taps are cast through and that hotspots face.
 class Camera : public Component {
   HV_KIND(Camera)
@@ -25,6 +32,16 @@ class Camera : public Component {
   // Values that are not positive are ignored: a ray must start in front of the camera.
   void SetNearClipPlane(float distance);
 
+  // Where nothing is drawn; the view clears to it before drawing its scene.
+  float far_clip_plane() const { return far_clip_plane_; }
+  Color background() const { return background_; }
+  void SetBackground(Color color) { background_ = color; }
+
+  // Where on the screen the view is drawn, in canvas units from the bottom left: the viewport
+  // while one with an area is set, else the whole screen.
+  Rect pixel_rect() const;
+  void SetViewport(std::optional<Rect> area) { viewport_ = area; }
+
   bool main_camera() const { return main_camera_; }
   void SetMainCamera(bool main) { main_camera_ = main; }
 
@@ -39,14 +56,19 @@ class Camera : public Component {
   // The first active and enabled camera marked main, in the order they became active, or
   // nullptr.
   static Camera* Main();
+  // Every active and enabled camera, in the order they became active: the order they draw in.
+  static const std::vector<Camera*>& AllActive();
 
  protected:
   void OnActivate() override;
   void OnDeactivate() override;
 
  private:
+  std::optional<Rect> viewport_;
   float field_of_view_ = 60.0f;
   float near_clip_plane_ = 0.3f;
+  float far_clip_plane_ = 1000.0f;
+  Color background_ = Color::Black();
   bool main_camera_ = false;
 };
 

@@ -9,6 +9,7 @@ std::unique_ptr<Material> Material::Copy(const Material& source) {
   copy->color_ = source.color_;
   copy->main_texture_ = source.main_texture_;
   copy->floats_ = source.floats_;
+  copy->lit_ = source.lit_;
   return copy;
 }
 

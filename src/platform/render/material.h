@@ -29,6 +29,11 @@ class Material : public Object {
   const Texture* main_texture() const { return main_texture_.get(); }
   void SetMainTexture(const Texture* texture) { main_texture_ = texture; }
 
+  // Lit surfaces take a light from above the viewer; unlit ones show their colour and texture
+  // as they are, as a panorama seen from inside must.
+  bool lit() const { return lit_; }
+  void SetLit(bool lit) { lit_ = lit; }
+
   bool HasFloat(std::string_view property) const;
   // 0 for a property the material does not have.
   float GetFloat(std::string_view property) const;
@@ -37,6 +42,7 @@ class Material : public Object {
  private:
   Color color_ = Color::White();
   Ref<const Texture> main_texture_;
+  bool lit_ = true;
   std::map<std::string, float, std::less<>> floats_;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 
 namespace hv {
 
@@ -29,9 +30,14 @@ class Renderer : public Component {
   // What is drawn: the instance when there is one, else the shared material.
   const Material* drawn_material() const;
 
+  // The shape drawn (not owned: built-in shapes live for the run); nothing is drawn without one.
+  const Mesh* mesh() const { return mesh_; }
+  void SetMesh(const Mesh* mesh) { mesh_ = mesh; }
+
  private:
   Ref<Material> shared_;
   std::unique_ptr<Material> instance_;
+  const Mesh* mesh_ = nullptr;
 };
 
 }  // namespace hv

@@ -8,4 +8,17 @@ namespace hv {
 Texture::Texture(std::string name, int width, int height)
     : Object(std::move(name)), width_(std::max(0, width)), height_(std::max(0, height)) {}
 
+Texture::Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba)
+    : Texture(std::move(name), width, height) {
+  SetPixels(std::move(rgba));
+}
+
+void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
+  if (rgba.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4) {
+    return;
+  }
+  pixels_ = std::move(rgba);
+  ++revision_;
+}
+
 }  // namespace hv

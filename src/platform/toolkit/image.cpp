@@ -8,6 +8,18 @@ void Image::SetSprite(const Sprite* sprite) {
   SetVerticesDirty();
 }
 
+void Image::SetPreserveAspect(bool preserve) {
+  if (preserve_aspect_ == preserve) return;
+  preserve_aspect_ = preserve;
+  SetVerticesDirty();
+}
+
+void Image::SetCoverArea(bool cover) {
+  if (cover_area_ == cover) return;
+  cover_area_ = cover;
+  SetVerticesDirty();
+}
+
 Vector2 Image::preferred_size() const {
   const Sprite* s = sprite();
   return s ? Vector2{s->width(), s->height()} : Vector2{};

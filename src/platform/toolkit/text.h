@@ -6,8 +6,9 @@
 
 namespace hv {
 
-// A text element: UTF-8 text and an integer font size. Headless metrics: each character is
-// half the font size wide and each line 1.2 font sizes high, so layouts are reproducible.
+// A text element: UTF-8 text, an integer font size and an alignment in its rectangle. It is
+// measured with the built-in font's metrics (TextLayout), headless or not, so layouts are the
+// same in every run and on every screen.
 class Text : public Graphic {
   HV_KIND(Text)
 
@@ -16,6 +17,14 @@ class Text : public Graphic {
   void SetText(std::string text);
   int font_size() const { return font_size_; }
   void SetFontSize(int size);
+
+  enum class Alignment {
+    kUpperLeft, kUpperCenter, kUpperRight,
+    kMiddleLeft, kMiddleCenter, kMiddleRight,
+    kLowerLeft, kLowerCenter, kLowerRight,
+  };
+  Alignment alignment() const { return alignment_; }
+  void SetAlignment(Alignment alignment);
 
   // Wrapped to the element's width; a single line when the element has no width.
   Vector2 preferred_size() const override;
@@ -27,6 +36,7 @@ class Text : public Graphic {
  private:
   std::string text_;
   int font_size_ = kDefaultFontSize;
+  Alignment alignment_ = Alignment::kUpperLeft;
 };
 
 }  // namespace hv

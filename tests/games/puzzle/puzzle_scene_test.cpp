@@ -69,6 +69,22 @@ TEST_F(PuzzleSceneTest, EachPieceShowsThePartOfThePictureItsSlotCovers) {
     EXPECT_FLOAT_EQ(own.width, cell.width);
     EXPECT_FLOAT_EQ(own.height, cell.height);
   }
+  // A piece that glides into its slot comes to rest covering it.
+  for (int n = 1; n <= 6; ++n) {
+    Find("Piece " + std::to_string(n))
+        ->GetComponent<DraggableWord>()
+        ->AcceptElement(Find("Slot " + std::to_string(n))->GetComponent<DroppableWord>());
+  }
+  Step(90);
+  for (int n = 1; n <= 6; ++n) {
+    SCOPED_TRACE(n);
+    const Rect slot =
+        Find("Slot " + std::to_string(n))->GetComponent<RectTransform>()->screen_rect();
+    const Rect piece =
+        Find("Piece " + std::to_string(n))->GetComponent<RectTransform>()->screen_rect();
+    EXPECT_NEAR(piece.x, slot.x, 0.5f);
+    EXPECT_NEAR(piece.y, slot.y, 0.5f);
+  }
   // Slot 1 is the top left, as the bundle's rows are read from the top.
   const Rect first = Find("Slot 1")->GetComponent<RectTransform>()->screen_rect();
   EXPECT_FLOAT_EQ(first.x, board.x);

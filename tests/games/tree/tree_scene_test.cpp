@@ -71,6 +71,14 @@ TEST_F(TreeSceneTest, SlotsSitWhereThePictureSaysAndExpectTheirWords) {
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(word->GetComponent<DraggableWord>()->_textKey, parameters_->slots[i].word);
     EXPECT_FLOAT_EQ(word->GetComponent<RectTransform>()->screen_rect().width, slot.width);
+    // A word that glides into the slot comes to rest covering it.
+    auto* draggable = word->GetComponent<DraggableWord>();
+    draggable->AcceptElement(Find(name)->GetComponent<DroppableWord>());
+    Step(90);
+    const Rect rest = word->GetComponent<RectTransform>()->screen_rect();
+    EXPECT_NEAR(rest.x, slot.x, 0.5f);
+    EXPECT_NEAR(rest.y, slot.y, 0.5f);
+    draggable->ResetElement();
     // The mark on the slot's corner lets the pointer through to the slot.
     SceneObject* mark = Find(name)->FindDescendant("Mark");
     ASSERT_NE(mark, nullptr);

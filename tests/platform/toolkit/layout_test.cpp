@@ -6,6 +6,7 @@
 #include "platform/toolkit/content_size_fitter.h"
 #include "platform/toolkit/layout_rebuilder.h"
 #include "platform/toolkit/text.h"
+#include "platform/toolkit/text_layout.h"
 #include "toolkit_fixture.h"
 
 namespace hv::test {
@@ -14,10 +15,13 @@ namespace {
 using FitMode = ContentSizeFitter::FitMode;
 using AspectMode = AspectRatioFitter::AspectMode;
 
-// Headless text metrics: a character is half the font size wide, a line 1.2 font sizes high.
-// With a font size of 20, "Hello world" is 110 x 24.
+// Texts are measured with the built-in font at size 20: "Hello world" is about 110 px wide,
+// "Hello" and "world" each fit in 60 px, and a line is about 23 px high.
 class LayoutTest : public ToolkitTest {
  protected:
+  static float WidthOf(const char* text) { return TextLayout::Make(text, 20, 0).width(); }
+  static float Line() { return TextLayout::Make("x", 20, 0).line_height(); }
+
   // A label of `width` x 10 px at the top left of a full-screen canvas.
   Text* MakeLabel(SceneObject& parent, const std::string& name, float width) {
     SceneObject* o = parent.CreateChild(name);
@@ -42,13 +46,17 @@ TEST_F(LayoutTest, ContentSizeFitterSizesATextToItsLinesAndWrapsToAFixedWidth) {
     FitMode vertical;
     Vector2 expected;
   };
+  const float hello = WidthOf("Hello world");
+  ASSERT_GT(hello, 100);
+  ASSERT_LT(hello, 120);
   const Case cases[] = {
       // Free to choose its width, a text takes its longest line even from a narrower box.
-      {"Hello world", 100, FitMode::kPreferredSize, FitMode::kPreferredSize, {110, 24}},
-      {"ab\ncdef", 300, FitMode::kPreferredSize, FitMode::kPreferredSize, {40, 48}},
-      // A fixed width wraps: 110 px of text in 60 px is two lines.
-      {"Hello world", 60, FitMode::kUnconstrained, FitMode::kPreferredSize, {60, 48}},
-      {"Hello world", 60, FitMode::kPreferredSize, FitMode::kUnconstrained, {110, 10}},
+      {"Hello world", 100, FitMode::kPreferredSize, FitMode::kPreferredSize, {hello, Line()}},
+      {"ab\ncdef", 300, FitMode::kPreferredSize, FitMode::kPreferredSize,
+       {WidthOf("cdef"), 2 * Line()}},
+      // A fixed width wraps: "Hello world" in 60 px is two lines.
+      {"Hello world", 60, FitMode::kUnconstrained, FitMode::kPreferredSize, {60, 2 * Line()}},
+      {"Hello world", 60, FitMode::kPreferredSize, FitMode::kUnconstrained, {hello, 10}},
       {"", 60, FitMode::kUnconstrained, FitMode::kPreferredSize, {60, 0}},
       {"Hello world", 60, FitMode::kUnconstrained, FitMode::kUnconstrained, {60, 10}},
   };
@@ -89,13 +97,13 @@ TEST_F(LayoutTest, AForcedRebuildFitsChildrenBeforeTheContainerWithinTheCall) {
   });
   Load("S");
   Step();
-  ASSERT_EQ(list->size(), (Vector2{200, 24}));
+  ASSERT_EQ(list->size(), (Vector2{200, Line()}));
 
-  // 30 characters are 300 px: two lines in 200 px, then a third for the new line.
+  // 30 characters are about 360 px: two lines in 200 px, then a third for the new line.
   label->SetText(std::string(30, 'x') + "\nlast");
   LayoutRebuilder::ForceRebuildLayoutImmediate(*list);
-  EXPECT_EQ(SizeOf(*label), (Vector2{200, 72}));
-  EXPECT_EQ(list->size(), (Vector2{200, 72})) << "the container saw its child's new size";
+  EXPECT_EQ(SizeOf(*label), (Vector2{200, 3 * Line()}));
+  EXPECT_EQ(list->size(), (Vector2{200, 3 * Line()})) << "the container saw its child's new size";
 
   // A hidden row takes no room.
   label->scene_object().SetActive(false);

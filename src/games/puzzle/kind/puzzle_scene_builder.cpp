@@ -15,6 +15,7 @@
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/raw_image.h"
+#include "platform/toolkit/rect_transform.h"
 
 namespace hv {
 namespace {
@@ -70,6 +71,18 @@ Vector2 PileHome(int i, int n, float width, float height) {
   return {x, y};
 }
 
+// A piece or a slot: held by its bottom-left corner at a fixed place in its parent, so that a
+// piece gliding to a slot's position covers the slot exactly, whatever the canvas's shape.
+SceneObject* BoardElement(SceneObject& parent, const std::string& name, Rect area) {
+  SceneObject* object = parent.CreateChild(name);
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->SetAnchors({0, 0}, {0, 0});
+  rect->SetPivot({0, 0});
+  rect->SetSizeDelta({area.width, area.height});
+  rect->SetAnchoredPosition({area.x, area.y});
+  return object;
+}
+
 void AddListener(SceneObject* panel, const char* button, std::function<void()> listener) {
   SceneObject* object = panel ? panel->FindDescendant(button) : nullptr;
   if (Button* b = object ? object->GetComponent<Button>() : nullptr) b->AddListener(listener);
@@ -110,14 +123,14 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
     const std::string number = std::to_string(i + 1);
     const Rect cell{static_cast<float>(column) * width,
                     static_cast<float>(puzzle.rows - 1 - row) * height, width, height};
-    SceneObject* slot =
-        &E::Picture(*board, "Slot " + number, cell, nullptr, kSlotColor)->scene_object();
+    SceneObject* slot = BoardElement(*board, "Slot " + number, cell);
+    slot->AddComponent<Image>()->SetColor(kSlotColor);
     auto* droppable = slot->AddComponent<DroppableWord>();
     droppable->_slotId = i + 1;
     manager->_droppableElements.emplace_back(droppable);
 
     const Vector2 home = PileHome(i, count, width, height);
-    SceneObject* piece = E::Element(*pile, "Piece " + number, {home.x, home.y, width, height});
+    SceneObject* piece = BoardElement(*pile, "Piece " + number, {home.x, home.y, width, height});
     if (texture) {
       auto* image = piece->AddComponent<RawImage>();
       image->SetTexture(texture);

@@ -14,6 +14,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/rect_transform.h"
 #include "ui/sprite_changer.h"
 
 namespace hv {
@@ -30,6 +31,18 @@ constexpr float kWordWidth = 240;
 constexpr float kWordHeight = 80;
 constexpr float kMarkSize = 64;
 constexpr Color kSlotColor{1, 1, 1, 0.75f};
+
+// A piece or a slot: held by its bottom-left corner at a fixed place in its parent, so that a
+// piece gliding to a slot's position covers the slot exactly, whatever the canvas's shape.
+SceneObject* BoardElement(SceneObject& parent, const std::string& name, Rect area) {
+  SceneObject* object = parent.CreateChild(name);
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->SetAnchors({0, 0}, {0, 0});
+  rect->SetPivot({0, 0});
+  rect->SetSizeDelta({area.width, area.height});
+  rect->SetAnchoredPosition({area.x, area.y});
+  return object;
+}
 
 Rect Fit(Rect area, float aspect) {
   float width = area.width;
@@ -70,10 +83,9 @@ void TreeSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
     const float cy = std::clamp(area.height - slot.position.y * scale, kWordHeight / 2,
                                 area.height - kWordHeight / 2);
     SceneObject* slot_object =
-        &E::Picture(*tree_object, "Slot " + std::to_string(i + 1),
-                    {cx - kWordWidth / 2, cy - kWordHeight / 2, kWordWidth, kWordHeight}, nullptr,
-                    kSlotColor)
-             ->scene_object();
+        BoardElement(*tree_object, "Slot " + std::to_string(i + 1),
+                     {cx - kWordWidth / 2, cy - kWordHeight / 2, kWordWidth, kWordHeight});
+    slot_object->AddComponent<Image>()->SetColor(kSlotColor);
     auto* droppable = slot_object->AddComponent<DroppableWord>();
     const auto expected = std::find(tree.words.begin(), tree.words.end(), slot.word);
     droppable->_slotId = static_cast<std::int32_t>(expected - tree.words.begin()) + 1;
@@ -98,7 +110,7 @@ void TreeSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
     const float y =
         kWordsArea.height - kWordHeight - static_cast<float>(i / per_row) * (kWordHeight + 20);
     SceneObject* word =
-        E::Element(*words, "Word " + std::to_string(i + 1), {x, y, kWordWidth, kWordHeight});
+        BoardElement(*words, "Word " + std::to_string(i + 1), {x, y, kWordWidth, kWordHeight});
     word->AddComponent<Image>()->SetColor(theme.colours.button);
     E::Label(*word, "Label", {0, 0, kWordWidth, kWordHeight}, language, tree.words[i],
              theme.font_sizes.button, theme.colours.text);

@@ -1,0 +1,200 @@
+#include "play_command.h"
+
+#include <SDL2/SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "authoring/bundle_checker.h"
+#include "authoring/bundle_loader.h"
+#include "authoring/demo_bundle.h"
+#include "exit_status.h"
+#include "platform/backends/desktop/sdl_pointer.h"
+#include "platform/backends/desktop/sdl_sensors.h"
+#include "platform/backends/desktop/sdl_window.h"
+#include "platform/backends/gl/gl_graphics_device.h"
+#include "platform/scene/engine.h"
+#include "platform/input/sensors.h"
+#include "platform/toolkit/frame_renderer.h"
+#include "platform/render/screen.h"
+#include "run_command.h"
+
+namespace hv {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kWatchSeconds = 0.5;
+
+// What the bundle's files look like now: their paths, sizes and change times.
+std::string BundleSignature(const std::filesystem::path& folder) {
+  std::ostringstream out;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    out << it->path().string() << ' ' << it->file_size(ec) << ' '
+        << it->last_write_time(ec).time_since_epoch().count() << '\n';
+  }
+  return out.str();
+}
+
+// Whether the bundle would run and passes `visit check`; its problems are printed otherwise.
+bool BundleIsSound(const std::string& folder) {
+  std::unique_ptr<BundleFiles> files = OpenBundleFiles(folder);
+  LoadedBundle loaded = BundleLoader::Load(*files);
+  const BundleProblems problems = BundleChecker::Check(*files, loaded);
+  for (const BundleProblem& problem : problems) std::cout << "[error] " << problem.ToString() << "\n";
+  if (!problems.empty()) {
+    std::cout << "[error] " << files->Description()
+              << ": not reloaded, the last good bundle stays on screen\n";
+  }
+  return problems.empty();
+}
+
+}  // namespace
+
+int PlayCommand::Run() {
+  if (options_.watch && options_.bundle.empty()) {
+    std::cout << "[error] --watch needs --bundle: the built-in demo does not change\n";
+    return kExitUsage;
+  }
+  // SDL's own handlers turn Ctrl+C and a termination request into a quit event.
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+    std::cout << "[error] " << SDL_GetError() << "\n";
+    return kExitFailed;
+  }
+  int status = kExitOk;
+  {
+    SdlWindow window;
+    std::string error;
+    if (!window.Open("Heritage Visit", options_.width, options_.height, error)) {
+      std::cout << "[error] " << error << "\n";
+      SDL_Quit();
+      return kExitFailed;
+    }
+    GlGraphicsDevice device;
+    if (!device.ok()) {
+      std::cout << "[error] " << device.error() << "\n";
+      SDL_Quit();
+      return kExitFailed;
+    }
+    FrameRenderer renderer;
+    SdlSensors sensors;
+
+    RunOptions run_options;
+    run_options.bundle = options_.bundle;
+    run_options.data = options_.data;
+    run_options.server = options_.server;
+    run_options.preview = options_.watch;
+    window.DrawableSize(run_options.screen_width, run_options.screen_height);
+
+    std::unique_ptr<RunCommand> run;
+    std::unique_ptr<SdlPointer> pointer;
+    auto start = [&]() -> int {
+      pointer.reset();
+      run.reset();
+      run = std::make_unique<RunCommand>(run_options, std::cout);
+      std::istringstream no_input;
+      const int started = run->Start(no_input);
+      if (started != kExitOk) return started;
+      pointer = std::make_unique<SdlPointer>(run->engine());
+      // The run installs headless sensors of its own; the window's take their place.
+      Sensors::Install(&sensors);
+      return kExitOk;
+    };
+    status = start();
+    std::string signature = options_.watch ? BundleSignature(options_.bundle) : std::string();
+    auto next_frame = std::chrono::steady_clock::now();
+    auto next_watch = next_frame;
+    bool quit = status != kExitOk;
+    while (!quit) {
+      int window_width = 0, window_height = 0;
+      window.Size(window_width, window_height);
+      SDL_Event event;
+      while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) quit = true;
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+             event.window.event == SDL_WINDOWEVENT_RESIZED)) {
+          window.DrawableSize(run_options.screen_width, run_options.screen_height);
+          Screen::SetPixelSize(run_options.screen_width, run_options.screen_height);
+          window.Size(window_width, window_height);
+        }
+        pointer->Handle(event, window_width, window_height);
+        sensors.Handle(event);
+      }
+      if (quit) break;
+      sensors.Update(kFrameSeconds);
+      run->engine().Step();
+      renderer.Render(run->engine().scenes(), device);
+      window.Present();
+      // The log reaches a terminal or a file as it happens.
+      std::cout.flush();
+
+      const auto now = std::chrono::steady_clock::now();
+      if (options_.watch && now >= next_watch) {
+        next_watch = now + std::chrono::milliseconds(static_cast<int>(kWatchSeconds * 1000));
+        std::string current = BundleSignature(options_.bundle);
+        if (current != signature) {
+          signature = std::move(current);
+          std::cout << "[info] the bundle changed: reloading\n";
+          if (BundleIsSound(options_.bundle) && start() != kExitOk) {
+            // The check passed but the start failed: nothing is left to show.
+            status = kExitFailed;
+            break;
+          }
+        }
+      }
+      next_frame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double>(kFrameSeconds));
+      if (next_frame > now) {
+        std::this_thread::sleep_until(next_frame);
+      } else {
+        next_frame = now;  // behind: do not rush to catch up
+      }
+    }
+    pointer.reset();
+    run.reset();
+  }
+  SDL_Quit();
+  std::cout.flush();
+  return status;
+}
+
+void PlayCommand::Register(CLI::App& visit, int& exit_status) {
+  auto options = std::make_shared<PlayOptions>();
+  CLI::App* play = visit.add_subcommand(
+      "play",
+      "Play a visit in a desktop window (OpenGL ES through SDL2), with the real data folder "
+      "and network as in visit run. The mouse or a finger is the visitor's finger; the arrow "
+      "keys or W A S D, or a drag with the right mouse button, turn and tilt the phone (a "
+      "gyroscope that SDL finds is used too). Close the window to quit.");
+  play->add_option("--bundle", options->bundle,
+                   "The bundle folder (holding visit.json); the built-in demo when left out")
+      ->type_name("DIR");
+  play->add_option("--data", options->data,
+                   "The data folder for the progress, the preferences and the downloaded "
+                   "language files; $XDG_DATA_HOME/heritage-visit when left out")
+      ->type_name("DIR");
+  play->add_option("--server", options->server,
+                   "Download the language files from this content server, over the network, "
+                   "in place of the bundle's own published files")
+      ->type_name("URL");
+  play->add_flag("--watch", options->watch,
+                 "Reload the bundle when one of its files changes, keeping the progress; the "
+                 "bundle's language files win over copies downloaded earlier; a bundle that "
+                 "fails visit check keeps the last good one on screen");
+  play->callback([options, &exit_status] {
+    PlayCommand command(*options);
+    exit_status = command.Run();
+  });
+}
+
+void AddPlayCommand(CLI::App& visit, int& exit_status) { PlayCommand::Register(visit, exit_status); }
+
+}  // namespace hv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/vector2.h"
+
+namespace hv {
+
+class RectTransform;
+
+// Keeps its element centred on one point of a picture that is fitted to the screen, such as a
+// map button on its spot of the map, whatever size and place the picture takes. The point is a
+// fraction of the picture from its bottom-left corner. The element and the picture share a
+// parent that fills the screen.
+class PicturePoint : public Component {
+  HV_KIND(PicturePoint)
+
+ public:
+  void Follow(RectTransform* picture, Vector2 point);
+  // Moves the element onto the point now.
+  void Place();
+
+ protected:
+  void OnActivate() override { Place(); }
+  void OnLateFrame() override { Place(); }
+
+ private:
+  Ref<RectTransform> picture_;
+  Vector2 point_;
+};
+
+}  // namespace hv

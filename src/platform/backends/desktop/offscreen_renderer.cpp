@@ -1,0 +1,39 @@
+#include "platform/backends/desktop/offscreen_renderer.h"
+
+#include "platform/backends/gl/gl_graphics_device.h"
+#include "platform/render/screen.h"
+
+namespace hv {
+
+OffscreenRenderer::OffscreenRenderer() = default;
+
+// The device's GL objects go before the context that holds them.
+OffscreenRenderer::~OffscreenRenderer() { device_.reset(); }
+
+bool OffscreenRenderer::Prepare(std::string& error) {
+  if (!context_.Open(Screen::pixel_width(), Screen::pixel_height(), error)) return false;
+  if (!device_) {
+    device_ = std::make_unique<GlGraphicsDevice>();
+    if (!device_->ok()) {
+      error = device_->error();
+      device_.reset();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool OffscreenRenderer::Draw(const SceneManager& scenes, FrameStats& stats, std::string& error) {
+  if (!Prepare(error)) return false;
+  stats = renderer_.Render(scenes, *device_);
+  device_->Finish();
+  return true;
+}
+
+bool OffscreenRenderer::Capture(const SceneManager& scenes, PixelImage& out, std::string& error) {
+  FrameStats stats;
+  if (!Draw(scenes, stats, error)) return false;
+  return device_->ReadPixels(out, error);
+}
+
+}  // namespace hv

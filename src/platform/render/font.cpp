@@ -1,0 +1,86 @@
+#include "platform/render/font.h"
+
+#include <algorithm>
+#include <cstring>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#pragma GCC diagnostic ignored "-Wcast-qual"
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
+#pragma GCC diagnostic pop
+
+namespace hv {
+
+std::span<const unsigned char> EmbeddedFontData();
+
+struct Font::Face {
+  stbtt_fontinfo info;
+};
+
+const Font& Font::Default() {
+  static const Font font(EmbeddedFontData());
+  return font;
+}
+
+Font::Font(std::span<const unsigned char> face) : bytes_(face), face_(new Face{}) {
+  if (bytes_.size() < 12) return;
+  const int offset = stbtt_GetFontOffsetForIndex(bytes_.data(), 0);
+  if (offset < 0 || static_cast<std::size_t>(offset) >= bytes_.size()) return;
+  if (!stbtt_InitFont(&face_->info, bytes_.data(), offset)) return;
+  stbtt_GetFontVMetrics(&face_->info, &ascent_, &descent_, &line_gap_);
+  ok_ = true;
+}
+
+Font::~Font() { delete face_; }
+
+float Font::Scale(float size) const {
+  return ok_ && size > 0 ? stbtt_ScaleForMappingEmToPixels(&face_->info, size) : 0.0f;
+}
+
+float Font::Ascent(float size) const { return static_cast<float>(ascent_) * Scale(size); }
+float Font::Descent(float size) const { return static_cast<float>(-descent_) * Scale(size); }
+float Font::LineHeight(float size) const {
+  return static_cast<float>(ascent_ - descent_ + line_gap_) * Scale(size);
+}
+
+bool Font::HasGlyph(char32_t codepoint) const {
+  return ok_ && stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codepoint)) != 0;
+}
+
+float Font::Advance(char32_t codepoint, char32_t next, float size) const {
+  if (!ok_) return 0;
+  int advance = 0;
+  int bearing = 0;
+  stbtt_GetCodepointHMetrics(&face_->info, static_cast<int>(codepoint), &advance, &bearing);
+  int kern = next ? stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(codepoint),
+                                                  static_cast<int>(next))
+                  : 0;
+  return static_cast<float>(advance + kern) * Scale(size);
+}
+
+GlyphBitmap Font::Rasterise(char32_t codepoint, float size) const {
+  GlyphBitmap out;
+  const float scale = Scale(size);
+  if (scale <= 0) return out;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  stbtt_GetCodepointBitmapBox(&face_->info, static_cast<int>(codepoint), scale, scale, &x0, &y0,
+                              &x1, &y1);
+  if (x1 <= x0 || y1 <= y0) return out;
+  out.width = x1 - x0;
+  out.height = y1 - y0;
+  out.left = x0;
+  out.top = y0;
+  out.coverage.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+  stbtt_MakeCodepointBitmap(&face_->info, out.coverage.data(), out.width, out.height, out.width,
+                            scale, scale, static_cast<int>(codepoint));
+  return out;
+}
+
+}  // namespace hv

@@ -1,0 +1,286 @@
+#include "platform/toolkit/frame_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/core/scene.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/toolkit/element_group.h"
+#include "platform/toolkit/hit_tester.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/raw_image.h"
+#include "platform/toolkit/rect_transform.h"
+#include "platform/render/screen.h"
+#include "platform/toolkit/scroll_view.h"
+#include "platform/toolkit/text.h"
+#include "platform/toolkit/text_layout.h"
+
+namespace hv {
+namespace {
+
+// 16-bit indices reach this many vertices from a batch's first one.
+constexpr std::uint32_t kMaxBatchVertices = 65532;
+
+Rect Intersect(Rect a, Rect b) {
+  const float x0 = std::max(a.x, b.x);
+  const float y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width);
+  const float y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+std::uint8_t Channel(float value) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+Rect FrameBuilder::ToPixels(Rect r) const {
+  return {r.x * scale_x_, r.y * scale_y_, r.width * scale_x_, r.height * scale_y_};
+}
+
+RenderFrame FrameBuilder::Build(const SceneManager& scenes) {
+  atlas_.TrimIfFull();
+  frame_ = RenderFrame{};
+  batch_closed_ = false;
+  frame_.width = Screen::pixel_width();
+  frame_.height = Screen::pixel_height();
+  scale_x_ = static_cast<float>(frame_.width) / static_cast<float>(Screen::width());
+  scale_y_ = static_cast<float>(frame_.height) / static_cast<float>(Screen::height());
+
+  const Rect whole{0, 0, static_cast<float>(frame_.width), static_cast<float>(frame_.height)};
+  std::vector<const Camera*> cameras(Camera::AllActive().begin(), Camera::AllActive().end());
+  // The order hit tests use, so that what is drawn on top is what takes the tap.
+  for (SceneObject* root : HitTester::RootsInDrawingOrder(scenes)) {
+    // A scene's views go under its first root's interface.
+    for (auto it = cameras.begin(); it != cameras.end();) {
+      if ((*it)->scene_object().scene() == root->scene()) {
+        AddView(**it);
+        it = cameras.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    VisitElement(*root, 1.0f, whole);
+  }
+  for (const Camera* camera : cameras) AddView(*camera);
+  return std::move(frame_);
+}
+
+void FrameBuilder::AddView(const Camera& camera) {
+  RenderFrame::View view;
+  view.eye = camera.position();
+  view.view = Matrix4x4::View(camera.position(), camera.rotation());
+  const Rect area = ToPixels(camera.pixel_rect());
+  view.x = static_cast<int>(std::lround(area.x));
+  view.y = static_cast<int>(std::lround(area.y));
+  view.width = std::max(1, static_cast<int>(std::lround(area.x + area.width)) - view.x);
+  view.height = std::max(1, static_cast<int>(std::lround(area.y + area.height)) - view.y);
+  const float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
+  view.projection = Matrix4x4::Perspective(camera.field_of_view(), aspect,
+                                           camera.near_clip_plane(), camera.far_clip_plane());
+  view.background = camera.background();
+  view.first_batch = frame_.batches.size();
+  batch_closed_ = true;
+  if (Scene* scene = camera.scene_object().scene()) {
+    scene->Visit([&](SceneObject& object) {
+      if (!object.active_in_hierarchy()) return false;
+      const auto* renderer = object.GetComponent<Renderer>();
+      if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->mesh()) return false;
+      const Material* material = renderer->drawn_material();
+      RenderFrame::MeshDraw draw;
+      draw.mesh = renderer->mesh();
+      const Transform& t = object.transform();
+      draw.model = Matrix4x4::TRS(t.position(), t.rotation(), t.lossy_scale());
+      if (material) {
+        draw.color = material->color();
+        draw.texture = material->main_texture();
+        draw.metallic = std::clamp(material->GetFloat("_Metallic"), 0.0f, 1.0f);
+        draw.lit = material->lit();
+      }
+      view.meshes.push_back(draw);
+      return false;
+    });
+  }
+  frame_.views.push_back(std::move(view));
+}
+
+void FrameBuilder::VisitElement(const SceneObject& object, float alpha, Rect clip) {
+  if (object.destroyed() || !object.active_in_hierarchy()) return;
+  if (const auto* group = object.GetComponent<ElementGroup>()) {
+    if (group->enabled()) alpha *= group->alpha();
+  }
+  const auto* rect = object.GetComponent<RectTransform>();
+  if (rect && alpha > 0 && clip.width > 0 && clip.height > 0) {
+    const Rect area = ToPixels(rect->screen_rect());
+    for (const auto& component : object.components()) {
+      if (!component->IsActiveAndEnabled()) continue;
+      if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+        AddImage(*image, area, alpha, clip);
+      } else if (const auto* raw = dynamic_cast<const RawImage*>(component.get())) {
+        AddRawImage(*raw, area, alpha, clip);
+      } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+        AddText(*text, alpha, clip);
+      }
+    }
+  }
+  Rect child_clip = clip;
+  if (const auto* scroll = object.GetComponent<ScrollView>()) {
+    if (scroll->IsActiveAndEnabled()) {
+      if (const RectTransform* viewport = scroll->viewport()) {
+        child_clip = Intersect(clip, ToPixels(viewport->screen_rect()));
+      }
+    }
+  }
+  for (std::size_t i = 0; i < object.child_count(); ++i) {
+    VisitElement(*object.child(i), alpha, child_clip);
+  }
+}
+
+void FrameBuilder::AddImage(const Image& image, Rect area, float alpha, Rect clip) {
+  Color color = image.color();
+  color.a *= alpha;
+  if (color.a <= 0) return;
+  const Sprite* sprite = image.sprite();
+  const Texture* texture = sprite ? sprite->texture() : nullptr;
+  // The part of the picture shown, as fractions of it from its top left.
+  float s0 = 0, t0 = 0, s1 = 1, t1 = 1;
+  if (sprite && image.preserve_aspect() && sprite->aspect_ratio() > 0 && area.height > 0 &&
+      area.width > 0) {
+    const float ratio = sprite->aspect_ratio();
+    const float area_ratio = area.width / area.height;
+    if (image.cover_area()) {
+      if (ratio > area_ratio) {
+        const float shown = area_ratio / ratio;
+        s0 = (1 - shown) / 2;
+        s1 = s0 + shown;
+      } else {
+        const float shown = ratio / area_ratio;
+        t0 = (1 - shown) / 2;
+        t1 = t0 + shown;
+      }
+    } else {
+      float w = area.width, h = area.width / ratio;
+      if (h > area.height) {
+        h = area.height;
+        w = h * ratio;
+      }
+      area = {area.x + (area.width - w) / 2, area.y + (area.height - h) / 2, w, h};
+    }
+  }
+  std::optional<TextureAtlas::Region> region =
+      texture ? atlas_.Place(*texture) : std::optional(atlas_.White());
+  if (region) {
+    auto u = [&](float f) { return region->u0 + f * (region->u1 - region->u0); };
+    auto v = [&](float f) { return region->v0 + f * (region->v1 - region->v0); };
+    AddQuad({area, u(s0), v(t0), u(s1), v(t1), {region->page, nullptr}, color}, clip);
+  } else {
+    AddQuad({area, s0, t0, s1, t1, {-1, texture}, color}, clip);
+  }
+}
+
+void FrameBuilder::AddRawImage(const RawImage& image, Rect area, float alpha, Rect clip) {
+  Color color = image.color();
+  color.a *= alpha;
+  if (color.a <= 0) return;
+  const Texture* texture = image.texture();
+  // The uv rectangle counts from the bottom of the picture; texture rows from its top.
+  const Rect uv = image.uv_rect();
+  float u0 = uv.x, u1 = uv.x + uv.width;
+  float v_top = 1 - (uv.y + uv.height), v_bottom = 1 - uv.y;
+  std::optional<TextureAtlas::Region> region =
+      texture ? atlas_.Place(*texture) : std::optional(atlas_.White());
+  Quad quad{area, u0, v_top, u1, v_bottom, {-1, texture}, color};
+  if (region) {
+    auto map_u = [&](float u) { return region->u0 + u * (region->u1 - region->u0); };
+    auto map_v = [&](float v) { return region->v0 + v * (region->v1 - region->v0); };
+    quad = {area, map_u(u0), map_v(v_top), map_u(u1), map_v(v_bottom), {region->page, nullptr},
+            color};
+  }
+  AddQuad(quad, clip);
+}
+
+void FrameBuilder::AddText(const Text& text, float alpha, Rect clip) {
+  Color color = text.color();
+  color.a *= alpha;
+  if (color.a <= 0 || text.text().empty() || text.font_size() <= 0) return;
+  const Rect canvas = text.rect_transform() ? text.rect_transform()->screen_rect() : Rect{};
+  const auto size = static_cast<float>(text.font_size());
+  const TextLayout layout = TextLayout::Make(text.text(), size, canvas.width);
+  const int row = static_cast<int>(text.alignment()) / 3;
+  const int column = static_cast<int>(text.alignment()) % 3;
+  const float block = layout.height();
+  const float top = row == 0   ? canvas.y + canvas.height
+                    : row == 1 ? canvas.y + (canvas.height + block) / 2
+                               : canvas.y + block;
+  const int pixel_size = std::max(1, static_cast<int>(std::lround(size * scale_y_)));
+  for (std::size_t l = 0; l < layout.lines().size(); ++l) {
+    const TextLayout::Line& line = layout.lines()[l];
+    const float start = column == 0   ? canvas.x
+                        : column == 1 ? canvas.x + (canvas.width - line.width) / 2
+                                      : canvas.x + canvas.width - line.width;
+    const float baseline = (top - layout.ascent() - layout.line_height() * static_cast<float>(l)) *
+                           scale_y_;
+    for (std::size_t g = line.first; g < line.first + line.count; ++g) {
+      const TextLayout::Glyph& glyph = layout.glyphs()[g];
+      if (glyph.codepoint == U' ') continue;
+      const std::optional<TextureAtlas::Glyph> placed =
+          atlas_.PlaceGlyph(glyph.codepoint, pixel_size);
+      if (!placed) continue;
+      const float pen = std::round((start + glyph.x) * scale_x_);
+      const float y_top = std::round(baseline) - static_cast<float>(placed->top);
+      const Rect quad_area{pen + static_cast<float>(placed->left),
+                           y_top - static_cast<float>(placed->height),
+                           static_cast<float>(placed->width), static_cast<float>(placed->height)};
+      const TextureAtlas::Region& r = placed->region;
+      AddQuad({quad_area, r.u0, r.v0, r.u1, r.v1, {r.page, nullptr}, color}, clip);
+    }
+  }
+}
+
+void FrameBuilder::AddQuad(const Quad& quad, Rect clip) {
+  Rect a = quad.area;
+  if (a.width <= 0 || a.height <= 0) return;
+  const Rect visible = Intersect(a, clip);
+  if (visible.width <= 0 || visible.height <= 0) return;
+  // Texture coordinates follow the clipped edges.
+  auto u_at = [&](float x) { return quad.u0 + (quad.u1 - quad.u0) * (x - a.x) / a.width; };
+  auto v_at = [&](float y) {
+    return quad.v1 + (quad.v0 - quad.v1) * (y - a.y) / a.height;  // v1 at the bottom
+  };
+  const float x0 = visible.x, x1 = visible.x + visible.width;
+  const float y0 = visible.y, y1 = visible.y + visible.height;
+
+  if (frame_.batches.empty() || batch_closed_ || frame_.batches.back().source != quad.source ||
+      frame_.batches.back().vertex_count + 4 > kMaxBatchVertices) {
+    batch_closed_ = false;
+    RenderFrame::Batch batch;
+    batch.source = quad.source;
+    batch.first_vertex = static_cast<std::uint32_t>(frame_.vertices.size());
+    batch.first_index = static_cast<std::uint32_t>(frame_.indices.size());
+    frame_.batches.push_back(batch);
+  }
+  RenderFrame::Batch& batch = frame_.batches.back();
+  const std::uint8_t r = Channel(quad.color.r), g = Channel(quad.color.g),
+                     b = Channel(quad.color.b), al = Channel(quad.color.a);
+  const auto base = static_cast<std::uint16_t>(batch.vertex_count);
+  frame_.vertices.push_back({x0, y0, u_at(x0), v_at(y0), r, g, b, al});
+  frame_.vertices.push_back({x1, y0, u_at(x1), v_at(y0), r, g, b, al});
+  frame_.vertices.push_back({x1, y1, u_at(x1), v_at(y1), r, g, b, al});
+  frame_.vertices.push_back({x0, y1, u_at(x0), v_at(y1), r, g, b, al});
+  frame_.indices.insert(frame_.indices.end(),
+                        {base, static_cast<std::uint16_t>(base + 1),
+                         static_cast<std::uint16_t>(base + 2), base,
+                         static_cast<std::uint16_t>(base + 2),
+                         static_cast<std::uint16_t>(base + 3)});
+  batch.vertex_count += 4;
+  batch.index_count += 6;
+}
+
+}  // namespace hv

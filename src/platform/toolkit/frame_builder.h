@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/core/rect.h"
+#include "platform/render/render_frame.h"
+#include "platform/render/texture_atlas.h"
+
+namespace hv {
+
+class Camera;
+class Image;
+class RawImage;
+class SceneManager;
+class SceneObject;
+class Text;
+
+// Turns the loaded scenes into a frame to draw: each active camera's view of the renderers of
+// its own scene, then the interface roots in their drawing order (sorting order, then load
+// order), depth first. Element groups multiply their opacity down the tree, hidden and fully
+// transparent elements draw nothing, and a scroll view clips what it holds to its viewport.
+// Interface quads that share a texture source run into one batch.
+class FrameBuilder {
+ public:
+  // Pictures and glyphs are packed into `atlas`, which lives across frames.
+  explicit FrameBuilder(TextureAtlas& atlas) : atlas_(atlas) {}
+
+  // The frame at the screen's present pixel size.
+  RenderFrame Build(const SceneManager& scenes);
+
+ private:
+  struct Quad {
+    Rect area;                    // pixels
+    float u0, v0, u1, v1;         // at the area's left, top, right and bottom
+    RenderFrame::Source source;
+    Color color;
+  };
+
+  void AddView(const Camera& camera);
+  void VisitElement(const SceneObject& object, float alpha, Rect clip);
+  void AddImage(const Image& image, Rect area, float alpha, Rect clip);
+  void AddRawImage(const RawImage& image, Rect area, float alpha, Rect clip);
+  void AddText(const Text& text, float alpha, Rect clip);
+  void AddQuad(const Quad& quad, Rect clip);
+  Rect ToPixels(Rect canvas) const;
+
+  TextureAtlas& atlas_;
+  RenderFrame frame_;
+  // Set after a view, so that no batch runs across it.
+  bool batch_closed_ = false;
+  float scale_x_ = 1;
+  float scale_y_ = 1;
+};
+
+}  // namespace hv

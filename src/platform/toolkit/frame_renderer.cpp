@@ -1,0 +1,11 @@
+#include "platform/toolkit/frame_renderer.h"
+
+namespace hv {
+
+FrameStats FrameRenderer::Render(const SceneManager& scenes, GraphicsDevice& device) {
+  FrameBuilder builder(atlas_);
+  const RenderFrame frame = builder.Build(scenes);
+  return device.Draw(frame, atlas_);
+}
+
+}  // namespace hv

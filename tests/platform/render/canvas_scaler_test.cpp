@@ -1,0 +1,51 @@
+#include "platform/render/canvas_scaler.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/screen.h"
+
+namespace hv::test {
+namespace {
+
+TEST(CanvasScalerTest, TheCanvasCoversTheReferenceAndKeepsTheScreensProportions) {
+  struct Case {
+    const char* screen;
+    int pixel_width, pixel_height;
+    int width, height;
+    float scale;
+  };
+  const Case cases[] = {
+      {"the reference", 1080, 1920, 1080, 1920, 1},
+      {"half the reference", 540, 960, 1080, 1920, 0.5f},
+      {"a 9:19.5 phone, by width", 1080, 2340, 1080, 2340, 1},
+      {"a 9:21 phone at 720 px", 720, 1680, 1080, 2520, 2.0f / 3},
+      {"a 3:4 tablet, by height", 1536, 2048, 1440, 1920, 2048.0f / 1920},
+      {"a landscape window", 1920, 1080, 3413, 1920, 0.5625f},
+      {"a square window", 800, 800, 1920, 1920, 800.0f / 1920},
+      {"a one-pixel screen", 1, 1, 1920, 1920, 1.0f / 1920},
+  };
+  for (const Case& c : cases) {
+    const CanvasScaler::Canvas canvas = CanvasScaler::For(c.pixel_width, c.pixel_height);
+    EXPECT_EQ(canvas.width, c.width) << c.screen;
+    EXPECT_EQ(canvas.height, c.height) << c.screen;
+    EXPECT_FLOAT_EQ(canvas.scale, c.scale) << c.screen;
+    EXPECT_GE(canvas.width, CanvasScaler::kReferenceWidth) << c.screen;
+    EXPECT_GE(canvas.height, CanvasScaler::kReferenceHeight) << c.screen;
+  }
+}
+
+TEST(CanvasScalerTest, AScreenInPixelsLaysTheInterfaceOutOnTheScaledCanvas) {
+  Screen::SetPixelSize(1536, 2048);
+  EXPECT_EQ(Screen::width(), 1440);
+  EXPECT_EQ(Screen::height(), 1920);
+  EXPECT_EQ(Screen::pixel_width(), 1536);
+  EXPECT_EQ(Screen::pixel_height(), 2048);
+  Screen::SetPixelSize(0, -5);  // raised to one pixel
+  EXPECT_EQ(Screen::pixel_width(), 1);
+  Screen::Reset();
+  EXPECT_EQ(Screen::width(), 1080);
+  EXPECT_EQ(Screen::pixel_height(), 1920);
+}
+
+}  // namespace
+}  // namespace hv::test
