@@ -79,11 +79,11 @@ TEST_F(TreeSceneTest, SlotsSitWhereThePictureSaysAndExpectTheirWords) {
     EXPECT_NEAR(rest.x, slot.x, 0.5f);
     EXPECT_NEAR(rest.y, slot.y, 0.5f);
     draggable->ResetElement();
-    // The mark on the slot's corner lets the pointer through to the slot.
+    // The mark beside the slot lets the pointer through to what lies under it.
     SceneObject* mark = Find(name)->FindDescendant("Mark");
     ASSERT_NE(mark, nullptr);
-    EXPECT_EQ(HitTester::Raycast(scenes(), {slot.x + slot.width - 8, slot.y + slot.height - 8}),
-              Find(name));
+    const Rect at = mark->GetComponent<RectTransform>()->screen_rect();
+    EXPECT_NE(HitTester::Raycast(scenes(), at.center()), mark);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/raw_image.h"
 #include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/text.h"
 
 namespace hv {
 namespace {
@@ -158,7 +159,8 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
       },
       theme);
   E::PlainText(previous->scene_object(), "Label", {0, 0, 200, button_height}, "<", kArrowFont,
-               theme.colours.text);
+               theme.colours.text)
+      ->SetAlignment(Text::Alignment::kMiddleCenter);
   E::TextButton(
       *screen, "Validate", {290, kButtonsY, 500, button_height}, language, text_keys::kQuizValidate,
       [manager_ref] {
@@ -172,7 +174,8 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
       },
       theme);
   E::PlainText(next->scene_object(), "Label", {0, 0, 200, button_height}, ">", kArrowFont,
-               theme.colours.text);
+               theme.colours.text)
+      ->SetAlignment(Text::Alignment::kMiddleCenter);
 
   SceneObject* introduction = G::IntroductionPanel(*screen, assets, puzzle.introduction_key);
   // Each game begins with the pieces shuffled.

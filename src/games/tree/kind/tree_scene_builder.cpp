@@ -11,10 +11,12 @@
 #include "games/drag_drop/droppable_word.h"
 #include "games/tree/kind/tree_parameters.h"
 #include "games/tree/tree_game_manager.h"
+#include "localisation/text_translated.h"
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/text.h"
 #include "ui/sprite_changer.h"
 
 namespace hv {
@@ -90,11 +92,11 @@ void TreeSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
     const auto expected = std::find(tree.words.begin(), tree.words.end(), slot.word);
     droppable->_slotId = static_cast<std::int32_t>(expected - tree.words.begin()) + 1;
     manager->_droppableWords.emplace_back(droppable);
-    // The mark sits on the slot's corner and lets drops through to it.
+    // The mark sits just right of the slot, where a word placed in the slot leaves it seen.
     SceneObject* mark =
         &E::Picture(*slot_object, "Mark",
-                    {kWordWidth - kMarkSize / 2, kWordHeight - kMarkSize / 2, kMarkSize, kMarkSize},
-                    nullptr, Color::White(), false)
+                    {kWordWidth + 8, (kWordHeight - kMarkSize) / 2, kMarkSize, kMarkSize}, nullptr,
+                    Color::White(), false)
              ->scene_object();
     auto* check = mark->AddComponent<SpriteChanger>();
     check->_sprites = {wrong, right};
@@ -113,7 +115,10 @@ void TreeSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
         BoardElement(*words, "Word " + std::to_string(i + 1), {x, y, kWordWidth, kWordHeight});
     word->AddComponent<Image>()->SetColor(theme.colours.button);
     E::Label(*word, "Label", {0, 0, kWordWidth, kWordHeight}, language, tree.words[i],
-             theme.font_sizes.button, theme.colours.text);
+             theme.font_sizes.button, theme.colours.text)
+        ->scene_object()
+        .GetComponent<Text>()
+        ->SetAlignment(Text::Alignment::kMiddleCenter);
     auto* draggable = word->AddComponent<DraggableWord>();
     draggable->_id = static_cast<std::int32_t>(i) + 1;
     draggable->_textKey = tree.words[i];

@@ -85,7 +85,8 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
                         cell, nullptr, search.tile_colour)
                  ->scene_object();
         E::PlainText(*tile_object, "Label", {0, 0, cell.width, cell.height}, search.grid[r][c],
-                     static_cast<int>(tile * 0.5f), theme.colours.text);
+                     static_cast<int>(tile * 0.5f), theme.colours.text)
+            ->SetAlignment(Text::Alignment::kMiddleCenter);
         auto* letter = tile_object->AddComponent<Letter>();
         letter->_wsm = manager;
         letter->_char = search.grid[r][c];
