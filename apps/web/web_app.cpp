@@ -17,6 +17,7 @@
 #include "platform/backends/headless/headless_audio.h"
 #include "platform/backends/headless/headless_overlay.h"
 #include "platform/backends/headless/headless_pointer.h"
+#include "platform/backends/web/web_canvas_renderer.h"
 #include "platform/backends/web/web_data_folder.h"
 #include "platform/backends/web/web_http_client.h"
 #include "platform/backends/web/web_pointer.h"
@@ -76,6 +77,7 @@ struct WebApp::Services {
   Engine engine;
   HeadlessPointer pointer{engine};
   WebPointer finger{"#screen", pointer};
+  WebCanvasRenderer canvas{"#screen"};
   HeadlessOverlay overlay{engine};
   ScriptRunner runner{engine, pointer, HookOutput()};
 
@@ -112,6 +114,7 @@ void WebApp::Launch() {
     s.http.SetTimeouts(s.bundle.server.connect_timeout_seconds,
                        s.bundle.server.total_timeout_seconds);
     s.engine.AddFrameService(&s.http);
+    if (!s.canvas.ok()) Log::Error("Nothing can be shown: " + s.canvas.error());
     s.app = VisitApp::Start(s.bundle, s.files, s.engine);
     s.runner.SetStateProvider([app = s.app.get()] { return app->State(); });
     Instance() = std::move(app);
@@ -122,7 +125,10 @@ void WebApp::Launch() {
 WebApp* WebApp::Running() { return Instance().get(); }
 
 void WebApp::Frame() {
-  if (script_ && StepScript()) return;
+  if (script_ && StepScript()) {
+    Draw();
+    return;
+  }
   if (script_) {
     const std::string result =
         nlohmann::json{{"ok", script_->ok}, {"output", HookOutput().str()}}.dump();
@@ -132,6 +138,13 @@ void WebApp::Frame() {
     return;
   }
   services_->engine.Step();
+  Draw();
+}
+
+void WebApp::Draw() {
+  Services& s = *services_;
+  s.canvas.FollowCanvasSize();
+  s.canvas.Draw(s.engine.scenes());
 }
 
 std::string WebApp::StateJson() const { return services_->app->StateJson(); }

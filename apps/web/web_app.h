@@ -40,6 +40,7 @@ class WebApp {
   WebApp();
   // Runs the script's next command or part of it; false once it has ended.
   bool StepScript();
+  void Draw();
 
   std::unique_ptr<Services> services_;
   std::unique_ptr<Script> script_;

@@ -99,7 +99,8 @@ export async function startSite({ serverDown = false } = {}) {
     executablePath: browserPath(),
     headless: true,
     userDataDir: path.join(folder, "profile"),
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    // WebGL drawn in software, as on a machine without a GPU.
+    args: ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic", "--no-first-run", "--disable-background-networking",
            "--disable-component-update", "--disable-sync",
            ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
   });

@@ -21,6 +21,20 @@ test("the page starts the visit and a finger on a map button opens its interest 
   assert.equal(first.map_shown, true);
   assert.equal(first.interest_point, null);
   await script(page, "wait 2.5");
+  // The map is drawn: its colours, not one flat fill.
+  const colours = await page.evaluate(() => {
+    const canvas = document.getElementById("screen");
+    const probe = document.createElement("canvas");
+    probe.width = 64;
+    probe.height = 64;
+    const context = probe.getContext("2d");
+    context.drawImage(canvas, 0, 0, 64, 64);
+    const pixels = context.getImageData(0, 0, 64, 64).data;
+    const seen = new Set();
+    for (let i = 0; i < pixels.length; i += 4) seen.add(`${pixels[i] >> 4},${pixels[i + 1] >> 4},${pixels[i + 2] >> 4}`);
+    return seen.size;
+  });
+  assert.ok(colours > 8, `the canvas shows ${colours} colours`);
   const box = await page.evaluate(() => window.visitElementBox("Main:Map/Point 1"));
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   await page.waitForFunction(() => window.visitState().interest_point === 1, { timeout: 5000 });

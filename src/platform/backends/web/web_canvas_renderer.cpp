@@ -1,0 +1,67 @@
+#include "platform/backends/web/web_canvas_renderer.h"
+
+#include <emscripten/html5.h>
+
+#include <cmath>
+
+#include "platform/backends/gl/gl_graphics_device.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scene_manager.h"
+
+namespace hv {
+
+WebCanvasRenderer::WebCanvasRenderer(const char* target) : target_(target) {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 1;
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;
+  attributes.depth = EM_TRUE;
+  attributes.antialias = EM_TRUE;
+  // Screenshots of the page (and browser tests) read what was drawn last.
+  attributes.preserveDrawingBuffer = EM_TRUE;
+  context_ = emscripten_webgl_create_context(target_, &attributes);
+  if (context_ <= 0) {
+    error_ = "the browser gives no WebGL";
+    return;
+  }
+  emscripten_webgl_make_context_current(context_);
+  FollowCanvasSize();
+  auto device = std::make_unique<GlGraphicsDevice>();
+  if (!device->ok()) {
+    error_ = device->error();
+    return;
+  }
+  device_ = std::move(device);
+}
+
+WebCanvasRenderer::~WebCanvasRenderer() {
+  device_.reset();
+  if (context_ > 0) emscripten_webgl_destroy_context(context_);
+}
+
+void WebCanvasRenderer::FollowCanvasSize() {
+  double css_width = 0;
+  double css_height = 0;
+  emscripten_get_element_css_size(target_, &css_width, &css_height);
+  const double ratio = emscripten_get_device_pixel_ratio();
+  const int width = std::max(1, static_cast<int>(std::lround(css_width * ratio)));
+  const int height = std::max(1, static_cast<int>(std::lround(css_height * ratio)));
+  int current_width = 0;
+  int current_height = 0;
+  emscripten_get_canvas_element_size(target_, &current_width, &current_height);
+  if (current_width != width || current_height != height) {
+    emscripten_set_canvas_element_size(target_, width, height);
+  }
+  if (Screen::pixel_width() != width || Screen::pixel_height() != height) {
+    Screen::SetPixelSize(width, height);
+  }
+}
+
+FrameStats WebCanvasRenderer::Draw(const SceneManager& scenes) {
+  if (!device_) return {};
+  emscripten_webgl_make_context_current(context_);
+  return renderer_.Render(scenes, *device_);
+}
+
+}  // namespace hv
