@@ -672,6 +672,44 @@ def make_drag_games():
     wrong.save("games/check_wrong.png")
 
 
+def make_selfie_overlays():
+    """Decorations laid over the camera picture of the selfie game: transparent in the middle,
+    shown stretched over the game area (1080 x 1500 on the reference screen)."""
+    w, h = 216, 300
+
+    frame = Canvas(w, h)
+    for x0, y0, x1, y1 in ((0, 0, w, 12), (0, h - 12, w, h), (0, 0, 12, h), (w - 12, 0, w, h)):
+        frame.rect(x0, y0, x1, y1, OR)
+    for x, y in ((10, 10), (w - 10, 10), (10, h - 10), (w - 10, h - 10)):
+        frame.circle(x, y, 14, OR)
+        frame.circle(x, y, 7, GULES)
+    frame.polygon(shield_outline(88, 226, 40, 48), OR)
+    frame.polygon(shield_outline(91, 229, 34, 42), AZURE)
+    tower(frame, 108, 262, 14, 18, ARGENT, door=AZURE)
+    frame.save("selfie/frame.png")
+
+    bunting = Canvas(w, h)
+    bunting.line(0, 18, w, 30, 3, INK)
+    for i in range(9):
+        x = i * 24 + 2
+        colour = (GULES, OR, AZURE)[i % 3]
+        bunting.polygon([(x, 19 + i * 1.3), (x + 20, 20 + i * 1.3), (x + 10, 48 + i * 1.3)], colour)
+    for i in range(12):
+        bunting.ellipse(9 + i * 18, h - 12, 12, 9, VERT)
+        if i % 2:
+            bunting.circle(9 + i * 18, h - 16, 4, GULES)
+    bunting.save("selfie/bunting.png")
+
+    crown = Canvas(w, h)
+    crown.polygon([(68, 58), (68, 26), (86, 42), (108, 16), (130, 42), (148, 26), (148, 58)], OR)
+    for x, y in ((68, 24), (108, 14), (148, 24)):
+        crown.circle(x, y, 6, OR)
+    crown.rect(68, 50, 148, 58, GULES)
+    crown.rect(0, h - 36, w, h, (AZURE[0], AZURE[1], AZURE[2], 210))
+    waves(crown, 0, w, h - 18, 3, 5, ARGENT)
+    crown.save("selfie/crown.png")
+
+
 def main():
     make_blazons()
     make_characters()
@@ -681,6 +719,7 @@ def main():
     make_map()
     make_splash_and_final()
     make_drag_games()
+    make_selfie_overlays()
 
 
 if __name__ == "__main__":

@@ -13,7 +13,13 @@
 #include "authoring/bundle_checker.h"
 #include "authoring/bundle_loader.h"
 #include "authoring/demo_bundle.h"
+#include "authoring/visit_app.h"
+#include "authoring/visit_assets.h"
 #include "exit_status.h"
+#include "platform/backends/desktop/desktop_camera_feeds.h"
+#include "platform/backends/desktop/desktop_permission_requester.h"
+#include "platform/backends/desktop/desktop_photo_gallery.h"
+#include "platform/backends/desktop/desktop_share_sheet.h"
 #include "platform/backends/desktop/sdl_pointer.h"
 #include "platform/backends/desktop/sdl_sensors.h"
 #include "platform/backends/desktop/sdl_window.h"
@@ -22,6 +28,7 @@
 #include "platform/input/sensors.h"
 #include "platform/toolkit/frame_renderer.h"
 #include "platform/render/screen.h"
+#include "platform/media/screen_capture.h"
 #include "run_command.h"
 
 namespace hv {
@@ -56,6 +63,37 @@ bool BundleIsSound(const std::string& folder) {
   return problems.empty();
 }
 
+// The selfie's photograph from the window: one more frame drawn into its back buffer and read
+// back, before the loop draws and shows the next one.
+class WindowCapture : public ScreenCapture {
+ public:
+  WindowCapture(FrameRenderer& renderer, GlGraphicsDevice& device)
+      : renderer_(renderer), device_(device) {}
+
+ protected:
+  std::unique_ptr<Texture> Render(const Camera*, int width, int height,
+                                  std::string& error) override {
+    Engine* engine = Engine::CurrentOrNull();
+    if (engine == nullptr) {
+      error = "nothing is running";
+      return nullptr;
+    }
+    renderer_.Render(engine->scenes(), device_);
+    PixelImage image;
+    if (!device_.ReadPixels(image, error)) return nullptr;
+    if (image.width != width || image.height != height) {
+      error = "the window is " + std::to_string(image.width) + " x " +
+              std::to_string(image.height) + " pixels, not the size asked for";
+      return nullptr;
+    }
+    return std::make_unique<Texture>("Screenshot", width, height, std::move(image.rgba));
+  }
+
+ private:
+  FrameRenderer& renderer_;
+  GlGraphicsDevice& device_;
+};
+
 }  // namespace
 
 int PlayCommand::Run() {
@@ -85,6 +123,13 @@ int PlayCommand::Run() {
     }
     FrameRenderer renderer;
     SdlSensors sensors;
+    // The computer's cameras, its pictures folder and its file opener; they outlive the run,
+    // whose scenes hold the camera feeds.
+    DesktopCameraFeeds cameras;
+    DesktopPermissionRequester permissions;
+    DesktopShareSheet share(std::cout);
+    WindowCapture capture(renderer, device);
+    std::unique_ptr<DesktopPhotoGallery> gallery;
 
     RunOptions run_options;
     run_options.bundle = options_.bundle;
@@ -105,6 +150,16 @@ int PlayCommand::Run() {
       pointer = std::make_unique<SdlPointer>(run->engine());
       // The run installs headless sensors of its own; the window's take their place.
       Sensors::Install(&sensors);
+      // Likewise for the camera and the photographs, kept in an album named after the visit.
+      run->engine().AddFrameService(&cameras);
+      CameraFeeds::Install(&cameras);
+      PermissionRequester::Install(&permissions);
+      ShareSheet::Install(&share);
+      ScreenCapture::Install(&capture);
+      const std::optional<std::string> title =
+          run->app().assets().language_manager()->GetText("header_title");
+      gallery = std::make_unique<DesktopPhotoGallery>(title.value_or(""));
+      PhotoGallery::Install(gallery.get());
       return kExitOk;
     };
     status = start();

@@ -22,11 +22,16 @@
 #include "platform/backends/desktop/desktop_http_client.h"
 #include "platform/backends/desktop/desktop_preference_store.h"
 #include "platform/backends/desktop/offscreen_renderer.h"
+#include "platform/backends/desktop/offscreen_screen_capture.h"
 #include "platform/backends/headless/headless_audio.h"
+#include "platform/backends/headless/headless_camera_feeds.h"
 #include "platform/backends/headless/headless_http_client.h"
 #include "platform/backends/headless/headless_overlay.h"
+#include "platform/backends/headless/headless_permission_requester.h"
+#include "platform/backends/headless/headless_photo_gallery.h"
 #include "platform/backends/headless/headless_pointer.h"
 #include "platform/backends/headless/headless_sensors.h"
+#include "platform/backends/headless/headless_share_sheet.h"
 #include "platform/backends/headless/headless_system_info.h"
 #include "platform/core/frame_service.h"
 #include "platform/render/png_file.h"
@@ -177,6 +182,18 @@ struct RunCommand::Services {
   std::unique_ptr<ScopedService<HttpClient>> scoped_http;
   HeadlessSensors sensors;
   HeadlessAudio audio;
+  // The phone's cameras, the permission asked for them, its photo gallery and share sheet.
+  HeadlessCameraFeeds cameras;
+  ScopedService<CameraFeeds> scoped_cameras{&cameras};
+  HeadlessPermissionRequester permissions;
+  ScopedService<PermissionRequester> scoped_permissions{&permissions};
+  HeadlessPhotoGallery gallery;
+  ScopedService<PhotoGallery> scoped_gallery{&gallery};
+  HeadlessShareSheet share;
+  ScopedService<ShareSheet> scoped_share{&share};
+  // Photographs drawn offscreen through EGL, opened at the first one.
+  OffscreenScreenCapture capture;
+  ScopedService<ScreenCapture> scoped_capture{&capture};
 
   std::unique_ptr<VisitApp> app;  // goes after the engine: its scenes point at the assets
   Engine engine;
@@ -207,6 +224,7 @@ struct RunCommand::Services {
     Screen::Reset();
     if (http) engine.RemoveFrameService(http.get());
     if (pacer) engine.RemoveFrameService(pacer.get());
+    engine.RemoveFrameService(&cameras);
   }
 };
 
@@ -282,6 +300,9 @@ int RunCommand::Start(std::istream& in) {
   }
   s.system.SetSystemLanguage(system_language);
   s.system.SetDevelopmentBuild(options_.development);
+  s.cameras.SetCameras(HeadlessCameraFeeds::StandardCameras(options_.cameras));
+  s.permissions.SetGranted(options_.camera_permission);
+  s.engine.AddFrameService(&s.cameras);
   if (server) {
     s.http = std::make_unique<DesktopHttpClient>();
     s.pacer = std::make_unique<WallClockPacer>(s.engine);
@@ -409,6 +430,19 @@ void RunCommand::Register(CLI::App& visit, int& exit_status) {
   run->add_flag("--development", options->development,
                 "Run as a development build: the scene loader's and the progress check's debug "
                 "lines are written too");
+  run->add_option("--cameras", options->cameras,
+                  "The phone's cameras: 0 (none), 1 (a back camera) or 2 (back and front); "
+                  "their feeds show a moving test pattern")
+      ->check(CLI::IsMember({0, 1, 2}))
+      ->type_name("0|1|2")
+      ->capture_default_str();
+  run->add_option_function<std::string>(
+         "--camera-permission",
+         [options](const std::string& answer) { options->camera_permission = answer == "grant"; },
+         "Whether the visitor grants the camera permission when the app asks: grant (the "
+         "default) or deny")
+      ->check(CLI::IsMember({"grant", "deny"}))
+      ->type_name("grant|deny");
   run->callback([options, &exit_status] {
     RunCommand command(*options, std::cout);
     exit_status = command.Start(std::cin);

@@ -34,6 +34,10 @@ struct RunOptions {
   // A preview of a bundle being written: the bundle's language files win over copies that an
   // earlier run downloaded into the data folder.
   bool preview = false;
+  // The headless cameras (none, a back one, or back and front) and whether the camera
+  // permission is granted when asked.
+  int cameras = 2;
+  bool camera_permission = true;
 };
 
 // "WIDTHxHEIGHT" as --screen takes it, each from 1 to kMaxScreenSide; false otherwise.

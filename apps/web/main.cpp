@@ -36,6 +36,12 @@ EMSCRIPTEN_KEEPALIVE const char* hv_element_rect(const char* path) {
   return Answer().c_str();
 }
 
+// Milliseconds a frame over `frames` frames run and drawn at once, for the browser benchmark.
+EMSCRIPTEN_KEEPALIVE double hv_measure_frames(int frames) {
+  hv::WebApp* app = hv::WebApp::Running();
+  return app ? app->MeasureFrames(frames) : -1;
+}
+
 // Starts script lines; Module.hvScriptDone(result) is called when they end. 0 when refused.
 EMSCRIPTEN_KEEPALIVE int hv_script(const char* lines) {
   hv::WebApp* app = hv::WebApp::Running();

@@ -149,6 +149,16 @@ void WebApp::Draw() {
 
 std::string WebApp::StateJson() const { return services_->app->StateJson(); }
 
+double WebApp::MeasureFrames(int frames) {
+  const double start = emscripten_get_now();
+  for (int i = 0; i < frames; ++i) {
+    services_->engine.Step();
+    Draw();
+  }
+  services_->canvas.Finish();
+  return frames > 0 ? (emscripten_get_now() - start) / frames : 0;
+}
+
 std::string WebApp::ElementRect(const std::string& path) const {
   const SceneObject* object = ElementInspector(services_->engine.scenes()).Find(path);
   const RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;

@@ -31,6 +31,10 @@ class WebApp {
   // {"ok": bool, "output": "..."}. False while another script runs.
   bool StartScript(const std::string& text, void (*done)(const std::string& result));
 
+  // Runs and draws `frames` frames at once, waiting for the drawing to end: milliseconds a
+  // frame, for the browser benchmark.
+  double MeasureFrames(int frames);
+
   // The browser's folder that IndexedDB keeps.
   static constexpr const char* kDataFolder = "/data";
 

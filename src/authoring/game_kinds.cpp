@@ -2,6 +2,7 @@
 
 #include "games/puzzle/kind/puzzle_kind.h"
 #include "games/quiz/kind/quiz_kind.h"
+#include "games/selfie/kind/selfie_kind.h"
 #include "games/tree/kind/tree_kind.h"
 #include "games/word_search/kind/word_search_kind.h"
 
@@ -14,6 +15,7 @@ const GameKind* const kKinds[] = {
     &PuzzleKind::Instance(),
     &WordSearchKind::Instance(),
     &TreeKind::Instance(),
+    &SelfieKind::Instance(),
 };
 
 }  // namespace

@@ -99,6 +99,11 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
                          fonts.title, colours.header_text);
   auto* subtitle = E::Label(*bar, "Subtitle", {200, y, 520, 70}, language, text_keys::kHeaderMap,
                             fonts.text, colours.header_text);
+  // A long interest point name shrinks to its line rather than running over the subtitle.
+  for (TextTranslated* label : {title, subtitle}) {
+    Text* text = label->scene_object().GetComponent<Text>();
+    text->SetBestFit(text->font_size() / 2);
+  }
   E::TextButton(
       *bar, "List", {740, y, 160, 160}, language, "",
       [header_ref] {

@@ -132,7 +132,7 @@ TEST(BundleLoaderTest, ReportsEachFaultWithItsPath) {
       {"content not an object", [](json& v) { v["interest_points"][0]["document"] = nullptr; },
        "interest_points[0].document", "must be an object, not null"},
       {"unknown game kind", [](json& v) { v["interest_points"][0]["game"]["kind"] = "chess"; },
-       "interest_points[0].game.kind", "not a known game kind (quiz"},
+       "interest_points[0].game.kind", "not a known game kind (quiz, "},
       {"quiz answer out of range",
        [](json& v) { v["interest_points"][0]["game"]["parameters"]["correct"] = 2; },
        "interest_points[0].game.parameters.correct", "outside 0 to 1"},

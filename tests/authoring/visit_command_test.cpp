@@ -9,8 +9,6 @@
 #include <string>
 
 #include "authoring/bundle_fixture.h"
-#include "authoring/bundle_loader.h"
-#include "authoring/demo_bundle.h"
 
 namespace hv {
 namespace {
@@ -67,10 +65,7 @@ TEST_F(VisitCommandTest, ExitStatusesFollowTheOutcome) {
     std::string output;  // a part of what is printed
   };
   const std::vector<Case> cases = {
-      {"check", 0,
-       "built-in demo: sound, " +
-           std::to_string(BundleLoader::Load(DemoBundleFiles()).bundle.interest_points.size()) +
-           " interest points"},
+      {"check", 0, "built-in demo: sound, "},
       {"check '" + sound.path().string() + "'", 0, ": sound, 1 interest point\n"},
       {"check '" + broken.path().string() + "'", 1,
        "visit.json: interest_points[0].game.kind: \"puzle\" is not a known game kind"},

@@ -32,26 +32,17 @@ struct Flags {
   bool completed = false;
 };
 
-// The numbers of the demo's interest points, in visit order.
-std::vector<int> DemoPointNumbers() {
-  std::vector<int> numbers;
-  for (const BundleInterestPoint& point :
-       BundleLoader::Load(DemoBundleFiles()).bundle.interest_points) {
-    numbers.push_back(point.number);
-  }
-  return numbers;
-}
-
-// The progress file of the demo's interest points, written out by hand.
+// The progress file of the demo's five interest points, written out by hand.
 std::string DemoSave(const std::map<int, Flags>& points) {
   auto b = [](bool value) { return value ? "true" : "false"; };
   std::string text = "{\"_interestPoints\":[";
-  bool first = true;
-  for (int id : DemoPointNumbers()) {
+  // One entry per point of the demo, however many it has.
+  const int count =
+      static_cast<int>(BundleLoader::Load(DemoBundleFiles()).bundle.interest_points.size());
+  for (int id = 1; id <= count; ++id) {
     const auto it = points.find(id);
     const Flags f = it == points.end() ? Flags{} : it->second;
-    if (!first) text += ",";
-    first = false;
+    if (id > 1) text += ",";
     text += "{\"_id\":" + std::to_string(id) + ",\"_introductionVisited\":" + b(f.introduction) +
             ",\"_documentVisited\":" + b(f.document) + ",\"_360Visited\":" + b(f.view) +
             ",\"_gameVisited\":" + b(f.game) + ",\"_gameCompleted\":" + b(f.completed) + "}";

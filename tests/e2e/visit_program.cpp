@@ -32,10 +32,15 @@ VisitOutcome RunVisitProgram(const std::vector<std::string>& arguments, const st
   // The runs take their system language from the locale: pinned, so that what they print is
   // the same on every machine. Made before the fork, as the child may only exec.
   std::vector<std::string> environment_text = {"LC_ALL=en_GB.UTF-8"};
+  // The tour photographs its selfie through EGL, and Mesa's driver keeps allocations past
+  // eglTerminate and unloads its code: like the rendering tests and visit play, its runs are
+  // not leak-checked. The same code is leak-checked in process by the other tests.
+  const bool draws = !arguments.empty() && arguments[0] == "tour";
+  if (draws) environment_text.emplace_back("ASAN_OPTIONS=detect_leaks=0");
   for (char** variable = environ; *variable != nullptr; ++variable) {
     const std::string_view text(*variable);
     if (!text.starts_with("LC_ALL=") && !text.starts_with("LC_MESSAGES=") &&
-        !text.starts_with("LANG=")) {
+        !text.starts_with("LANG=") && !(draws && text.starts_with("ASAN_OPTIONS="))) {
       environment_text.emplace_back(text);
     }
   }

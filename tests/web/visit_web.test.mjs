@@ -1,7 +1,11 @@
 // The published visit in a real browser, served by nginx on loopback.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { browserPath, findProgram, openVisit, script, startSite, state } from "./site.mjs";
+
+const demoPoints = JSON.parse(
+  readFileSync(new URL("../../demo/visit.json", import.meta.url), "utf8")).interest_points.length;
 
 const missing = !browserPath() ? "Chromium is not installed (Debian package chromium; ./run setup)"
   : !findProgram("nginx") ? "nginx is not installed (Debian package nginx-light; ./run setup)"
@@ -70,7 +74,8 @@ test("after its first load the visit starts offline", { skip: missing }, async (
   await openVisit(site, page);
   const offline = await state(page);
   assert.equal(offline.map_shown, true);
-  assert.equal(offline.interest_points.length, 5);
+  // Every point of the demo, however many it has.
+  assert.equal(offline.interest_points.length, demoPoints);
   await page.setOfflineMode(false);
   await page.close();
 });

@@ -21,4 +21,15 @@ void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
   ++revision_;
 }
 
+void Texture::SetSize(int width, int height) {
+  width = std::max(0, width);
+  height = std::max(0, height);
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  // Pixels of the old size would be read out of bounds.
+  pixels_.clear();
+  ++revision_;
+}
+
 }  // namespace hv

@@ -29,6 +29,10 @@ class Texture : public Object {
   // Grows with every change of the pixels, so that a renderer knows to upload them again.
   std::uint64_t revision() const { return revision_; }
 
+ protected:
+  // For pictures whose size changes while they live, such as a camera feed; the pixels go.
+  void SetSize(int width, int height);
+
  private:
   int width_;
   int height_;

@@ -8,6 +8,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene_manager.h"
@@ -16,7 +17,6 @@
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/raw_image.h"
 #include "platform/toolkit/rect_transform.h"
-#include "platform/render/screen.h"
 #include "platform/toolkit/scroll_view.h"
 #include "platform/toolkit/text.h"
 #include "platform/toolkit/text_layout.h"
@@ -83,8 +83,8 @@ void FrameBuilder::AddView(const Camera& camera) {
   view.width = std::max(1, static_cast<int>(std::lround(area.x + area.width)) - view.x);
   view.height = std::max(1, static_cast<int>(std::lround(area.y + area.height)) - view.y);
   const float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
-  view.projection = Matrix4x4::Perspective(camera.field_of_view(), aspect,
-                                           camera.near_clip_plane(), camera.far_clip_plane());
+  view.projection = Matrix4x4::Perspective(camera.field_of_view(), aspect, camera.near_clip_plane(),
+                                           camera.far_clip_plane());
   view.background = camera.background();
   view.first_batch = frame_.batches.size();
   batch_closed_ = true;
@@ -211,7 +211,7 @@ void FrameBuilder::AddText(const Text& text, float alpha, Rect clip) {
   color.a *= alpha;
   if (color.a <= 0 || text.text().empty() || text.font_size() <= 0) return;
   const Rect canvas = text.rect_transform() ? text.rect_transform()->screen_rect() : Rect{};
-  const auto size = static_cast<float>(text.font_size());
+  const auto size = static_cast<float>(text.shown_font_size());
   const TextLayout layout = TextLayout::Make(text.text(), size, canvas.width);
   const int row = static_cast<int>(text.alignment()) / 3;
   const int column = static_cast<int>(text.alignment()) % 3;
@@ -225,8 +225,8 @@ void FrameBuilder::AddText(const Text& text, float alpha, Rect clip) {
     const float start = column == 0   ? canvas.x
                         : column == 1 ? canvas.x + (canvas.width - line.width) / 2
                                       : canvas.x + canvas.width - line.width;
-    const float baseline = (top - layout.ascent() - layout.line_height() * static_cast<float>(l)) *
-                           scale_y_;
+    const float baseline =
+        (top - layout.ascent() - layout.line_height() * static_cast<float>(l)) * scale_y_;
     for (std::size_t g = line.first; g < line.first + line.count; ++g) {
       const TextLayout::Glyph& glyph = layout.glyphs()[g];
       if (glyph.codepoint == U' ') continue;
@@ -274,11 +274,10 @@ void FrameBuilder::AddQuad(const Quad& quad, Rect clip) {
   frame_.vertices.push_back({x1, y0, u_at(x1), v_at(y0), r, g, b, al});
   frame_.vertices.push_back({x1, y1, u_at(x1), v_at(y1), r, g, b, al});
   frame_.vertices.push_back({x0, y1, u_at(x0), v_at(y1), r, g, b, al});
-  frame_.indices.insert(frame_.indices.end(),
-                        {base, static_cast<std::uint16_t>(base + 1),
-                         static_cast<std::uint16_t>(base + 2), base,
-                         static_cast<std::uint16_t>(base + 2),
-                         static_cast<std::uint16_t>(base + 3)});
+  frame_.indices.insert(
+      frame_.indices.end(),
+      {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2), base,
+       static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)});
   batch.vertex_count += 4;
   batch.index_count += 6;
 }

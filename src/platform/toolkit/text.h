@@ -19,12 +19,25 @@ class Text : public Graphic {
   void SetFontSize(int size);
 
   enum class Alignment {
-    kUpperLeft, kUpperCenter, kUpperRight,
-    kMiddleLeft, kMiddleCenter, kMiddleRight,
-    kLowerLeft, kLowerCenter, kLowerRight,
+    kUpperLeft,
+    kUpperCenter,
+    kUpperRight,
+    kMiddleLeft,
+    kMiddleCenter,
+    kMiddleRight,
+    kLowerLeft,
+    kLowerCenter,
+    kLowerRight,
   };
   Alignment alignment() const { return alignment_; }
   void SetAlignment(Alignment alignment);
+
+  // With a best fit, a text too long for its rectangle is drawn smaller, down to `min_size`,
+  // rather than running out of it: for one-line places such as a title bar. 0 turns it off.
+  void SetBestFit(int min_size);
+  // The size the text is drawn at: the font size, or the largest size from it down to the
+  // best fit's minimum at which the text fits its rectangle.
+  int shown_font_size() const;
 
   // Wrapped to the element's width; a single line when the element has no width.
   Vector2 preferred_size() const override;
@@ -37,6 +50,7 @@ class Text : public Graphic {
   std::string text_;
   int font_size_ = kDefaultFontSize;
   Alignment alignment_ = Alignment::kUpperLeft;
+  int best_fit_min_ = 0;
 };
 
 }  // namespace hv

@@ -52,7 +52,10 @@ TEST_F(LayoutTest, ContentSizeFitterSizesATextToItsLinesAndWrapsToAFixedWidth) {
   const Case cases[] = {
       // Free to choose its width, a text takes its longest line even from a narrower box.
       {"Hello world", 100, FitMode::kPreferredSize, FitMode::kPreferredSize, {hello, Line()}},
-      {"ab\ncdef", 300, FitMode::kPreferredSize, FitMode::kPreferredSize,
+      {"ab\ncdef",
+       300,
+       FitMode::kPreferredSize,
+       FitMode::kPreferredSize,
        {WidthOf("cdef"), 2 * Line()}},
       // A fixed width wraps: "Hello world" in 60 px is two lines.
       {"Hello world", 60, FitMode::kUnconstrained, FitMode::kPreferredSize, {60, 2 * Line()}},
@@ -176,6 +179,63 @@ TEST_F(LayoutTest, AnEnvelopingPictureFollowsANewScreenSizeAtTheNextFrame) {
   Step();
   EXPECT_EQ(picture->size(), (Vector2{1920, 1440}));
   EXPECT_EQ(picture->screen_rect().center(), (Vector2{960, 540}));
+}
+
+}  // namespace
+}  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(LayoutTest, ABestFitTextShrinksToItsBoxDownToItsMinimumAndNoFurther) {
+  struct Case {
+    const char* text;
+    float width;
+    int min_size;
+    bool shrinks;
+  };
+  // A box one line of size 20 high.
+  const float height = Line();
+  const Case cases[] = {
+      {"Hello", 200, 10, false},      // fits as it is
+      {"Hello world", 80, 10, true},  // a smaller size fits it on one line
+      {"Hello world", 80, 0, false},  // no best fit: drawn at its size, wrapped
+      {"Hello world", 5, 15, true},   // nothing fits: the minimum
+  };
+  std::vector<Text*> labels;
+  Register("S", [&](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    for (const Case& c : cases) {
+      Text* label = MakeLabel(*canvas, c.text, c.width);
+      label->scene_object().GetComponent<RectTransform>()->SetSizeDelta({c.width, height});
+      label->SetText(c.text);
+      label->SetBestFit(c.min_size);
+      labels.push_back(label);
+    }
+  });
+  Load("S");
+  Step();
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const Case& c = cases[i];
+    const int shown = labels[i]->shown_font_size();
+    SCOPED_TRACE(c.text + std::string(" in ") + std::to_string(c.width));
+    if (!c.shrinks) {
+      EXPECT_EQ(shown, 20);
+      continue;
+    }
+    EXPECT_LT(shown, 20);
+    EXPECT_GE(shown, c.min_size);
+    const TextLayout at = TextLayout::Make(c.text, static_cast<float>(shown), c.width);
+    if (shown > c.min_size) {
+      EXPECT_LE(at.width(), c.width);
+      EXPECT_LE(at.height(), height);
+      // The largest size that fits: one more does not.
+      const TextLayout above = TextLayout::Make(c.text, static_cast<float>(shown + 1), c.width);
+      EXPECT_TRUE(above.width() > c.width || above.height() > height);
+    } else {
+      EXPECT_EQ(shown, c.min_size);
+    }
+  }
 }
 
 }  // namespace

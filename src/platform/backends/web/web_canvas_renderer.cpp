@@ -1,5 +1,6 @@
 #include "platform/backends/web/web_canvas_renderer.h"
 
+#include <GLES2/gl2.h>
 #include <emscripten/html5.h>
 
 #include <cmath>
@@ -62,6 +63,14 @@ FrameStats WebCanvasRenderer::Draw(const SceneManager& scenes) {
   if (!device_) return {};
   emscripten_webgl_make_context_current(context_);
   return renderer_.Render(scenes, *device_);
+}
+
+void WebCanvasRenderer::Finish() {
+  if (!device_) return;
+  emscripten_webgl_make_context_current(context_);
+  // A browser's finish does not wait for the GPU process; reading a pixel back does.
+  unsigned char pixel[4];
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
 }
 
 }  // namespace hv

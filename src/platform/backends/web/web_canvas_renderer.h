@@ -33,6 +33,8 @@ class WebCanvasRenderer {
   void FollowCanvasSize();
   // Draws the loaded scenes.
   FrameStats Draw(const SceneManager& scenes);
+  // Waits until what was drawn is on the canvas.
+  void Finish();
 
  private:
   const char* target_;

@@ -1,0 +1,80 @@
+// The browser build against the native one, in the same run: the program's compressed size,
+// the time from navigation to the first drawn map, and the frame time of the map.
+//   HV_VISIT=... HV_WEB_APP=... HV_NATIVE_BENCH=build/release/bench node bench/web/web_bench.mjs
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import zlib from "node:zlib";
+import { openVisit, script, startSite } from "../../tests/web/site.mjs";
+
+const program = process.env.HV_WEB_APP;
+const nativeBench = process.env.HV_NATIVE_BENCH;
+
+function gzipSize(files) {
+  return files.reduce((sum, file) => sum + zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length, 0);
+}
+
+// Google Benchmark's JSON for one program and filter: name -> real time in ms.
+function nativeTimes(name, filter) {
+  const output = execFileSync(path.join(nativeBench, name),
+    [`--benchmark_filter=${filter}`, "--benchmark_format=json", "--benchmark_min_time=0.2"],
+    { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+  const times = {};
+  for (const run of JSON.parse(output).benchmarks) {
+    const scale = { ns: 1e-6, us: 1e-3, ms: 1, s: 1000 }[run.time_unit];
+    times[run.name] = run.real_time * scale;
+  }
+  return times;
+}
+
+const site = await startSite();
+try {
+  const page = await site.browser.newPage();
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  // A first visit fills the browser's caches as a visitor's first load does; the second is
+  // measured, as every later visit runs.
+  await openVisit(site, page);
+  await page.goto(site.url, { waitUntil: "load" });
+  const firstMap = await page.evaluate(() => new Promise((resolve) => {
+    const drawn = () => {
+      if (window.visitState && window.visitState() !== null) {
+        const canvas = document.getElementById("screen");
+        const probe = document.createElement("canvas");
+        probe.width = probe.height = 16;
+        const context = probe.getContext("2d");
+        context.drawImage(canvas, 0, 0, 16, 16);
+        const pixels = context.getImageData(0, 0, 16, 16).data;
+        if (pixels.some((value, i) => i % 4 !== 3 && value > 0)) return resolve(performance.now());
+      }
+      requestAnimationFrame(drawn);
+    };
+    drawn();
+  }));
+  await script(page, "wait 2.5");
+  // One frame at a time, each read back, so that each one's drawing is counted.
+  let browserFrame = 0;
+  for (let i = 0; i < 30; ++i) {
+    browserFrame += await page.evaluate(() => Module.ccall("hv_measure_frames", "number", ["number"], [1]));
+  }
+  browserFrame /= 30;
+
+  const native = nativeBench ? {
+    ...nativeTimes("bench_startup", "FirstLaunch"),
+    ...nativeTimes("bench_render", "Map"),
+  } : {};
+  const nativeProgram = path.join(path.dirname(process.env.HV_VISIT), "visit");
+  const rows = [
+    ["program, gzip (without the bundle's pictures)",
+     `${(gzipSize([path.join(program, "visit.wasm"), path.join(program, "visit.js")]) / 1e6).toFixed(2)} MB`,
+     `${(gzipSize([nativeProgram]) / 1e6).toFixed(2)} MB (the visit command)`],
+    ["navigation to the first drawn map", `${firstMap.toFixed(0)} ms`,
+     Object.entries(native).filter(([name]) => name.includes("Launch")).map(([n, t]) => `${t.toFixed(1)} ms (${n})`).join(", ") || "n/a"],
+    ["frame of the map (run and drawn)", `${browserFrame.toFixed(2)} ms at 780 × 1688`,
+     Object.entries(native).filter(([name]) => name.includes("Map")).map(([n, t]) => `${t.toFixed(2)} ms (${n})`).join(", ") || "n/a"],
+  ];
+  console.log("| measure | browser (headless Chromium, software WebGL) | native |");
+  console.log("|---|---|---|");
+  for (const row of rows) console.log(`| ${row.join(" | ")} |`);
+} finally {
+  await site.close();
+}
