@@ -30,6 +30,7 @@ set(RANK_net 2)
 set(RANK_physics 3)
 set(RANK_media 3)
 set(RANK_toolkit 4)
+set(RANK_animation 5)
 
 # Sets <out> to the zone of a path relative to src/: "backend", "platform:<folder>", "kind",
 # "logic", "authoring" or "other".

@@ -672,6 +672,81 @@ def make_drag_games():
     wrong.save("games/check_wrong.png")
 
 
+# The pictures of the 3D games: the memory cards and the countdown's digits, the bell's notes,
+# and the blazons to choose among.
+SEGMENTS = {  # which of the seven segments (a top, b top right, ... g middle) light each digit
+    0: "abcdef", 1: "bc", 2: "abged", 3: "abgcd", 4: "fgbc",
+    5: "afgcd", 6: "afgedc", 7: "abc", 8: "abcdefg", 9: "abcdfg",
+}
+
+
+def digit(value, frame):
+    """Frame 2 is the digit at rest; frames 0 and 1 grow into it."""
+    w, h = 60, 84
+    c = Canvas(w, h)
+    grow = (0.55, 0.8, 1.0)[frame]
+    colour = (rgb("E2B33C"), rgb("B07A2A"), INK)[frame]
+    t = 8 * grow
+    x0, x1 = w / 2 - 22 * grow, w / 2 + 22 * grow
+    y0, y1, ym = h / 2 - 36 * grow, h / 2 + 36 * grow, h / 2
+    pieces = {
+        "a": (x0, y0, x1, y0 + t), "d": (x0, y1 - t, x1, y1), "g": (x0, ym - t / 2, x1, ym + t / 2),
+        "f": (x0, y0, x0 + t, ym), "b": (x1 - t, y0, x1, ym),
+        "e": (x0, ym, x0 + t, y1), "c": (x1 - t, ym, x1, y1),
+    }
+    for name in SEGMENTS[value]:
+        c.rect(*pieces[name], colour)
+    c.save("digits/%d_%d.png" % (value, frame))
+
+
+def memory_card(relative, field, draw):
+    w, h = 120, 168
+    c = Canvas(w, h, PARCHMENT)
+    c.rect(0, 0, w, 6, INK)
+    c.rect(0, h - 6, w, h, INK)
+    c.rect(0, 0, 6, h, INK)
+    c.rect(w - 6, 0, w, h, INK)
+    c.rect(14, 14, w - 14, h - 14, field)
+    draw(c, w, h)
+    c.save(relative)
+
+
+def make_games():
+    for value in range(10):
+        for frame in range(3):
+            digit(value, frame)
+    memory_card("memory/back.png", STONE_DARK,
+                lambda c, w, h: c.polygon(shield_outline(w * 0.3, h * 0.3, w * 0.4, h * 0.4), OR))
+    charges = [
+        (GULES, lambda c, w, h: tower(c, w / 2, h * 0.72, w * 0.36, h * 0.42, ARGENT, door=GULES)),
+        (AZURE, lambda c, w, h: waves(c, 20, w - 20, h * 0.5, 6, 10, ARGENT)),
+        (VERT, lambda c, w, h: c.circle(w / 2, h / 2, w * 0.25, OR)),
+        (OR, lambda c, w, h: c.polygon([(w / 2, h * 0.25), (w * 0.75, h * 0.75), (w * 0.25, h * 0.75)],
+                                       SABLE)),
+        (PURPURE, lambda c, w, h: c.rect(w * 0.3, h * 0.3, w * 0.7, h * 0.7, ARGENT)),
+        (SABLE, lambda c, w, h: c.ellipse(w / 2, h / 2, w * 0.3, h * 0.15, OR)),
+    ]
+    for i, (field, draw) in enumerate(charges):
+        memory_card("memory/pair%d.png" % (i + 1), field, draw)
+    note = Canvas(96, 96)
+    note.ellipse(34, 70, 18, 13, ARGENT)
+    note.rect(46, 14, 54, 70, ARGENT)
+    note.polygon([(54, 14), (80, 26), (80, 38), (54, 28)], ARGENT)
+    note.save("bell/note.png")
+    # Interest point blazons of the three games, and the four blazons of the choice.
+    blazon(SABLE, lambda c, w, h: c.polygon(shield_outline(w * 0.3, h * 0.3, w * 0.4, h * 0.4), OR),
+           "blazons/ip7.png")
+    blazon(OR, lambda c, w, h: c.ellipse(w / 2, h * 0.5, w * 0.2, h * 0.22, SABLE),
+           "blazons/ip8.png")
+    blazon(PURPURE, town_arms, "blazons/ip9.png")
+    blazon(AZURE, town_arms, "blazons/choice/town.png")
+    blazon(GULES, lambda c, w, h: c.circle(w / 2, h * 0.45, w * 0.2, OR), "blazons/choice/bezant.png")
+    blazon(VERT, lambda c, w, h: c.rect(w * 0.2, h * 0.4, w * 0.8, h * 0.52, ARGENT),
+           "blazons/choice/fess.png")
+    blazon(SABLE, lambda c, w, h: c.rect(w * 0.44, h * 0.15, w * 0.56, h * 0.8, OR),
+           "blazons/choice/pale.png")
+
+
 def make_selfie_overlays():
     """Decorations laid over the camera picture of the selfie game: transparent in the middle,
     shown stretched over the game area (1080 x 1500 on the reference screen)."""
@@ -719,6 +794,7 @@ def main():
     make_map()
     make_splash_and_final()
     make_drag_games()
+    make_games()
     make_selfie_overlays()
 
 

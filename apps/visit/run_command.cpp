@@ -34,6 +34,7 @@
 #include "platform/backends/headless/headless_share_sheet.h"
 #include "platform/backends/headless/headless_system_info.h"
 #include "platform/core/frame_service.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/png_file.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
@@ -199,6 +200,7 @@ struct RunCommand::Services {
   Engine engine;
   HeadlessPointer pointer{engine};
   HeadlessOverlay overlay{engine};
+  PhysicsWorld physics{engine};
   std::unique_ptr<WallClockPacer> pacer;
   ScriptRunner runner;
   // Made at the first screenshot: a run without one touches no GL.
@@ -388,9 +390,8 @@ void RunCommand::Register(CLI::App& visit, int& exit_status) {
       "run",
       "Run a visit headless and print its transcript: every log line as [info], [warning] or "
       "[error] TEXT, and what the script asks for. Script lines: frames N, wait SECONDS, tap "
-      "TARGET, drag TARGET TARGET [TARGET...], show, state, screenshot FILE.png, quit, and # "
-      "comments (see "
-      "docs/running.md). "
+      "TARGET, tap X Y, drag TARGET TARGET [TARGET...], swipe X1 Y1 X2 Y2, turn YAW PITCH ROLL, show, "
+      "state, screenshot FILE.png, quit, and # comments (see docs/running.md). "
       "Without a script, runs until the start-up settles, then shows the screen and the "
       "state. Exit status 0 when all went well, 1 when visit check rejects the bundle or a "
       "script line failed, 2 on wrong usage.");

@@ -17,11 +17,14 @@
 #include "platform/backends/headless/headless_audio.h"
 #include "platform/backends/headless/headless_overlay.h"
 #include "platform/backends/headless/headless_pointer.h"
+#include "platform/backends/web/web_camera_feeds.h"
 #include "platform/backends/web/web_canvas_renderer.h"
 #include "platform/backends/web/web_data_folder.h"
+#include "platform/backends/web/web_file_handover.h"
 #include "platform/backends/web/web_http_client.h"
 #include "platform/backends/web/web_pointer.h"
 #include "platform/backends/web/web_preference_store.h"
+#include "platform/backends/web/web_screen_capture.h"
 #include "platform/backends/web/web_sensors.h"
 #include "platform/backends/web/web_storage.h"
 #include "platform/backends/web/web_system_info.h"
@@ -78,6 +81,12 @@ struct WebApp::Services {
   HeadlessPointer pointer{engine};
   WebPointer finger{"#screen", pointer};
   WebCanvasRenderer canvas{"#screen"};
+  // The phone's cameras (the browser asks the visitor when one opens), the photograph of the
+  // screen, and the picture handed to the gallery or the share sheet.
+  WebCameraFeeds cameras{engine};
+  WebScreenCapture capture{canvas};
+  ScopedService<ScreenCapture> scoped_capture{&capture};
+  WebFileHandover handover{data};
   HeadlessOverlay overlay{engine};
   ScriptRunner runner{engine, pointer, HookOutput()};
 

@@ -10,6 +10,7 @@
 #include "authoring/picture_decoder.h"
 #include "localisation/language_file_parser.h"
 #include "localisation/utf8_text.h"
+#include "platform/audio/audio_clip_decoder.h"
 
 namespace hv {
 
@@ -186,6 +187,23 @@ void CheckPictures(const BundleFiles& files, const VisitBundle& bundle, BundlePr
   }
 }
 
+void CheckSounds(const BundleFiles& files, const VisitBundle& bundle, BundleProblems& problems) {
+  std::set<std::string> seen;
+  for (const BundleChecker::Use& use : BundleChecker::Sounds(bundle)) {
+    if (!BundleFiles::IsSafePath(use.value) || !seen.insert(use.value).second) continue;
+    std::optional<std::string> bytes = files.Read(use.value);
+    if (!bytes) {
+      problems.push_back(
+          {kVisitFile, use.where, "\"" + use.value + "\" is not a file of the bundle"});
+      continue;
+    }
+    std::string error;
+    if (!AudioClipDecoder::Decode(use.value, *bytes, error)) {
+      problems.push_back({use.value, "", error});
+    }
+  }
+}
+
 // The text keys or pictures that a point's game parameters name, with their full paths.
 void AddGameUses(const BundleInterestPoint& point, const std::string& at,
                  std::vector<GameParameterUse> (GameKind::*uses)(const GameParameters&) const,
@@ -253,6 +271,14 @@ std::vector<BundleChecker::Use> BundleChecker::Pictures(const VisitBundle& bundl
   return pictures;
 }
 
+std::vector<BundleChecker::Use> BundleChecker::Sounds(const VisitBundle& bundle) {
+  std::vector<Use> sounds;
+  for (std::size_t i = 0; i < bundle.interest_points.size(); ++i) {
+    AddGameUses(bundle.interest_points[i], Point(i), &GameKind::Sounds, sounds);
+  }
+  return sounds;
+}
+
 BundleProblems BundleChecker::Check(const BundleFiles& files) {
   return Check(files, BundleLoader::Load(files));
 }
@@ -266,6 +292,7 @@ BundleProblems BundleChecker::Check(const BundleFiles& files, const LoadedBundle
   CheckNumbersAndScenes(loaded.bundle, problems);
   CheckLanguageFiles(files, loaded.bundle, problems);
   CheckPictures(files, loaded.bundle, problems);
+  CheckSounds(files, loaded.bundle, problems);
   return problems;
 }
 

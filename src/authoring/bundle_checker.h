@@ -11,8 +11,9 @@ namespace hv {
 // Everything that must hold for a bundle to run, beyond "visit.json" reading well: each text
 // key the app or the bundle uses has a text in every language file, no language file defines a
 // key twice, every picture exists inside the bundle, decodes and fits a phone's textures
-// (panoramas twice as wide as high, map positions on the map), interest point numbers and game
-// scenes are unique, and no game scene takes the name of one of the app's own scenes.
+// (panoramas twice as wide as high, map positions on the map), every sound exists and decodes,
+// interest point numbers and game scenes are unique, and no game scene takes the name of one of
+// the app's own scenes.
 class BundleChecker {
  public:
   // The widest and highest picture, in pixels, that phones' graphics take as one texture.
@@ -33,6 +34,7 @@ class BundleChecker {
   };
   static std::vector<Use> TextKeys(const VisitBundle& bundle);
   static std::vector<Use> Pictures(const VisitBundle& bundle);
+  static std::vector<Use> Sounds(const VisitBundle& bundle);
 };
 
 }  // namespace hv

@@ -128,15 +128,19 @@ std::string BundleJsonObject::Picture(std::string_view key) {
     Problem(PathOf(key), "is missing (a picture path is expected)");
     return {};
   }
-  if (!member->is_string()) {
-    Problem(PathOf(key), "must be a picture path (a string), not " + TypeName(*member));
+  return PictureValue(*member, PathOf(key));
+}
+
+std::string BundleJsonObject::PictureValue(const nlohmann::json& value, const std::string& path) {
+  if (!value.is_string()) {
+    Problem(path, "must be a picture path (a string), not " + TypeName(value));
     return {};
   }
-  std::string text = member->get<std::string>();
+  std::string text = value.get<std::string>();
   if (!BundleFiles::IsSafePath(text)) {
-    Problem(PathOf(key), "\"" + text +
-                             "\" is not a path inside the bundle (relative, \"/\" between "
-                             "folders, no \"..\")");
+    Problem(path, "\"" + text +
+                      "\" is not a path inside the bundle (relative, \"/\" between "
+                      "folders, no \"..\")");
   }
   return text;
 }

@@ -57,6 +57,7 @@ class BundleJsonObject {
   // A value that is not a member of this object (an array element, say), read with the same
   // rules; `path` names it.
   std::string KeyValue(const nlohmann::json& value, const std::string& path);
+  std::string PictureValue(const nlohmann::json& value, const std::string& path);
 
   void Problem(const std::string& path, std::string message);
   BundleProblems& problems() { return *problems_; }

@@ -38,6 +38,10 @@ class GameKind {
 
   virtual std::vector<GameParameterUse> TextKeys(const GameParameters& parameters) const = 0;
   virtual std::vector<GameParameterUse> Pictures(const GameParameters& parameters) const = 0;
+  // The sound files its scene plays; the assets read them into clips.
+  virtual std::vector<GameParameterUse> Sounds(const GameParameters& /*parameters*/) const {
+    return {};
+  }
 
   // Builds the game's scene. `game.parameters` is what Read returned (never null here);
   // pictures are the assets' sprites and textures, decoded from Pictures().

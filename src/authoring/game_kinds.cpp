@@ -1,5 +1,8 @@
 #include "authoring/game_kinds.h"
 
+#include "games/bell/kind/bell_kind.h"
+#include "games/blazons/kind/blazons_kind.h"
+#include "games/memory/kind/memory_kind.h"
 #include "games/puzzle/kind/puzzle_kind.h"
 #include "games/quiz/kind/quiz_kind.h"
 #include "games/selfie/kind/selfie_kind.h"
@@ -11,11 +14,9 @@ namespace {
 
 // One line per kind.
 const GameKind* const kKinds[] = {
-    &QuizKind::Instance(),
-    &PuzzleKind::Instance(),
-    &WordSearchKind::Instance(),
-    &TreeKind::Instance(),
-    &SelfieKind::Instance(),
+    &QuizKind::Instance(),       &MemoryKind::Instance(), &BellKind::Instance(),
+    &BlazonsKind::Instance(),    &SelfieKind::Instance(), &PuzzleKind::Instance(),
+    &WordSearchKind::Instance(), &TreeKind::Instance(),
 };
 
 }  // namespace

@@ -1,11 +1,18 @@
 #include "authoring/script_runner.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/core/float_text.h"
+#include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/input/pointer.h"
 #include "platform/input/pointer_script.h"
+#include "platform/input/sensor_script.h"
+#include "platform/input/sensors.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/log_level.h"
@@ -92,6 +99,12 @@ ScriptRunner::Result ScriptRunner::Execute(const Command& command) {
       return Tap(command);
     case Command::Kind::kDrag:
       return Drag(command);
+    case Command::Kind::kTapAt:
+      return TapAt(command);
+    case Command::Kind::kSwipe:
+      return Swipe(command);
+    case Command::Kind::kTurn:
+      return Turn(command);
     case Command::Kind::kShow:
       out_ << Show();
       return {};
@@ -222,6 +235,12 @@ ScriptRunner::Result ScriptRunner::Tap(const Command& command) {
   std::string error;
   if (!CheckInputReachesElements(error)) return Fail(command, error);
   Resolved target = Resolve(command.target, true, error);
+  if (!target.object && command.target.kind == VisitScript::Target::Kind::kPath) {
+    // Not an element: perhaps an object of a 3D scene.
+    std::string why;
+    target = ResolveSolid(command.target.value, why);
+    if (!why.empty()) error = why;
+  }
   if (!target.object) return Fail(command, error);
   // A finger down for one frame and lifted the next.
   pointer_.Press(target.centre);
@@ -260,6 +279,109 @@ ScriptRunner::Result ScriptRunner::Drag(const Command& command) {
   pointer_.Release();
   engine_.Step();
   return {};
+}
+
+ScriptRunner::Resolved ScriptRunner::ResolveSolid(const std::string& path,
+                                                  std::string& error) const {
+  SceneObject* object = inspector_.Find(path);
+  if (!object) {
+    // "Scene:Name": the one object of that name with a collider, wherever it lies in the scene
+    // (a shuffled card moves from cell to cell).
+    const std::size_t colon = path.find(':');
+    if (colon == std::string::npos || path.find('/', colon) != std::string::npos) return {};
+    const Scene* scene = engine_.scenes().GetSceneByName(path.substr(0, colon));
+    if (!scene) return {};
+    std::vector<SceneObject*> named;
+    for (SceneObject* root : scene->root_objects()) {
+      for (Collider* collider : root->GetComponentsInChildren<Collider>(true)) {
+        SceneObject& candidate = collider->scene_object();
+        if (candidate.name() == path.substr(colon + 1) &&
+            std::find(named.begin(), named.end(), &candidate) == named.end()) {
+          named.push_back(&candidate);
+        }
+      }
+    }
+    if (named.size() > 1) {
+      error = VisitScript::QuotePath(path) + " names " + std::to_string(named.size()) +
+              " objects with colliders; use a path";
+      return {};
+    }
+    if (named.empty()) return {};
+    object = named.front();
+  }
+  if (object->GetComponent<RectTransform>()) return {};
+  const auto* collider = object->GetComponent<Collider>();
+  if (!collider || !object->active_in_hierarchy() || !collider->enabled()) {
+    error = VisitScript::QuotePath(path) + " has no active collider to tap";
+    return {};
+  }
+  const Camera* camera = Camera::Main();
+  if (!camera) {
+    error = "no main camera shows " + VisitScript::QuotePath(path);
+    return {};
+  }
+  const Vector3 centre = object->transform().TransformPoint(collider->center());
+  const Vector3 screen = camera->WorldToScreenPoint(centre);
+  const Vector2 point{screen.x, screen.y};
+  if (screen.z <= 0 || !OnScreen(point)) {
+    error = VisitScript::QuotePath(path) + " is not in view of the main camera";
+    return {};
+  }
+  return {object, point};
+}
+
+bool ScriptRunner::OnScreen(Vector2 point) {
+  return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(Screen::width()) &&
+         point.y < static_cast<float>(Screen::height());
+}
+
+ScriptRunner::Result ScriptRunner::TapAt(const Command& command) {
+  std::string error;
+  if (!CheckPointerInstalled(error)) return Fail(command, error);
+  const Vector2 point{static_cast<float>(command.numbers[0]),
+                      static_cast<float>(command.numbers[1])};
+  if (!OnScreen(point)) return Fail(command, "the point is off the screen");
+  pointer_.Press(point);
+  engine_.Step();
+  pointer_.Release();
+  engine_.Step();
+  return {};
+}
+
+ScriptRunner::Result ScriptRunner::Swipe(const Command& command) {
+  std::string error;
+  if (!CheckPointerInstalled(error)) return Fail(command, error);
+  const Vector2 from{static_cast<float>(command.numbers[0]),
+                     static_cast<float>(command.numbers[1])};
+  const Vector2 to{static_cast<float>(command.numbers[2]), static_cast<float>(command.numbers[3])};
+  if (!OnScreen(from)) return Fail(command, "the start is off the screen");
+  if (!OnScreen(to)) return Fail(command, "the end is off the screen");
+  pointer_.Press(from);
+  engine_.Step();
+  for (int i = 1; i <= kDragSteps; ++i) {
+    pointer_.MoveTo(Lerp(from, to, static_cast<float>(i) / kDragSteps));
+    engine_.Step();
+  }
+  pointer_.Release();
+  engine_.Step();
+  return {};
+}
+
+ScriptRunner::Result ScriptRunner::Turn(const Command& command) {
+  auto* sensors = dynamic_cast<SensorScript*>(Sensors::Current());
+  if (!sensors) return Fail(command, "the installed sensors cannot be turned by a script");
+  sensors->Turn(static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1]),
+                static_cast<float>(command.numbers[2]));
+  return {};
+}
+
+bool ScriptRunner::CheckPointerInstalled(std::string& error) const {
+  Pointer* installed = Pointer::Current();
+  if (!installed || installed != dynamic_cast<Pointer*>(&pointer_)) {
+    error = "the scripted pointer is not the installed pointer";
+    return false;
+  }
+  return true;
 }
 
 ScriptRunner::Result ScriptRunner::Wait(const Command& command) {

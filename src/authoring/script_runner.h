@@ -29,7 +29,10 @@ class PointerScript;
 // element's centre for one frame and releases the next; a drag presses on its first target,
 // slides to each further target in turn, kDragSteps frames each, and releases over the last
 // in a frame of its own. Taps and drags fail, rather than do nothing, when
-// no input event system would deliver them.
+// no input event system would deliver them. A tap on the path of a 3D object presses where
+// its collider's centre shows through the main camera; `tap X Y` and `swipe` press at screen
+// points, a swipe moving like a drag; `turn` holds the installed sensors at an orientation and
+// runs no frame.
 class ScriptRunner {
  public:
   // The app's state for `state`, as one JSON value.
@@ -82,7 +85,15 @@ class ScriptRunner {
 
   Result Tap(const VisitScript::Command& command);
   Result Drag(const VisitScript::Command& command);
+  Result TapAt(const VisitScript::Command& command);
+  Result Swipe(const VisitScript::Command& command);
+  Result Turn(const VisitScript::Command& command);
   Result Wait(const VisitScript::Command& command);
+  // The object of a 3D scene at `path` and where its collider shows; an empty `error` with no
+  // object when the path names no such object.
+  Resolved ResolveSolid(const std::string& path, std::string& error) const;
+  bool CheckPointerInstalled(std::string& error) const;
+  static bool OnScreen(Vector2 point);
   Result State(const VisitScript::Command& command);
   Result Screenshot(const VisitScript::Command& command);
 

@@ -2,6 +2,7 @@
 
 #include "authoring/bundle_checker.h"
 #include "authoring/picture_decoder.h"
+#include "platform/audio/audio_clip_decoder.h"
 #include "platform/scene/engine.h"
 #include "platform/system/log.h"
 
@@ -28,6 +29,24 @@ void VisitAssets::LoadPicture(const BundleFiles& files, const std::string& path)
   textures_[path] = std::move(texture);
 }
 
+void VisitAssets::LoadSound(const BundleFiles& files, const std::string& path) {
+  if (path.empty() || sounds_.contains(path)) return;
+  std::optional<std::string> bytes = files.Read(path);
+  if (!bytes) {
+    Log::Error(files.Description() + ": " + path + ": the sound cannot be read");
+    sounds_[path] = nullptr;
+    return;
+  }
+  std::string error;
+  sounds_[path] = AudioClipDecoder::Decode(path, *bytes, error);
+  if (!sounds_[path]) Log::Error(files.Description() + ": " + path + ": " + error);
+}
+
+AudioClip* VisitAssets::sound(std::string_view path) const {
+  auto it = sounds_.find(path);
+  return it == sounds_.end() ? nullptr : it->second.get();
+}
+
 Sprite* VisitAssets::sprite(std::string_view path) const {
   auto it = sprites_.find(path);
   return it == sprites_.end() ? nullptr : it->second.get();
@@ -49,6 +68,9 @@ std::unique_ptr<VisitAssets> VisitAssets::Make(const VisitBundle& bundle, const 
   }
   for (const BundleChecker::Use& picture : BundleChecker::Pictures(b)) {
     out->LoadPicture(files, picture.value);
+  }
+  for (const BundleChecker::Use& sound : BundleChecker::Sounds(b)) {
+    out->LoadSound(files, sound.value);
   }
   out->panorama_material_ = std::make_unique<Material>("Panorama");
   // A photograph all around the viewer: shown as it is, not lit.

@@ -11,6 +11,7 @@
 #include "content/interest_point.h"
 #include "content/scriptable_list.h"
 #include "localisation/language_manager.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
@@ -45,6 +46,8 @@ class VisitAssets {
   // The picture of a bundle path; nullptr when it could not be read.
   Sprite* sprite(std::string_view path) const;
   Texture* texture(std::string_view path) const;
+  // The sound of a bundle path; nullptr when it could not be read.
+  AudioClip* sound(std::string_view path) const;
   // The template of the 360 view's sphere material.
   Material* panorama_material() const { return panorama_material_.get(); }
 
@@ -57,6 +60,7 @@ class VisitAssets {
  private:
   explicit VisitAssets(const VisitBundle& bundle) : bundle_(bundle) {}
   void LoadPicture(const BundleFiles& files, const std::string& path);
+  void LoadSound(const BundleFiles& files, const std::string& path);
 
   VisitBundle bundle_;
   LanguageManager* language_ = nullptr;
@@ -66,6 +70,7 @@ class VisitAssets {
   std::map<std::string, std::unique_ptr<Texture>, std::less<>> textures_;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
   std::unique_ptr<Material> panorama_material_;
+  std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> sounds_;
 };
 
 }  // namespace hv

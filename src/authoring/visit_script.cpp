@@ -117,6 +117,13 @@ std::optional<double> ParseSeconds(const std::string& s) {
   return value == 0 ? 0.0 : value;  // no negative zero
 }
 
+// A screen position or an angle: any finite decimal within a sane range.
+std::optional<double> ParseCoordinate(const std::string& s) {
+  const std::optional<double> value = ParseDecimal(s);
+  if (!value || !std::isfinite(*value) || std::fabs(*value) > 100000) return std::nullopt;
+  return *value == 0 ? 0.0 : *value;
+}
+
 std::optional<std::string> MakeTarget(const Token& token, VisitScript::Target& target) {
   if (token.quote == '"') {
     target.kind = VisitScript::Target::Kind::kText;
@@ -154,23 +161,30 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
   static constexpr Spec kSpecs[] = {
       {"frames", Kind::kFrames, 1, 1, "frames N"},
       {"wait", Kind::kWait, 1, 1, "wait SECONDS"},
-      {"tap", Kind::kTap, 1, 1, "tap TARGET"},
+      {"tap", Kind::kTap, 1, 1, "tap TARGET or tap X Y"},
+      {"tap", Kind::kTapAt, 2, 2, "tap TARGET or tap X Y"},
       {"drag", Kind::kDrag, 2, kAny, "drag TARGET TARGET [TARGET...]"},
+      {"swipe", Kind::kSwipe, 4, 4, "swipe X1 Y1 X2 Y2"},
+      {"turn", Kind::kTurn, 3, 3, "turn YAW PITCH ROLL"},
       {"show", Kind::kShow, 0, 0, "show"},
       {"state", Kind::kState, 0, 0, "state"},
-      {"quit", Kind::kQuit, 0, 0, "quit"},
       {"screenshot", Kind::kScreenshot, 1, 1, "screenshot FILE.png"},
+      {"quit", Kind::kQuit, 0, 0, "quit"},
   };
   const Token& name = tokens.front();
   const Spec* spec = nullptr;
   if (!name.quote) {
+    // A name may take more than one form, told apart by the number of arguments.
     for (const Spec& s : kSpecs) {
-      if (name.value == s.name) spec = &s;
+      const std::size_t given = tokens.size() - 1;
+      if (name.value == s.name && (!spec || (given >= s.arguments && given <= s.max_arguments))) {
+        spec = &s;
+      }
     }
   }
   if (!spec) {
     return "unknown command " + VisitScript::QuoteText(name.value) +
-           " (commands: frames, wait, tap, drag, show, state, screenshot, quit)";
+           " (commands: frames, wait, tap, drag, swipe, turn, show, state, screenshot, quit)";
   }
   command.kind = spec->kind;
   std::size_t got = tokens.size() - 1;
@@ -206,13 +220,26 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
         if (auto error = MakeTarget(tokens[i], to)) return "drag: " + *error;
       }
       return std::nullopt;
+    case Kind::kTapAt:
+    case Kind::kSwipe:
+    case Kind::kTurn: {
+      const char* what = spec->kind == Kind::kTurn ? "angle in degrees" : "pixel position";
+      for (std::size_t i = 1; i < tokens.size(); ++i) {
+        auto value = tokens[i].quote ? std::nullopt : ParseCoordinate(tokens[i].value);
+        if (!value) {
+          return name.value + ": bad " + what + " " + VisitScript::QuoteText(tokens[i].value) +
+                 " (a decimal number from -100000 to 100000)";
+        }
+        command.numbers[i - 1] = *value;
+      }
+      return std::nullopt;
+    }
     case Kind::kScreenshot:
       command.file = tokens[1].value;
       if (command.file.empty()) return std::string("screenshot: empty file name");
       if (command.file.size() < 4 ||
           command.file.compare(command.file.size() - 4, 4, ".png") != 0) {
-        return "screenshot: " + VisitScript::QuoteText(command.file) +
-               " is not a .png file name";
+        return "screenshot: " + VisitScript::QuoteText(command.file) + " is not a .png file name";
       }
       return std::nullopt;
     case Kind::kShow:

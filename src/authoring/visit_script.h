@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +11,15 @@ namespace hv {
 //
 //   frames N          run N frames
 //   wait SECONDS      run frames until that much scaled time has passed
-//   tap TARGET        press and release over an element
+//   tap TARGET        press and release over an element, or over a 3D object with a collider
+//                     where its collider's centre shows through the main camera; such an
+//                     object may also be named "Scene:Name" when no other object of its
+//                     scene with a collider has that name
+//   tap X Y           press and release at a screen point, in pixels from the bottom left
 //   drag TARGET TARGET [TARGET...]
+//   swipe X1 Y1 X2 Y2 press at one screen point, move to the other, release
+//   turn YAW PITCH ROLL
+//                     hold the device at an orientation, in degrees (see SensorScript)
 //   show              print the visible interface elements
 //   state             print the app's state as one line of JSON
 //   screenshot FILE   draw the screen into a PNG file (FILE ends in .png; quoted when it
@@ -32,7 +40,19 @@ class VisitScript {
   };
 
   struct Command {
-    enum class Kind { kFrames, kWait, kTap, kDrag, kShow, kState, kScreenshot, kQuit };
+    enum class Kind {
+      kFrames,
+      kWait,
+      kTap,
+      kTapAt,
+      kDrag,
+      kSwipe,
+      kTurn,
+      kShow,
+      kState,
+      kScreenshot,
+      kQuit
+    };
     Kind kind = Kind::kShow;
     int line = 0;  // from 1
     int frames = 0;
@@ -41,6 +61,8 @@ class VisitScript {
     // Where a drag slides to, in order, before the release over the last one.
     std::vector<Target> through;
     std::string file;  // screenshot
+    // tap X Y; swipe X1 Y1 X2 Y2; turn YAW PITCH ROLL
+    std::array<double, 4> numbers{};
     std::string text;  // the line as written, without surrounding blanks
   };
 

@@ -65,10 +65,10 @@ TEST(DragGamesTest, EachDemoGameIsWonThroughTheScriptAndTheWinIsSaved) {
     return Drag(tree, {"Words/Word " + std::to_string(word), "Tree/Slot " + std::to_string(slot)});
   };
   const Case cases[] = {
-      {7, pieces + "wait 1\n", "tap \"Confirm\"\n", "[info] Droppable 6 : True\n"},
-      {8, letters({"1-1", "1-5"}) + letters({"4-1", "7-1"}) + letters({"5-3", "6-4", "7-5"}),
+      {10, pieces + "wait 1\n", "tap \"Confirm\"\n", "[info] Droppable 6 : True\n"},
+      {11, letters({"1-1", "1-5"}) + letters({"4-1", "7-1"}) + letters({"5-3", "6-4", "7-5"}),
        letters({"3-1", "3-6"}), "[info] You found: ÉTOFFE\n"},
-      {9, word(3, 1) + word(4, 2) + word(2, 3) + word(1, 4) + "wait 1\n",
+      {12, word(3, 1) + word(4, 2) + word(2, 3) + word(1, 4) + "wait 1\n",
        "tap \"Confirm\"\nwait 1.5\n", "Orchard Tree/Screen/End/Map' (Button)"},
   };
   for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "authoring/bundle_fixture.h"
+#include "authoring/bundle_loader.h"
+#include "authoring/demo_bundle.h"
 #include "e2e/in_process_run.h"
 #include "platform/backends/desktop/desktop_preference_store.h"
 #include "support/temp_folder.h"
@@ -228,6 +231,45 @@ TEST(VisitProgramTest, TourOpensEverythingWinsAGameSwitchesTheLanguageAndErasesT
     EXPECT_EQ(point["completion"], 0) << point.dump();
     EXPECT_EQ(point["game_completed"], false) << point.dump();
   }
+}
+
+TEST(VisitProgramTest, TourWinsTheGamesOfTheThreeDimensionalScenes) {
+  TempFolder data;
+  const VisitOutcome outcome = RunVisitProgram({"tour", "--data", data.path().string()});
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  std::vector<int> numbers;
+  for (const BundleInterestPoint& point :
+       BundleLoader::Load(DemoBundleFiles()).bundle.interest_points) {
+    if (point.game && (point.game->kind == "memory" || point.game->kind == "bell" ||
+                       point.game->kind == "blazons")) {
+      numbers.push_back(point.number);
+    }
+  }
+  ASSERT_EQ(numbers.size(), 3u);
+  // Some state line, before the progress is erased, shows all three won.
+  bool all_won = false;
+  std::size_t at = 0;
+  while ((at = outcome.output.find("\n{", at)) != std::string::npos) {
+    const std::size_t end = outcome.output.find('\n', at + 1);
+    const nlohmann::json state = nlohmann::json::parse(outcome.output.substr(at + 1, end - at - 1));
+    int won = 0;
+    for (const nlohmann::json& point : state["interest_points"]) {
+      if (std::find(numbers.begin(), numbers.end(), point["number"].get<int>()) != numbers.end() &&
+          point["game_completed"] == true) {
+        ++won;
+      }
+    }
+    all_won = all_won || won == 3;
+    at = end;
+  }
+  EXPECT_TRUE(all_won);
+  // The bell rang four times: four vibrations.
+  std::size_t vibrations = 0;
+  for (std::size_t v = outcome.output.find("[info] DEVICE: vibrate"); v != std::string::npos;
+       v = outcome.output.find("[info] DEVICE: vibrate", v + 1)) {
+    ++vibrations;
+  }
+  EXPECT_EQ(vibrations, 4u);
 }
 
 TEST(VisitProgramTest, TourRunsAgainOnTheFolderItLeftInFrench) {

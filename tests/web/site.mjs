@@ -100,7 +100,9 @@ export async function startSite({ serverDown = false } = {}) {
     headless: true,
     userDataDir: path.join(folder, "profile"),
     // WebGL drawn in software, as on a machine without a GPU.
-    args: ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    // The browser's own test camera, opened without asking.
+    args: ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+           "--use-fake-device-for-media-stream", "--use-fake-ui-for-media-stream", "--disable-quic", "--no-first-run", "--disable-background-networking",
            "--disable-component-update", "--disable-sync",
            ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
   });

@@ -109,3 +109,28 @@ test("turning the phone turns the 360 view and its hotspots follow", { skip: mis
   assert.ok(Math.abs(turned.x - ahead.x) > 20, `the hotspot moved from ${ahead.x} to ${turned.x}`);
   await page.close();
 });
+
+test("a selfie is taken through the phone's camera and kept as selfie.jpg", { skip: missing }, async () => {
+  const page = await site.browser.newPage();
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  const downloads = await page.createCDPSession();
+  await downloads.send("Browser.setDownloadBehavior", { behavior: "deny" });
+  await openVisit(site, page);
+  const game = "Selfie Belfry Square:Selfie Belfry Square/Screen";
+  // By paths: an earlier test left the visit in French.
+  await script(page, ["wait 2.5", 'tap "6"', "frames 2", "tap 'InterestPoint:InterestPoint/Screen/Game'",
+                      "frames 4", `tap '${game}/Introduction/Start'`, "wait 1",
+                      `tap '${game}/Overlays/Overlay 2'`, "frames 2"].join("\n"));
+  // The feed is the browser's test camera: its frames are in the picture.
+  const feed = await page.evaluate(() => Module.hvCameras && Object.keys(Module.hvCameras.open).length);
+  assert.ok(feed >= 1, "a camera stream is open");
+  await script(page, `tap '${game}/Shutter'\nframes 2`);
+  const photo = await page.evaluate(() => {
+    const bytes = FS.readFile("/data/selfie.jpg");
+    return { size: bytes.length, jpeg: bytes[0] === 0xff && bytes[1] === 0xd8 };
+  });
+  assert.ok(photo.jpeg && photo.size > 1000, `selfie.jpg is a JPEG of ${photo.size} bytes`);
+  const won = await state(page);
+  assert.equal(won.interest_points[5].game_completed, true);
+  await page.close();
+});

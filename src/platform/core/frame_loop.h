@@ -4,6 +4,7 @@
 
 #include "platform/core/asset_store.h"
 #include "platform/core/clock.h"
+#include "platform/core/random.h"
 #include "platform/core/ref.h"
 #include "platform/core/task_scheduler.h"
 
@@ -34,6 +35,8 @@ class FrameLoop {
   Clock& clock() { return clock_; }
   TaskScheduler& tasks() { return tasks_; }
   AssetStore& assets() { return assets_; }
+  // The run's random numbers, from a fixed seed so that a run can be repeated.
+  Random& random() { return random_; }
 
   void SetOverlay(Overlay* overlay) { overlay_ = overlay; }
   Overlay* overlay() const { return overlay_; }
@@ -68,6 +71,7 @@ class FrameLoop {
   Clock clock_;
   TaskScheduler tasks_{clock_};
   AssetStore assets_;
+  Random random_;
   Overlay* overlay_ = nullptr;
   std::vector<FrameService*> services_;
 

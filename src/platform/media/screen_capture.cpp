@@ -1,5 +1,7 @@
 #include "platform/media/screen_capture.h"
 
+#include <algorithm>
+
 #include "platform/media/data_file_name.h"
 #include "platform/media/jpeg_encoder.h"
 #include "platform/storage/data_folder.h"
@@ -20,6 +22,29 @@ NoRenderer g_none;
 constinit ScreenCapture* g_current = nullptr;
 
 }  // namespace
+
+std::unique_ptr<Texture> ScreenCapture::PictureOfSize(PixelImage image, int width, int height,
+                                                      std::string& error) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+    error = "the renderer gave no picture";
+    return nullptr;
+  }
+  if (image.width == width && image.height == height) {
+    return std::make_unique<Texture>("Screenshot", width, height, std::move(image.rgba));
+  }
+  std::vector<std::uint8_t> scaled(static_cast<std::size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    const auto from_y = static_cast<std::size_t>(static_cast<long long>(y) * image.height / height);
+    for (int x = 0; x < width; ++x) {
+      const auto from_x = static_cast<std::size_t>(static_cast<long long>(x) * image.width / width);
+      const std::size_t from = (from_y * static_cast<std::size_t>(image.width) + from_x) * 4;
+      std::copy_n(&image.rgba[from], 4,
+                  &scaled[(static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 4]);
+    }
+  }
+  return std::make_unique<Texture>("Screenshot", width, height, std::move(scaled));
+}
 
 bool ScreenCapture::CaptureCamera(const Camera* camera, int width, int height,
                                   const std::string& path) {

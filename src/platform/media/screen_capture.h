@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/event.h"
+#include "platform/render/graphics_device.h"
 #include "platform/render/texture.h"
 
 namespace hv {
@@ -31,6 +32,11 @@ class ScreenCapture {
   static void Install(ScreenCapture* capture);
 
  protected:
+  // A drawn screen as a picture of width × height, scaled to it by the nearest pixel where the
+  // screen's size differs; nullptr, with the reason, for an image without pixels.
+  static std::unique_ptr<Texture> PictureOfSize(PixelImage image, int width, int height,
+                                                std::string& error);
+
   // The picture, or nullptr with the reason in `error`.
   virtual std::unique_ptr<Texture> Render(const Camera* camera, int width, int height,
                                           std::string& error) = 0;

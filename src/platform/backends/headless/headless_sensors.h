@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/input/sensor_script.h"
 #include "platform/input/sensors.h"
 
 namespace hv {
@@ -9,7 +10,7 @@ namespace hv {
 // Sensors whose readings tests set directly. Installs itself as the current sensors.
 // Defaults: a gyroscope that exists and is off, gravity straight down the device's -y, no
 // acceleration beyond gravity, "Portrait".
-class HeadlessSensors : public Sensors {
+class HeadlessSensors : public Sensors, public SensorScript {
  public:
   HeadlessSensors();
   ~HeadlessSensors() override;
@@ -22,13 +23,17 @@ class HeadlessSensors : public Sensors {
   Quaternion attitude() const override;
   Vector3 gravity() const override;
   Vector3 acceleration() const override { return acceleration_; }
-  void Vibrate() override { ++vibrations_; }
+  // Counted, and logged so that a transcript shows each one.
+  void Vibrate() override;
   std::string screen_orientation() const override { return orientation_; }
 
   void SetGyroscopeExists(bool exists) { exists_ = exists; }
   void SetAttitude(Quaternion attitude) { attitude_ = attitude; }
   void SetGravity(Vector3 gravity) { gravity_ = gravity; }
   void SetAcceleration(Vector3 acceleration) { acceleration_ = acceleration; }
+  // The attitude in the gyroscope's frame (x east, y north, z up, facing north at yaw 0) and
+  // the gravity in the device's frame (x right, y up the screen, z out of it), in g.
+  void Turn(float yaw, float pitch, float roll) override;
   void SetScreenOrientation(std::string orientation) { orientation_ = std::move(orientation); }
   int vibration_count() const { return vibrations_; }
 

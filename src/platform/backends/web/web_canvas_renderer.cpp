@@ -65,6 +65,15 @@ FrameStats WebCanvasRenderer::Draw(const SceneManager& scenes) {
   return renderer_.Render(scenes, *device_);
 }
 
+bool WebCanvasRenderer::Capture(const SceneManager& scenes, PixelImage& out, std::string& error) {
+  if (!device_) {
+    error = error_;
+    return false;
+  }
+  Draw(scenes);
+  return device_->ReadPixels(out, error);
+}
+
 void WebCanvasRenderer::Finish() {
   if (!device_) return;
   emscripten_webgl_make_context_current(context_);

@@ -35,6 +35,8 @@ class WebCanvasRenderer {
   FrameStats Draw(const SceneManager& scenes);
   // Waits until what was drawn is on the canvas.
   void Finish();
+  // Draws the scenes and reads the canvas back.
+  bool Capture(const SceneManager& scenes, PixelImage& out, std::string& error);
 
  private:
   const char* target_;

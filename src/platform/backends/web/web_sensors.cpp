@@ -18,7 +18,8 @@ EM_BOOL OnOrientationEvent(int, const EmscriptenDeviceOrientationEvent* event, v
 }
 
 EM_BOOL OnMotionEvent(int, const EmscriptenDeviceMotionEvent* event, void* data) {
-  if ((event->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY) == 0) {
+  if ((event->supportedFields &
+       EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY) == 0) {
     return EM_FALSE;
   }
   static_cast<WebSensors*>(data)->OnMotion(event->accelerationIncludingGravityX,

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/color.h"
+#include "platform/core/quaternion.h"
+#include "platform/core/vector3.h"
+
+namespace hv {
+
+class Camera;
+class Material;
+class Scene;
+class SceneObject;
+class Texture;
+
+// The 3D part of a game scene: a root of its own beside the scene's interface, whose first
+// child "World" the scene loader shows and hides with the rest, seen by the scene's main
+// camera.
+class GameWorldElements {
+ public:
+  // "<scene> World/World", hidden at first when other scenes are loaded, as the interface is.
+  static SceneObject* World(Scene& scene, const std::string& scene_name);
+  // The main camera at `position`, looking along `forward`.
+  static Camera* MainCamera(SceneObject& world, Vector3 position, Vector3 forward);
+  // A thing drawn with its own material of `texture` and `color`, at `position` in its parent.
+  static SceneObject* Solid(SceneObject& parent, const std::string& name, Vector3 position,
+                            const Texture* texture, Color color);
+};
+
+}  // namespace hv

@@ -1,0 +1,113 @@
+#include "games/bell/kind/bell_scene_builder.h"
+
+#include "authoring/game_scene_elements.h"
+#include "authoring/game_world_elements.h"
+#include "authoring/scene_elements.h"
+#include "authoring/visit_assets.h"
+#include "games/bell/bell_manager.h"
+#include "games/bell/bell_trigger.h"
+#include "games/bell/kind/bell_parameters.h"
+#include "platform/core/scene_object.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/hinge_joint.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/toolkit/button.h"
+
+namespace hv {
+namespace {
+
+using E = SceneElements;
+using G = GameSceneElements;
+using W = GameWorldElements;
+
+// The bell hangs 0.6 below its pivot under the beam; its rim reaches a strike volume once it
+// swings out by about 40 degrees.
+constexpr Vector3 kPivot{0, 0.9f, 0};
+constexpr float kHang = 0.6f;
+constexpr float kBellRadius = 0.3f;
+constexpr float kStrikeX = 0.75f;
+
+}  // namespace
+
+void BellSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,
+                             const BellParameters& bell, ContentGame* content) {
+  LanguageManager* language = assets.language_manager();
+  const BundleTheme& theme = assets.bundle().theme;
+  SceneObject* screen = G::Screen(scene, game.scene);
+  auto* manager = screen->AddComponent<BellManager>();
+  Ref<BellManager> manager_ref = manager;
+  screen->AddComponent<AudioSource>();
+  manager->_contentGame = content;
+  manager->_forceMultiplier = static_cast<float>(bell.force_per_pixel);
+  manager->_audioClip = assets.sound(bell.sound);
+  manager->_defaultNoteColor = bell.note_colour;
+  manager->_activatedNoteColor = bell.rung_colour;
+
+  // The notes in a row at the top of the game area.
+  const float size = 150, gap = 30;
+  const float row = static_cast<float>(bell.notes.size()) * (size + gap) - gap;
+  SceneObject* notes =
+      E::Element(*screen, "Notes", {(E::kWidth - row) / 2, E::kScreenTop - 40 - size, row, size});
+  for (std::size_t i = 0; i < bell.notes.size(); ++i) {
+    manager->_images.push_back(E::Picture(*notes, "Note " + std::to_string(i + 1),
+                                          {static_cast<float>(i) * (size + gap), 0, size, size},
+                                          assets.sprite(bell.notes[i]), bell.note_colour, false));
+  }
+  const Rect button = G::PanelButtonArea(assets);
+  const float half = (E::kWidth - 3 * theme.spacing.margin) / 2;
+  E::TextButton(
+      *screen, "Swipe mode", {theme.spacing.margin, E::kContentBarHeight + 40, half, button.height},
+      language, bell.swipe_key,
+      [manager_ref] {
+        if (manager_ref) manager_ref->ForceSwipeMode();
+      },
+      theme);
+  E::TextButton(
+      *screen, "Restart",
+      {2 * theme.spacing.margin + half, E::kContentBarHeight + 40, half, button.height}, language,
+      bell.restart_key,
+      [manager_ref] {
+        if (manager_ref) manager_ref->Restart();
+      },
+      theme);
+
+  SceneObject* world = W::World(scene, game.scene);
+  W::MainCamera(*world, {0, 0.3f, -4}, Vector3::Forward());
+  SceneObject* beam =
+      W::Solid(*world, "Beam", kPivot + Vector3{0, 0.1f, 0}, nullptr, {0.48f, 0.32f, 0.19f, 1});
+  beam->AddComponent<BoxCollider>()->SetSize({3, 0.2f, 0.3f});
+
+  SceneObject* body =
+      W::Solid(*world, "Bell", kPivot - Vector3{0, kHang, 0}, nullptr, {0.76f, 0.6f, 0.25f, 1});
+  body->AddComponent<SphereCollider>()->SetRadius(kBellRadius);
+  auto* rigidbody = body->AddComponent<Rigidbody>();
+  rigidbody->SetAngularDrag(0.05f);
+  auto* hinge = body->AddComponent<HingeJoint>();
+  hinge->SetAnchor({0, kHang, 0});
+  hinge->SetAxis({0, 0, 1});
+  W::Solid(*body, "Clapper", {0, -kBellRadius * 0.8f, 0}, nullptr, {0.3f, 0.3f, 0.3f, 1})
+      ->transform()
+      .SetLocalScale({0.3f, 0.3f, 0.3f});
+  manager->_target = body;
+  manager->_objectsToReset.push_back(body->AddComponent<ObjectReseter>());
+
+  for (float side : {-1.0f, 1.0f}) {
+    SceneObject* strike = world->CreateChild(side < 0 ? "Strike Left" : "Strike Right");
+    strike->transform().SetPosition({side * kStrikeX, kPivot.y - kHang + 0.1f, 0});
+    auto* volume = strike->AddComponent<BoxCollider>();
+    volume->SetSize({0.1f, 0.6f, 1});
+    volume->SetIsTrigger(true);
+    strike->AddComponent<BellTrigger>();
+  }
+
+  SceneObject* introduction = G::IntroductionPanel(*screen, assets, bell.introduction_key);
+  manager->_introductionPanel = introduction;
+  if (auto* start = introduction->FindDescendant("Start")->GetComponent<Button>()) {
+    start->AddListener([manager_ref] {
+      if (manager_ref) manager_ref->StartGame();
+    });
+  }
+  manager->_winPanel = G::EndPanel(*screen, assets, bell.end_key);
+}
+
+}  // namespace hv

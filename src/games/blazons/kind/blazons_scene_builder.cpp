@@ -1,0 +1,101 @@
+#include "games/blazons/kind/blazons_scene_builder.h"
+
+#include <cmath>
+#include <memory>
+
+#include "authoring/game_scene_elements.h"
+#include "authoring/game_world_elements.h"
+#include "authoring/scene_elements.h"
+#include "authoring/visit_assets.h"
+#include "games/blazons/blazons_game_manager.h"
+#include "games/blazons/kind/blazons_parameters.h"
+#include "platform/animation/animation_player.h"
+#include "platform/core/scene_object.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/renderer.h"
+
+namespace hv {
+namespace {
+
+using E = SceneElements;
+using G = GameSceneElements;
+using W = GameWorldElements;
+
+constexpr float kSpacing = 1.7f;
+constexpr float kLoopSeconds = 8;
+constexpr int kLoopKeys = 8;
+constexpr float kDefaultMetallic = 0.6f;
+
+// A slow loop about the blazon's place, each blazon starting at its own point of it.
+AnimationPlayer::ClipRef Flight(Vector3 centre, int index) {
+  auto clip = std::make_shared<AnimationClip>("Flight");
+  const float phase = static_cast<float>(index) * 2.3f;
+  for (int k = 0; k <= kLoopKeys; ++k) {
+    const float a = phase + 2 * 3.14159265f * static_cast<float>(k) / kLoopKeys;
+    const float t = kLoopSeconds * static_cast<float>(k) / kLoopKeys;
+    clip->AddPosition(t, centre + Vector3{0.25f * std::cos(a), 0.45f * std::sin(a), 0});
+    clip->AddRotation(t, Quaternion::Euler(0, 20 * std::sin(a), 8 * std::cos(a)));
+  }
+  clip->SetLoop(true);
+  return clip;
+}
+
+}  // namespace
+
+void BlazonsSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,
+                                const BlazonsParameters& blazons, ContentGame* /*content*/) {
+  LanguageManager* language = assets.language_manager();
+  const BundleTheme& theme = assets.bundle().theme;
+  SceneObject* screen = G::Screen(scene, game.scene);
+  auto* manager = screen->AddComponent<BlazonsGameManager>();
+  Ref<BlazonsGameManager> manager_ref = manager;
+  // The game completed is the open interest point's, as the slot holds it.
+  manager->_currentInterestPoint = assets.current_interest_point();
+
+  const float size = 260;
+  manager->_blasonImage = E::Picture(
+      *screen, "Picture", {(E::kWidth - size) / 2, E::kScreenTop - 40 - size, size, size}, nullptr,
+      Color::Clear(), false);
+  const Rect button = G::PanelButtonArea(assets);
+  manager->_validateButton = E::TextButton(
+      *screen, "Validate", {button.x, E::kContentBarHeight + 40, button.width, button.height},
+      language, blazons.validate_key,
+      [manager_ref] {
+        if (manager_ref) manager_ref->Validate();
+      },
+      theme);
+
+  SceneObject* world = W::World(scene, game.scene);
+  manager->_mainCamera = W::MainCamera(*world, {0, 0, -8}, Vector3::Forward());
+  const float count = static_cast<float>(blazons.blazons.size());
+  std::string first_fail;
+  for (std::size_t i = 0; i < blazons.blazons.size(); ++i) {
+    const BlazonsParameters::Blazon& entry = blazons.blazons[i];
+    const Vector3 place{(static_cast<float>(i) - (count - 1) / 2) * kSpacing,
+                        i % 2 == 0 ? -0.6f : 0.6f, 0};
+    SceneObject* object = W::Solid(*world, "Blazon " + std::to_string(i + 1), place,
+                                   assets.texture(entry.picture), Color::White());
+    object->SetLayer(BlazonsGameManager::kBlazonLayer);
+    object->GetComponent<Renderer>()->material()->SetFloat(FlyingBlazon::kMetallic,
+                                                           kDefaultMetallic);
+    object->AddComponent<BoxCollider>()->SetSize({1.0f, 1.2f, 0.1f});
+    object->AddComponent<AnimationPlayer>()->SetDefaultClip(Flight(place, static_cast<int>(i)));
+    auto* blazon = object->AddComponent<FlyingBlazon>();
+    blazon->_textKey = entry.fail_key;
+    blazon->_blazonSprite = assets.sprite(entry.picture);
+    blazon->_correctOne = static_cast<int>(i) == blazons.correct;
+    blazon->_disabledColor = blazons.disabled_colour;
+    blazon->_disabledMetallic = blazons.disabled_metallic;
+    if (first_fail.empty()) first_fail = entry.fail_key;
+  }
+
+  manager->_introductionPanel = G::IntroductionPanel(*screen, assets, blazons.introduction_key);
+  SceneObject* fail = G::FailPanel(*screen, assets, first_fail);
+  manager->_failPanel = fail;
+  if (SceneObject* text = fail->FindDescendant("Text")) {
+    manager->_failText = text->GetComponent<TextTranslated>();
+  }
+  manager->_endPanel = G::EndPanel(*screen, assets, blazons.end_key);
+}
+
+}  // namespace hv

@@ -1,0 +1,102 @@
+#include "games/memory/kind/memory_kind.h"
+
+#include <algorithm>
+
+#include "authoring/bundle_json_object.h"
+#include "games/memory/kind/memory_scene_builder.h"
+#include "games/timer/timer_ui.h"
+
+namespace hv {
+
+const MemoryKind& MemoryKind::Instance() {
+  static const MemoryKind kind;
+  return kind;
+}
+
+std::shared_ptr<const GameParameters> MemoryKind::Read(BundleJsonObject& parameters) const {
+  auto memory = std::make_shared<MemoryParameters>();
+  memory->introduction_key = parameters.Key("introduction_key");
+  memory->fail_key = parameters.Key("fail_key");
+  memory->end_key = parameters.Key("end_key");
+  if (const nlohmann::json* pairs = parameters.Array("pairs")) {
+    for (std::size_t i = 0; i < pairs->size(); ++i) {
+      const std::string path = parameters.PathOf("pairs", i);
+      std::string picture = parameters.PictureValue((*pairs)[i], path);
+      // Two pairs of one picture would make four cards that all match.
+      auto same = std::find(memory->pairs.begin(), memory->pairs.end(), picture);
+      if (!picture.empty() && same != memory->pairs.end()) {
+        parameters.Problem(
+            path,
+            "is the same picture as " +
+                parameters.PathOf("pairs", static_cast<std::size_t>(same - memory->pairs.begin())));
+      }
+      memory->pairs.push_back(std::move(picture));
+    }
+    if (pairs->size() < kMinPairs || pairs->size() > kMaxPairs) {
+      parameters.Problem(parameters.PathOf("pairs"),
+                         "needs " + std::to_string(kMinPairs) + " to " + std::to_string(kMaxPairs) +
+                             " pairs, has " + std::to_string(pairs->size()));
+    }
+  }
+  memory->card_back = parameters.Picture("card_back");
+  const std::int64_t cards =
+      std::max<std::int64_t>(1, static_cast<std::int64_t>(memory->pairs.size()) * 2);
+  memory->columns = parameters.Integer("columns", 1, std::min<std::int64_t>(kMaxColumns, cards));
+  memory->time_limit = parameters.Integer("time_limit", 1, TimerUI::kMaxTime);
+  if (const nlohmann::json* digits = parameters.Array("digits")) {
+    if (digits->size() != 10) {
+      parameters.Problem(
+          parameters.PathOf("digits"),
+          "needs one entry per digit value 0 to 9, has " + std::to_string(digits->size()));
+    }
+    for (std::size_t d = 0; d < digits->size(); ++d) {
+      const std::string path = parameters.PathOf("digits", d);
+      const nlohmann::json& frames = (*digits)[d];
+      std::vector<std::string> pictures;
+      if (!frames.is_array()) {
+        parameters.Problem(
+            path, "must be an array of pictures, not " + BundleJsonObject::TypeName(frames));
+      } else {
+        for (std::size_t f = 0; f < frames.size(); ++f) {
+          pictures.push_back(
+              parameters.PictureValue(frames[f], path + "[" + std::to_string(f) + "]"));
+        }
+        if (frames.size() < kMinDigitFrames) {
+          parameters.Problem(path, "needs at least " + std::to_string(kMinDigitFrames) +
+                                       " pictures (the third shows the digit at rest), has " +
+                                       std::to_string(frames.size()));
+        }
+      }
+      memory->digits.push_back(std::move(pictures));
+    }
+  }
+  return memory;
+}
+
+std::vector<GameParameterUse> MemoryKind::TextKeysOf(const MemoryParameters& memory) const {
+  return {{memory.introduction_key, "introduction_key"},
+          {memory.fail_key, "fail_key"},
+          {memory.end_key, "end_key"}};
+}
+
+std::vector<GameParameterUse> MemoryKind::PicturesOf(const MemoryParameters& memory) const {
+  std::vector<GameParameterUse> pictures;
+  for (std::size_t i = 0; i < memory.pairs.size(); ++i) {
+    pictures.push_back({memory.pairs[i], "pairs[" + std::to_string(i) + "]"});
+  }
+  pictures.push_back({memory.card_back, "card_back"});
+  for (std::size_t d = 0; d < memory.digits.size(); ++d) {
+    for (std::size_t f = 0; f < memory.digits[d].size(); ++f) {
+      pictures.push_back(
+          {memory.digits[d][f], "digits[" + std::to_string(d) + "][" + std::to_string(f) + "]"});
+    }
+  }
+  return pictures;
+}
+
+void MemoryKind::Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,
+                       const MemoryParameters& memory, ContentGame* content) const {
+  MemorySceneBuilder::Build(scene, assets, game, memory, content);
+}
+
+}  // namespace hv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "authoring/visit_bundle.h"
+
+namespace hv {
+
+// Pairs of pictures to find on a board against a countdown.
+struct MemoryParameters : GameParameters {
+  std::string introduction_key;
+  std::string fail_key;
+  std::string end_key;
+  std::vector<std::string> pairs;  // one picture per pair
+  std::string card_back;
+  int columns = 4;
+  int time_limit = 60;  // seconds
+  // For each digit value 0 to 9, its pictures in playing order; the third is the digit at rest.
+  std::vector<std::vector<std::string>> digits;
+};
+
+}  // namespace hv

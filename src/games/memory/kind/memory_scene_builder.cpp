@@ -1,0 +1,161 @@
+#include "games/memory/kind/memory_scene_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "authoring/game_scene_elements.h"
+#include "authoring/game_world_elements.h"
+#include "authoring/scene_elements.h"
+#include "authoring/visit_assets.h"
+#include "games/memory/kind/memory_parameters.h"
+#include "games/memory/memory_cards_manager.h"
+#include "platform/animation/animation_player.h"
+#include "platform/core/scene_object.h"
+#include "platform/physics/box_collider.h"
+#include "platform/toolkit/animator.h"
+#include "platform/toolkit/button.h"
+#include "platform/toolkit/image.h"
+
+namespace hv {
+namespace {
+
+using E = SceneElements;
+using G = GameSceneElements;
+using W = GameWorldElements;
+
+constexpr Vector3 kCardSize{1.0f, 1.4f, 0.05f};
+constexpr float kColumnStep = 1.25f;
+constexpr float kRowStep = 1.65f;
+constexpr float kLift = -0.8f;  // towards the camera
+constexpr float kTurnSeconds = 0.3f;
+
+struct CardClips {
+  AnimationPlayer::ClipRef up, down_recto, down_verso;
+};
+
+CardClips MakeClips() {
+  const Quaternion back_up = Quaternion::Identity();
+  const Quaternion face_up = Quaternion::Euler(0, 180, 0);
+  auto up = std::make_shared<AnimationClip>("UP");
+  up->AddPosition(0, {0, 0, 0});
+  up->AddPosition(kTurnSeconds, {0, 0, kLift});
+  up->AddRotation(0, back_up);
+  up->AddRotation(kTurnSeconds, face_up);
+  auto recto = std::make_shared<AnimationClip>("DOWN recto");
+  recto->AddPosition(0, {0, 0, kLift});
+  recto->AddPosition(kTurnSeconds, {0, 0, 0});
+  recto->AddRotation(0, face_up);
+  auto verso = std::make_shared<AnimationClip>("DOWN verso");
+  verso->AddPosition(0, {0, 0, kLift});
+  verso->AddPosition(kTurnSeconds, {0, 0, 0});
+  verso->AddRotation(0, face_up);
+  verso->AddRotation(kTurnSeconds, back_up);
+  return {up, recto, verso};
+}
+
+// The four digits, MM:SS, at the top of the game area.
+TimerUI* MakeTimer(SceneObject& screen, const VisitAssets& assets, const MemoryParameters& memory,
+                   int time_limit) {
+  const BundleTheme& theme = assets.bundle().theme;
+  const float top = E::kScreenTop - 40;
+  const float width = 110, height = 150;
+  SceneObject* holder = E::Element(screen, "Timer", {0, top - height, E::kWidth, height});
+  auto* timer = holder->AddComponent<TimerUI>();
+  timer->_time = time_limit;
+  const float xs[] = {E::kWidth / 2 - 2 * width - 30, E::kWidth / 2 - width - 30,
+                      E::kWidth / 2 + 30, E::kWidth / 2 + width + 30};
+  const char* names[] = {"Minute tens", "Minute units", "Second tens", "Second units"};
+  Ref<SpriteChangerAnimated>* slots[] = {&timer->_minute1, &timer->_minute2, &timer->_second1,
+                                         &timer->_second2};
+  for (int d = 0; d < 4; ++d) {
+    Image* image =
+        E::Picture(*holder, names[d], {xs[d], 0, width, height}, nullptr, Color::White(), false);
+    auto* changer = image->scene_object().AddComponent<SpriteChangerAnimated>();
+    for (const std::vector<std::string>& frames : memory.digits) {
+      SpriteChangerAnimated::SpriteCollection sequence;
+      for (const std::string& frame : frames) sequence._values.push_back(assets.sprite(frame));
+      changer->_sprites.push_back(std::move(sequence));
+    }
+    *slots[d] = changer;
+  }
+  E::PlainText(*holder, "Colon", {E::kWidth / 2 - 30, 0, 60, height}, ":", theme.font_sizes.title,
+               theme.colours.text);
+  return timer;
+}
+
+}  // namespace
+
+void MemorySceneBuilder::Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,
+                               const MemoryParameters& memory, ContentGame* content) {
+  SceneObject* screen = G::Screen(scene, game.scene);
+  auto* manager = screen->AddComponent<MemoryCardsManager>();
+  Ref<MemoryCardsManager> manager_ref = manager;
+  manager->_contentGame = content;
+  TimerUI* timer = MakeTimer(*screen, assets, memory, memory.time_limit);
+  Ref<TimerUI> timer_ref = timer;
+  manager->_timer = timer;
+
+  // The world: the board before the camera, both centred on the game area.
+  SceneObject* world = W::World(scene, game.scene);
+  const int cards = static_cast<int>(memory.pairs.size()) * 2;
+  const int columns = std::clamp(memory.columns, 1, std::max(1, cards));
+  const int rows = (cards + columns - 1) / columns;
+  const float board_width = static_cast<float>(columns) * kColumnStep;
+  const float board_height = static_cast<float>(rows) * kRowStep;
+  // The portrait screen is 60 degrees high; the board keeps clear of the timer above it.
+  const float half_height = std::tan(30.0f * 3.14159265f / 180.0f);
+  const float half_width = half_height * E::kWidth / E::kHeight;
+  const float distance = std::max((board_width / 2 + 0.3f) / half_width,
+                                  (board_height / 2 + 0.3f) / (half_height * 0.6f));
+  W::MainCamera(*world, {0, 0, -distance}, Vector3::Forward());
+
+  SceneObject* board = world->CreateChild("Board");
+  const CardClips clips = MakeClips();
+  const Texture* back = assets.texture(memory.card_back);
+  for (int k = 0; k < cards; ++k) {
+    const int column = k % columns, row = k / columns;
+    SceneObject* cell = board->CreateChild("Cell " + std::to_string(k + 1));
+    cell->transform().SetLocalPosition(
+        {(static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * kColumnStep,
+         (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * kRowStep, 0});
+    const int pair = k / 2;
+    SceneObject* object =
+        cell->CreateChild("Card " + std::to_string(pair + 1) + (k % 2 == 0 ? "a" : "b"));
+    object->SetLayer(MemoryCardsManager::kCardLayer);
+    object->AddComponent<BoxCollider>()->SetSize(kCardSize);
+    object->AddComponent<Animator>();
+    auto* player = object->AddComponent<AnimationPlayer>();
+    player->AddClip("UP", clips.up);
+    player->AddClip("DOWN recto", clips.down_recto);
+    player->AddClip("DOWN verso", clips.down_verso);
+    W::Solid(*object, "Back", {0, 0, -kCardSize.z / 2}, back, Color::White());
+    SceneObject* face =
+        W::Solid(*object, "Face", {0, 0, kCardSize.z / 2},
+                 assets.texture(memory.pairs[static_cast<std::size_t>(pair)]), Color::White());
+    face->transform().SetLocalRotation(Quaternion::Euler(0, 180, 0));
+    auto* card = object->AddComponent<MemoryCard>();
+    card->_id = pair;
+    manager->_cards.push_back(card);
+  }
+
+  SceneObject* start = G::IntroductionPanel(*screen, assets, memory.introduction_key);
+  start->SetActive(true);
+  manager->_panelStart = start;
+  if (auto* button = start->FindDescendant("Start")->GetComponent<Button>()) {
+    button->AddListener([timer_ref] {
+      if (timer_ref) timer_ref->RestartTimer();
+    });
+  }
+  SceneObject* fail = G::FailPanel(*screen, assets, memory.fail_key);
+  manager->_panelFail = fail;
+  if (auto* button = fail->FindDescendant("Retry")->GetComponent<Button>()) {
+    button->AddListener([manager_ref, timer_ref] {
+      if (manager_ref) manager_ref->RestartGame();
+      if (timer_ref) timer_ref->RestartTimer();
+    });
+  }
+  manager->_panelEnd = G::EndPanel(*screen, assets, memory.end_key);
+}
+
+}  // namespace hv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/audio/audio_clip.h"
+
+namespace hv {
+
+// Reads a sound file held in memory (WAV, and the other formats libsndfile knows: FLAC, Ogg
+// Vorbis, AIFF) into a clip of float samples.
+class AudioClipDecoder {
+ public:
+  // Longest sound read, so that a lying header cannot ask for any amount of memory.
+  static constexpr double kMaxSeconds = 600;
+
+  // The clip, or nullptr with `error` saying why.
+  static std::unique_ptr<AudioClip> Decode(std::string name, std::span<const char> bytes,
+                                           std::string& error);
+};
+
+}  // namespace hv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/media/photo_gallery.h"
+#include "platform/media/share_sheet.h"
+
+namespace hv {
+
+class DataFolder;
+
+// A picture handed out of the browser: the gallery is a download of the file, and the share
+// sheet is the Web Share API with the file, falling back to the download where the browser
+// cannot share files. Installs itself as both.
+class WebFileHandover : public PhotoGallery, public ShareSheet {
+ public:
+  explicit WebFileHandover(DataFolder& data);
+  ~WebFileHandover() override;
+  WebFileHandover(const WebFileHandover&) = delete;
+  WebFileHandover& operator=(const WebFileHandover&) = delete;
+
+  StorageResult AddPicture(const std::string& path) override;
+  StorageResult ShareFile(const std::string& path) override;
+
+ private:
+  // The file's place in the browser's file system, or empty when the folder has no such file.
+  std::string Locate(const std::string& path) const;
+
+  DataFolder& data_;
+};
+
+}  // namespace hv

@@ -1,0 +1,120 @@
+#include "games/memory/kind/memory_kind.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "authoring/bundle_json_object.h"
+
+namespace hv {
+namespace {
+
+using nlohmann::json;
+
+json ValidMemory() {
+  json digits = json::array();
+  for (int d = 0; d < 10; ++d) {
+    std::string base = "digits/" + std::to_string(d);
+    digits.push_back({base + "a.png", base + "b.png", base + "c.png"});
+  }
+  return {{"introduction_key", "m_intro"},
+          {"fail_key", "m_fail"},
+          {"end_key", "m_end"},
+          {"pairs", {"cards/1.png", "cards/2.png", "cards/3.png"}},
+          {"card_back", "cards/back.png"},
+          {"columns", 3},
+          {"time_limit", 95},
+          {"digits", digits}};
+}
+
+BundleProblems Read(const json& parameters, std::shared_ptr<const GameParameters>* out = nullptr) {
+  BundleProblems problems;
+  BundleJsonObject object(&parameters, "game.parameters", "visit.json", problems);
+  auto read = MemoryKind::Instance().Read(object);
+  object.ReportUnknownMembers();
+  if (out) *out = read;
+  return problems;
+}
+
+TEST(MemoryKindTest, ReadsPairsBoardTimeAndDigitsAndNamesWhatTheyUse) {
+  std::shared_ptr<const GameParameters> read;
+  ASSERT_TRUE(Read(ValidMemory(), &read).empty());
+  const auto& memory = dynamic_cast<const MemoryParameters&>(*read);
+  EXPECT_EQ(memory.pairs.size(), 3u);
+  EXPECT_EQ(memory.columns, 3);
+  EXPECT_EQ(memory.time_limit, 95);
+  ASSERT_EQ(memory.digits.size(), 10u);
+  EXPECT_EQ(memory.digits[7][2], "digits/7c.png");
+
+  const auto pictures = MemoryKind::Instance().Pictures(memory);
+  ASSERT_EQ(pictures.size(), 3u + 1 + 30);
+  EXPECT_EQ(pictures[3].value, "cards/back.png");
+  EXPECT_EQ(pictures.back().path, "digits[9][2]");
+  const auto keys = MemoryKind::Instance().TextKeys(memory);
+  ASSERT_EQ(keys.size(), 3u);
+  EXPECT_EQ(keys[1].path, "fail_key");
+}
+
+TEST(MemoryKindTest, ReportsEachFaultWithItsPath) {
+  struct Case {
+    const char* what;
+    std::function<void(json&)> spoil;
+    const char* path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"one pair",
+       [](json& p) {
+         p["pairs"] = {"cards/1.png"};
+         p["columns"] = 2;
+       },
+       "game.parameters.pairs", "needs 2 to 12 pairs, has 1"},
+      {"thirteen pairs",
+       [](json& p) {
+         p["pairs"] = json::array();
+         for (int i = 0; i < 13; ++i) p["pairs"].push_back("cards/" + std::to_string(i) + ".png");
+         p["columns"] = 4;
+       },
+       "game.parameters.pairs", "needs 2 to 12 pairs, has 13"},
+      {"a picture twice", [](json& p) { p["pairs"][2] = "cards/1.png"; },
+       "game.parameters.pairs[2]", "the same picture as game.parameters.pairs[0]"},
+      {"a pair outside the bundle", [](json& p) { p["pairs"][1] = "../secret.png"; },
+       "game.parameters.pairs[1]", "not a path inside the bundle"},
+      {"more columns than cards", [](json& p) { p["columns"] = 7; }, "game.parameters.columns",
+       "outside 1 to 6"},
+      {"no time", [](json& p) { p["time_limit"] = 0; }, "game.parameters.time_limit",
+       "outside 1 to 5999"},
+      {"beyond 99:59", [](json& p) { p["time_limit"] = 6000; }, "game.parameters.time_limit",
+       "outside 1 to 5999"},
+      {"nine digits", [](json& p) { p["digits"].erase(9); }, "game.parameters.digits",
+       "one entry per digit value 0 to 9, has 9"},
+      {"a digit of two frames",
+       [](json& p) {
+         p["digits"][4] = {"a.png", "b.png"};
+       },
+       "game.parameters.digits[4]", "at least 3 pictures"},
+      {"a digit that is a picture", [](json& p) { p["digits"][0] = "zero.png"; },
+       "game.parameters.digits[0]", "must be an array of pictures, not a string"},
+      {"a frame that is a number", [](json& p) { p["digits"][3][1] = 3; },
+       "game.parameters.digits[3][1]", "must be a picture path"},
+      {"no card back", [](json& p) { p.erase("card_back"); }, "game.parameters.card_back",
+       "is missing"},
+      {"misspelt member", [](json& p) { p["colums"] = 3; }, "game.parameters.colums",
+       "not a known member"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    json parameters = ValidMemory();
+    c.spoil(parameters);
+    BundleProblems problems = Read(parameters);
+    std::string all;
+    for (const BundleProblem& p : problems) all += p.ToString() + "\n";
+    ASSERT_EQ(problems.size(), 1u) << all;
+    EXPECT_EQ(problems[0].path, c.path);
+    EXPECT_NE(problems[0].message.find(c.message), std::string::npos) << problems[0].message;
+  }
+}
+
+}  // namespace
+}  // namespace hv
