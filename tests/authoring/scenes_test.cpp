@@ -300,6 +300,30 @@ TEST_F(VisitAppTest, ContentsLeftOutOfAPointHaveNoButtonAndCountAsDone) {
                             "," + SaveEntry(2, true, false, true, false, false) + "]}");
 }
 
+TEST_F(VisitAppTest, APointWithoutIntroductionShowsItsOwnButtonsWhenOpenedFromAnother) {
+  // Point 2 has only its game; from point 1's screen the list opens it.
+  Start([](VisitBundle& bundle) {
+    bundle.interest_points[1].introduction.reset();
+    bundle.interest_points[1].document.reset();
+    bundle.interest_points[1].panorama.reset();
+  });
+  Step();
+  WaitForSplash();
+  Tap("Main:Map/Point 1");
+  Step();
+  ASSERT_TRUE(Find("InterestPoint:InterestPoint/Screen/Document")->active_in_hierarchy());
+  Tap("Header:Header/Bar/List");
+  Tap("Header:Header/Bar/Menu/Rows/Row[1]");
+  Step();
+  EXPECT_EQ(app().State()["interest_point"], 2);
+  for (const char* absent : {"Introduction", "Document", "360"}) {
+    EXPECT_FALSE(
+        Find(std::string("InterestPoint:InterestPoint/Screen/") + absent)->active_in_hierarchy())
+        << absent;
+  }
+  EXPECT_TRUE(Find("InterestPoint:InterestPoint/Screen/Game")->active_in_hierarchy());
+}
+
 TEST_F(VisitAppTest, TheBundleThemeGivesTheScreensTheirColoursFontsAndSpacing) {
   const Color panel{0.1f, 0.2f, 0.3f, 1};
   const Color button{0.4f, 0.5f, 0.6f, 1};
