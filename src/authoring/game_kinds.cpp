@@ -8,6 +8,7 @@
 #include "games/selfie/kind/selfie_kind.h"
 #include "games/tree/kind/tree_kind.h"
 #include "games/word_search/kind/word_search_kind.h"
+#include "platform/system/log.h"
 
 namespace hv {
 namespace {
@@ -20,6 +21,11 @@ const GameKind* const kKinds[] = {
 };
 
 }  // namespace
+
+void LogWrongParameters(const BundleGame& game) {
+  Log::Error("Game scene " + game.scene + ": its parameters are not those of the kind \"" +
+             game.kind + "\"; the scene is left empty");
+}
 
 std::span<const GameKind* const> GameKinds::All() { return kKinds; }
 

@@ -384,6 +384,19 @@ TEST_F(VisitAppTest, GameScenesWithoutTemplateOrWithATakenNameAreReportedAndNotB
                                           "Introduction", "Settings"));
 }
 
+TEST_F(VisitAppTest, AGameWhoseParametersAreAnotherKindsIsLeftEmptyNotMisread) {
+  // Quiz parameters under the puzzle kind, as only code can make them.
+  Start([](VisitBundle& bundle) { bundle.interest_points[1].game->kind = "puzzle"; });
+  Step();
+  WaitForSplash();
+  Tap("Main:Map/Point 2");
+  Step();
+  Step();
+  EXPECT_TRUE(scenes().IsLoaded("Quiz Two"));
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "its parameters are not those of the kind"));
+  EXPECT_TRUE(scenes().GetSceneByName("Quiz Two")->root_objects().empty());
+}
+
 TEST_F(VisitAppTest, TheDemoStartsWithEveryMapButtonAndHeaderButtonWithinReach) {
   StartDemo();
   Step();
