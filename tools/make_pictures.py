@@ -504,6 +504,174 @@ def make_splash_and_final():
     f.save("final.png")
 
 
+# The drag-and-drop games: the chapel's window puzzle, the weavers' word search and the
+# hospital orchard's word tree, with the pictures of their interest points.
+def make_drag_games():
+    blazon(PURPURE, lambda c, w, h: (c.rect(w * 0.45, h * 0.2, w * 0.55, h * 0.72, OR),
+                                     c.rect(w * 0.28, h * 0.34, w * 0.72, h * 0.43, OR)),
+           "blazons/chapel.png")
+
+    def shuttles(c, w, h):
+        for i in range(3):
+            y = h * (0.28 + i * 0.16)
+            c.polygon([(w * 0.22, y + 6), (w * 0.5, y), (w * 0.78, y + 6), (w * 0.5, y + 12)],
+                      ARGENT)
+    blazon(GULES, shuttles, "blazons/weavers.png")
+
+    def apple_tree(c, w, h):
+        c.rect(w * 0.46, h * 0.45, w * 0.54, h * 0.75, OR)
+        c.circle(w * 0.5, h * 0.38, w * 0.24, OR)
+    blazon(VERT, apple_tree, "blazons/orchard.png")
+
+    skin = rgb("E8B98F")
+
+    def tonsure(c):
+        c.ellipse(80, 40, 24, 10, rgb("5E3E22"))
+
+    def candle(c):
+        c.rect(124, 120, 132, 154, ARGENT)
+        c.ellipse(128, 114, 4, 7, OR)
+
+    character("characters/chapel.png", rgb("5B4636"), rgb("D9C7A0"), skin, tonsure, candle)
+
+    def kerchief(c):
+        c.ellipse(80, 42, 28, 18, rgb("D9A441"))
+
+    def spindle(c):
+        c.rect(126, 110, 130, 170, WOOD)
+        c.ellipse(128, 150, 10, 6, ARGENT)
+
+    character("characters/weaver.png", rgb("3C6E8F"), rgb("D9A441"), skin, kerchief, spindle)
+
+    def straw_hat(c):
+        c.ellipse(80, 40, 36, 8, rgb("D8C27A"))
+        c.ellipse(80, 34, 20, 10, rgb("D8C27A"))
+
+    def basket(c):
+        c.rect(106, 146, 148, 176, WOOD)
+        for x in (114, 126, 138):
+            c.circle(x, 144, 6, GULES)
+
+    character("characters/gardener.png", VERT, rgb("D8C27A"), skin, straw_hat, basket)
+
+    for name, pieces in {
+        "chapel": [("house", 70, 130, 150), ("tower", 135, 30, 250)],
+        "weavers": [("house", 10, 70, 120), ("house", 100, 70, 140), ("house", 190, 70, 110)],
+        "orchard": [("wall", 0, 270, 60)],
+    }.items():
+        c = Canvas(270, 480)
+        c.vertical_gradient(0, 330, SKY_TOP, SKY_LOW)
+        c.rect(0, 330, 270, 480, GRASS)
+        c.rect(0, 400, 270, 480, rgb("B8A57E"))
+        skyline(c, 380, pieces)
+        if name == "orchard":
+            for x in (50, 135, 220):
+                c.rect(x - 5, 300, x + 5, 380, WOOD)
+                c.circle(x, 285, 34, VERT)
+        c.save("backgrounds/%s.png" % name)
+
+    # The window: six panes, each with its own colour and figure, so every piece can be told
+    # from the others; cut 3 x 2 by the puzzle.
+    w, h = 480, 320
+    window = Canvas(w, h, rgb("3A2A1A"))
+    panes = [AZURE, GULES, VERT, OR, PURPURE, rgb("2F8F9D")]
+    for i, colour in enumerate(panes):
+        x0, y0 = (i % 3) * 160, (i // 3) * 160
+        window.rect(x0 + 6, y0 + 6, x0 + 154, y0 + 154, colour)
+        cx, cy = x0 + 80, y0 + 80
+        figure = i % 3
+        if figure == 0:
+            window.circle(cx, cy, 40, ARGENT)
+        elif figure == 1:
+            window.rect(cx - 10, cy - 50, cx + 10, cy + 50, ARGENT)
+            window.rect(cx - 40, cy - 20, cx + 40, cy, ARGENT)
+        else:
+            window.polygon([(cx, cy - 50), (cx + 45, cy + 40), (cx - 45, cy + 40)], ARGENT)
+        window.circle(x0 + 20 + 30 * (i // 3), y0 + 20, 8, rgb("F4E08A"))
+    window.save("games/chapel_window.png")
+
+    # The orchard's tree: roots, trunk, branches, leaves and fruit where the slots go.
+    tree = Canvas(600, 800, rgb("F3E9CC"))
+    tree.rect(0, 620, 600, 800, rgb("B8A57E"))
+    for dx in (-120, -60, 60, 120):
+        tree.line(300, 640, 300 + dx, 760, 18, WOOD)
+    tree.rect(270, 380, 330, 650, WOOD)
+    for dx, dy in ((-170, -90), (170, -90), (-120, -170), (120, -170)):
+        tree.line(300, 420, 300 + dx, 420 + dy, 22, WOOD)
+    tree.circle(300, 230, 190, VERT)
+    tree.circle(170, 300, 110, VERT)
+    tree.circle(430, 300, 110, VERT)
+    for x, y in ((200, 200), (380, 170), (300, 320), (450, 330), (150, 340)):
+        tree.circle(x, y, 22, GULES)
+    tree.save("games/orchard_tree.png")
+
+    def chapel_document(c):
+        c.rect(110, 90, 210, 210, STONE)
+        c.polygon([(100, 90), (160, 40), (220, 90)], ROOF)
+        c.rect(140, 110, 180, 170, AZURE)
+        c.rect(158, 110, 162, 170, INK)
+        c.rect(140, 138, 180, 142, INK)
+
+    def loom_document(c):
+        c.rect(70, 60, 80, 210, WOOD)
+        c.rect(240, 60, 250, 210, WOOD)
+        c.rect(70, 60, 250, 70, WOOD)
+        for i in range(12):
+            c.rect(90 + i * 13, 70, 93 + i * 13, 190, rgb("D9A441"))
+        c.rect(80, 150, 240, 158, GULES)
+        c.rect(80, 190, 240, 200, WOOD)
+
+    def orchard_document(c):
+        c.rect(30, 190, 290, 210, rgb("B8A57E"))
+        for x in (80, 160, 240):
+            c.rect(x - 6, 130, x + 6, 195, WOOD)
+            c.circle(x, 110, 40, VERT)
+            c.circle(x - 14, 104, 7, GULES)
+            c.circle(x + 16, 118, 7, GULES)
+
+    document("documents/chapel.png", chapel_document)
+    document("documents/weavers.png", loom_document)
+    document("documents/orchard.png", orchard_document)
+
+    width, height = 512, 256
+    horizon = height / 2
+    for name, pieces in {
+        "chapel": [("house", 0, 90, 60), ("tower", 0, 14, 110), ("house", 180, 60, 40)],
+        "weavers": [("house", -60, 50, 55), ("house", 0, 50, 70), ("house", 60, 50, 50),
+                    ("house", 160, 60, 45)],
+        "orchard": [("trees", 0, 0, 0), ("house", 170, 70, 50)],
+    }.items():
+        c = Canvas(width, height)
+        c.vertical_gradient(0, horizon, SKY_TOP, SKY_LOW)
+        c.vertical_gradient(horizon, height, rgb("A7B97C"), rgb("6E8A4C"))
+        c.rect(0, horizon + 30, width, height, rgb("B8A57E"))
+        for kind, yaw, span, h in pieces:
+            x = yaw_x(width, yaw)
+            w = span / 360 * width
+            if kind == "tower":
+                tower(c, x, horizon + 4, w, h, STONE_DARK, door=INK)
+            elif kind == "house":
+                skyline(c, horizon + 4, [("house", x - w / 2, w, h)])
+            elif kind == "trees":
+                for i in range(-4, 5):
+                    tx = yaw_x(width, i * 30)
+                    c.rect(tx - 3, horizon - 10, tx + 3, horizon + 6, WOOD)
+                    c.circle(tx, horizon - 22, 16, VERT)
+                    c.circle(tx + 5, horizon - 26, 3, GULES)
+        c.save("panoramas/%s.png" % name)
+
+    right = Canvas(64, 64)
+    right.circle(32, 32, 31, VERT)
+    right.line(16, 34, 28, 46, 8, ARGENT)
+    right.line(28, 46, 48, 20, 8, ARGENT)
+    right.save("games/check_right.png")
+    wrong = Canvas(64, 64)
+    wrong.circle(32, 32, 31, GULES)
+    wrong.line(20, 20, 44, 44, 8, ARGENT)
+    wrong.line(44, 20, 20, 44, 8, ARGENT)
+    wrong.save("games/check_wrong.png")
+
+
 # The pictures of the 3D games: the memory cards and the countdown's digits, the bell's notes,
 # and the blazons to choose among.
 SEGMENTS = {  # which of the seven segments (a top, b top right, ... g middle) light each digit
@@ -625,6 +793,7 @@ def main():
     make_panoramas()
     make_map()
     make_splash_and_final()
+    make_drag_games()
     make_games()
     make_selfie_overlays()
 

@@ -14,9 +14,9 @@
 #include "authoring/visit_app.h"
 #include "authoring/visit_resource_store.h"
 #include "authoring/visit_script.h"
-#include "platform/backends/headless/headless_audio.h"
 #include "platform/backends/headless/headless_overlay.h"
 #include "platform/backends/headless/headless_pointer.h"
+#include "platform/backends/web/web_audio_output.h"
 #include "platform/backends/web/web_camera_feeds.h"
 #include "platform/backends/web/web_canvas_renderer.h"
 #include "platform/backends/web/web_data_folder.h"
@@ -74,7 +74,7 @@ struct WebApp::Services {
   WebHttpClient http;
   ScopedService<HttpClient> scoped_http{&http};
   WebSensors sensors;
-  HeadlessAudio audio;
+  WebAudioOutput audio;
 
   std::unique_ptr<VisitApp> app;
   Engine engine;

@@ -278,6 +278,16 @@ Color BundleJsonObject::ColourOr(std::string_view key, Color fallback) {
   return Colour(key);
 }
 
+bool BundleJsonObject::BoolOr(std::string_view key, bool fallback) {
+  const nlohmann::json* member = Member(key);
+  if (member == nullptr) return fallback;
+  if (!member->is_boolean()) {
+    Problem(PathOf(key), "must be true or false, not " + TypeName(*member));
+    return fallback;
+  }
+  return member->get<bool>();
+}
+
 BundleJsonObject BundleJsonObject::Object(std::string_view key) {
   const nlohmann::json* member = Member(key);
   if (value_ != nullptr && member == nullptr) {

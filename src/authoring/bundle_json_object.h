@@ -47,6 +47,8 @@ class BundleJsonObject {
   std::int32_t IntegerOr(std::string_view key, std::int32_t fallback, std::int64_t min,
                          std::int64_t max);
   Color ColourOr(std::string_view key, Color fallback);
+  // true or false.
+  bool BoolOr(std::string_view key, bool fallback);
   // An object that may be left out: absent, it reads as all defaults and reports nothing.
   BundleJsonObject OptionalObject(std::string_view key);
   // Whether an optional member is there (it then counts as read).

@@ -50,18 +50,30 @@ class GameKind {
 };
 
 // The usual base of a kind: it hands each call its own parameter type.
+// Logged when a game's parameters are not its kind's: its scene is left empty.
+void LogWrongParameters(const BundleGame& game);
+
 template <typename Parameters>
 class TypedGameKind : public GameKind {
  public:
+  // Parameters of another kind (a game edited in code after it was read) are refused, not
+  // reinterpreted.
   std::vector<GameParameterUse> TextKeys(const GameParameters& parameters) const final {
-    return TextKeysOf(static_cast<const Parameters&>(parameters));
+    const auto* own = dynamic_cast<const Parameters*>(&parameters);
+    return own ? TextKeysOf(*own) : std::vector<GameParameterUse>{};
   }
   std::vector<GameParameterUse> Pictures(const GameParameters& parameters) const final {
-    return PicturesOf(static_cast<const Parameters&>(parameters));
+    const auto* own = dynamic_cast<const Parameters*>(&parameters);
+    return own ? PicturesOf(*own) : std::vector<GameParameterUse>{};
   }
   void BuildScene(Scene& scene, const VisitAssets& assets, const BundleGame& game,
                   ContentGame* content) const final {
-    Build(scene, assets, game, static_cast<const Parameters&>(*game.parameters), content);
+    const auto* own = dynamic_cast<const Parameters*>(game.parameters.get());
+    if (own == nullptr) {
+      LogWrongParameters(game);
+      return;
+    }
+    Build(scene, assets, game, *own, content);
   }
 
  protected:

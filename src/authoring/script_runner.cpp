@@ -253,16 +253,28 @@ ScriptRunner::Result ScriptRunner::Tap(const Command& command) {
 ScriptRunner::Result ScriptRunner::Drag(const Command& command) {
   std::string error;
   if (!CheckInputReachesElements(error)) return Fail(command, error);
-  // Both ends are found before the press: the dragged element moves as it goes.
+  // Every target is found before the press: the dragged element moves as it goes.
   Resolved from = Resolve(command.target, false, error);
   if (!from.object) return Fail(command, "start: " + error);
-  Resolved to = Resolve(command.to, false, error);
-  if (!to.object) return Fail(command, "end: " + error);
+  std::vector<Resolved> stops;
+  for (std::size_t i = 0; i < command.through.size(); ++i) {
+    Resolved stop = Resolve(command.through[i], false, error);
+    if (!stop.object) {
+      const bool last = i + 1 == command.through.size();
+      return Fail(command,
+                  (last ? std::string("end") : "target " + std::to_string(i + 2)) + ": " + error);
+    }
+    stops.push_back(stop);
+  }
   pointer_.Press(from.centre);
   engine_.Step();
-  for (int i = 1; i <= kDragSteps; ++i) {
-    pointer_.MoveTo(Lerp(from.centre, to.centre, static_cast<float>(i) / kDragSteps));
-    engine_.Step();
+  Vector2 at = from.centre;
+  for (const Resolved& stop : stops) {
+    for (int i = 1; i <= kDragSteps; ++i) {
+      pointer_.MoveTo(Lerp(at, stop.centre, static_cast<float>(i) / kDragSteps));
+      engine_.Step();
+    }
+    at = stop.centre;
   }
   pointer_.Release();
   engine_.Step();

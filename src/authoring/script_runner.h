@@ -26,8 +26,9 @@ class PointerScript;
 //   bool ok = runner.Run(VisitScript::Parse(text)).ok();
 //
 // Targets are looked up among the visible elements as `show` lists them. A tap presses at the
-// element's centre for one frame and releases the next; a drag presses, moves in kDragSteps
-// frames and releases in a frame of its own. Taps and drags fail, rather than do nothing, when
+// element's centre for one frame and releases the next; a drag presses on its first target,
+// slides to each further target in turn, kDragSteps frames each, and releases over the last
+// in a frame of its own. Taps and drags fail, rather than do nothing, when
 // no input event system would deliver them. A tap on the path of a 3D object presses where
 // its collider's centre shows through the main camera; `tap X Y` and `swipe` press at screen
 // points, a swipe moving like a drag; `turn` holds the installed sensors at an orientation and
@@ -47,7 +48,7 @@ class ScriptRunner {
     bool ok() const { return status != Status::kFailed; }
   };
 
-  // Frames a drag takes to move from its start to its end.
+  // Frames a drag takes to slide from one target to the next.
   static constexpr int kDragSteps = 5;
   // Frames in a row without scaled time passing before a wait gives up (the time scale is 0).
   static constexpr int kStalledWaitFrames = 600;

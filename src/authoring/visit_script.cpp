@@ -154,27 +154,32 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
     const char* name;
     Kind kind;
     std::size_t arguments;
+    std::size_t max_arguments;
     const char* usage;
   };
+  constexpr std::size_t kAny = static_cast<std::size_t>(-1);
   static constexpr Spec kSpecs[] = {
-      {"frames", Kind::kFrames, 1, "frames N"},
-      {"wait", Kind::kWait, 1, "wait SECONDS"},
-      {"tap", Kind::kTap, 1, "tap TARGET or tap X Y"},
-      {"tap", Kind::kTapAt, 2, "tap TARGET or tap X Y"},
-      {"drag", Kind::kDrag, 2, "drag TARGET TARGET"},
-      {"swipe", Kind::kSwipe, 4, "swipe X1 Y1 X2 Y2"},
-      {"turn", Kind::kTurn, 3, "turn YAW PITCH ROLL"},
-      {"show", Kind::kShow, 0, "show"},
-      {"state", Kind::kState, 0, "state"},
-      {"screenshot", Kind::kScreenshot, 1, "screenshot FILE.png"},
-      {"quit", Kind::kQuit, 0, "quit"},
+      {"frames", Kind::kFrames, 1, 1, "frames N"},
+      {"wait", Kind::kWait, 1, 1, "wait SECONDS"},
+      {"tap", Kind::kTap, 1, 1, "tap TARGET or tap X Y"},
+      {"tap", Kind::kTapAt, 2, 2, "tap TARGET or tap X Y"},
+      {"drag", Kind::kDrag, 2, kAny, "drag TARGET TARGET [TARGET...]"},
+      {"swipe", Kind::kSwipe, 4, 4, "swipe X1 Y1 X2 Y2"},
+      {"turn", Kind::kTurn, 3, 3, "turn YAW PITCH ROLL"},
+      {"show", Kind::kShow, 0, 0, "show"},
+      {"state", Kind::kState, 0, 0, "state"},
+      {"screenshot", Kind::kScreenshot, 1, 1, "screenshot FILE.png"},
+      {"quit", Kind::kQuit, 0, 0, "quit"},
   };
   const Token& name = tokens.front();
   const Spec* spec = nullptr;
   if (!name.quote) {
     // A name may take more than one form, told apart by the number of arguments.
     for (const Spec& s : kSpecs) {
-      if (name.value == s.name && (!spec || s.arguments == tokens.size() - 1)) spec = &s;
+      const std::size_t given = tokens.size() - 1;
+      if (name.value == s.name && (!spec || (given >= s.arguments && given <= s.max_arguments))) {
+        spec = &s;
+      }
     }
   }
   if (!spec) {
@@ -183,7 +188,7 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
   }
   command.kind = spec->kind;
   std::size_t got = tokens.size() - 1;
-  if (got != spec->arguments)
+  if (got < spec->arguments || got > spec->max_arguments)
     return ArgumentCountError(name.value, spec->arguments, got, spec->usage);
 
   switch (spec->kind) {
@@ -210,7 +215,10 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
       return std::nullopt;
     case Kind::kDrag:
       if (auto error = MakeTarget(tokens[1], command.target)) return "drag: " + *error;
-      if (auto error = MakeTarget(tokens[2], command.to)) return "drag: " + *error;
+      for (std::size_t i = 2; i < tokens.size(); ++i) {
+        VisitScript::Target& to = command.through.emplace_back();
+        if (auto error = MakeTarget(tokens[i], to)) return "drag: " + *error;
+      }
       return std::nullopt;
     case Kind::kTapAt:
     case Kind::kSwipe:

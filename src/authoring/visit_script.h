@@ -16,7 +16,7 @@ namespace hv {
 //                     object may also be named "Scene:Name" when no other object of its
 //                     scene with a collider has that name
 //   tap X Y           press and release at a screen point, in pixels from the bottom left
-//   drag TARGET TARGET
+//   drag TARGET TARGET [TARGET...]
 //   swipe X1 Y1 X2 Y2 press at one screen point, move to the other, release
 //   turn YAW PITCH ROLL
 //                     hold the device at an orientation, in degrees (see SensorScript)
@@ -57,8 +57,9 @@ class VisitScript {
     int line = 0;  // from 1
     int frames = 0;
     double seconds = 0;
-    Target target;     // tap, and where a drag starts
-    Target to;         // where a drag ends
+    Target target;  // tap, and where a drag starts
+    // Where a drag slides to, in order, before the release over the last one.
+    std::vector<Target> through;
     std::string file;  // screenshot
     // tap X Y; swipe X1 Y1 X2 Y2; turn YAW PITCH ROLL
     std::array<double, 4> numbers{};

@@ -25,12 +25,18 @@ void InterestPointManager::OnCreate() {
 
 void InterestPointManager::OnActivate() {
   InterestPoint::_onContentChanged.Subscribe(this, &InterestPointManager::UpdateContentButtons);
+  // A point without an introduction opens no content, so its opening alone must show its
+  // buttons when the screen is already shown.
+  InterestPoint::_onInterestPointOpened.Subscribe(this, &InterestPointManager::OnOpened);
   UpdateContentButtons(nullptr);
 }
 
 void InterestPointManager::OnDeactivate() {
   InterestPoint::_onContentChanged.Unsubscribe(this, &InterestPointManager::UpdateContentButtons);
+  InterestPoint::_onInterestPointOpened.Unsubscribe(this, &InterestPointManager::OnOpened);
 }
+
+void InterestPointManager::OnOpened() { UpdateContentButtons(nullptr); }
 
 void InterestPointManager::UpdateContentButtons(Content* /*newContent*/) {
   InterestPoint* slot = _currentInterestPoint.get();

@@ -43,6 +43,7 @@ class InterestPointManager : public Component {
 
  private:
   void UpdateButton(const Ref<Image>& imageButton, Content* content);
+  void OnOpened();
   void OnContentLoadBegin(Content::Type contentType);
   void OnContentLoadEnd(Content::Type contentType);
   void SetGameButtonInteractable(bool interactable);

@@ -45,13 +45,17 @@ void DragLookController::ToggleMotion() {
   }
 }
 
-// The drag's first step is also sent to OnDrag; what came before it, within the drag
-// threshold, turns here, so the view turns by the whole way the pointer went.
+// The view follows the pointer from where it went down, by the way it went since the last
+// call, whatever steps the input system sends the calls at.
 void DragLookController::OnBeginDrag(PointerEventData& data) {
-  Turn(data.position() - data.press_position() - data.delta());
+  last_position_ = data.press_position();
+  OnDrag(data);
 }
 
-void DragLookController::OnDrag(PointerEventData& data) { Turn(data.delta()); }
+void DragLookController::OnDrag(PointerEventData& data) {
+  Turn(data.position() - last_position_);
+  last_position_ = data.position();
+}
 
 void DragLookController::OnActivate() { ShowMotionButton(); }
 

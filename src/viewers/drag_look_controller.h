@@ -46,6 +46,8 @@ class DragLookController : public Component, public BeginDragHandler, public Dra
  private:
   void ShowMotionButton();
   SceneObject* CameraObject() const;
+
+  Vector2 last_position_;
 };
 
 }  // namespace hv

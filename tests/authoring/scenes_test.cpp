@@ -300,6 +300,30 @@ TEST_F(VisitAppTest, ContentsLeftOutOfAPointHaveNoButtonAndCountAsDone) {
                             "," + SaveEntry(2, true, false, true, false, false) + "]}");
 }
 
+TEST_F(VisitAppTest, APointWithoutIntroductionShowsItsOwnButtonsWhenOpenedFromAnother) {
+  // Point 2 has only its game; from point 1's screen the list opens it.
+  Start([](VisitBundle& bundle) {
+    bundle.interest_points[1].introduction.reset();
+    bundle.interest_points[1].document.reset();
+    bundle.interest_points[1].panorama.reset();
+  });
+  Step();
+  WaitForSplash();
+  Tap("Main:Map/Point 1");
+  Step();
+  ASSERT_TRUE(Find("InterestPoint:InterestPoint/Screen/Document")->active_in_hierarchy());
+  Tap("Header:Header/Bar/List");
+  Tap("Header:Header/Bar/Menu/Rows/Row[1]");
+  Step();
+  EXPECT_EQ(app().State()["interest_point"], 2);
+  for (const char* absent : {"Introduction", "Document", "360"}) {
+    EXPECT_FALSE(
+        Find(std::string("InterestPoint:InterestPoint/Screen/") + absent)->active_in_hierarchy())
+        << absent;
+  }
+  EXPECT_TRUE(Find("InterestPoint:InterestPoint/Screen/Game")->active_in_hierarchy());
+}
+
 TEST_F(VisitAppTest, TheBundleThemeGivesTheScreensTheirColoursFontsAndSpacing) {
   const Color panel{0.1f, 0.2f, 0.3f, 1};
   const Color button{0.4f, 0.5f, 0.6f, 1};
@@ -343,11 +367,11 @@ TEST_F(VisitAppTest, TheBundleThemeGivesTheScreensTheirColoursFontsAndSpacing) {
 TEST_F(VisitAppTest, GameScenesWithoutTemplateOrWithATakenNameAreReportedAndNotBuilt) {
   Start([](VisitBundle& bundle) {
     bundle.interest_points[0].game->scene = "Header";
-    bundle.interest_points[1].game->kind = "puzzle";
+    bundle.interest_points[1].game->kind = "chess";
   });
   EXPECT_THAT(app().problems(),
               ElementsAre("game scene \"Header\": the name is already taken",
-                          "game scene \"Quiz Two\": no usable parameters of the kind \"puzzle\""));
+                          "game scene \"Quiz Two\": no usable parameters of the kind \"chess\""));
   EXPECT_TRUE(log().Contains(LogLevel::Error, "no usable parameters of the kind"));
   Step();
   WaitForSplash();
@@ -358,6 +382,19 @@ TEST_F(VisitAppTest, GameScenesWithoutTemplateOrWithATakenNameAreReportedAndNotB
   EXPECT_FALSE(scenes().IsLoaded("Quiz Two"));
   EXPECT_THAT(LoadedScenes(), ElementsAre("Main", "Header", "InterestPoint", "360", "Document",
                                           "Introduction", "Settings"));
+}
+
+TEST_F(VisitAppTest, AGameWhoseParametersAreAnotherKindsIsLeftEmptyNotMisread) {
+  // Quiz parameters under the puzzle kind, as only code can make them.
+  Start([](VisitBundle& bundle) { bundle.interest_points[1].game->kind = "puzzle"; });
+  Step();
+  WaitForSplash();
+  Tap("Main:Map/Point 2");
+  Step();
+  Step();
+  EXPECT_TRUE(scenes().IsLoaded("Quiz Two"));
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "its parameters are not those of the kind"));
+  EXPECT_TRUE(scenes().GetSceneByName("Quiz Two")->root_objects().empty());
 }
 
 TEST_F(VisitAppTest, TheDemoStartsWithEveryMapButtonAndHeaderButtonWithinReach) {

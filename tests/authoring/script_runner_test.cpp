@@ -128,6 +128,7 @@ class ScriptRunnerTest : public WorldTest {
   int go_clicks_ = 0;
   int stop_clicks_ = 0;
   std::vector<std::string> events_;
+  std::vector<std::string> entered_;
 };
 
 TEST_F(ScriptRunnerTest, TapByPathOrTextReachesTheButtonsClickListener) {
@@ -170,6 +171,8 @@ TEST_F(ScriptRunnerTest, FailingTargetsStopTheRunWithTheirLineNumber) {
       {"tap Main:Canvas/Under", "cannot be pressed: its centre is covered by Main:Canvas/Cover"},
       {"drag \"Go\" Main:Canvas/Title", "start: \"Go\" names 2 elements"},
       {"drag Main:Canvas/Title \"Nowhere\"", "end: no visible element shows \"Nowhere\""},
+      {"drag Main:Canvas/Title \"Nowhere\" Main:Canvas/Title",
+       "target 2: no visible element shows \"Nowhere\""},
   };
   Register("Main", [](Scene& s) {
     SceneObject* canvas = MakeCanvas(s);
@@ -228,6 +231,44 @@ TEST_F(ScriptRunnerTest, DragDeliversBeginDragDropAndEnd) {
   EXPECT_EQ(slot->GetComponent<GestureProbe>()->dropped, piece);
   EXPECT_EQ(pointer_->position(), (Vector2{200, 200}));
   EXPECT_EQ(frame(), static_cast<unsigned long long>(ScriptRunner::kDragSteps + 2));
+}
+
+// Hears the pointer arriving, as a letter tile does.
+class EnterProbe : public Component, public PointerEnterHandler {
+  HV_KIND(EnterProbe)
+
+ public:
+  explicit EnterProbe(std::vector<std::string>* log) : log_(log) {}
+  void OnPointerEnter(PointerEventData&) override { log_->push_back(scene_object().name()); }
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+TEST_F(ScriptRunnerTest, ADragThroughSeveralTargetsSlidesOverEachInTurnBeforeTheRelease) {
+  // Tiles of a 3 x 3 grid; the drag traces a corner from the top left: A, B, C, then F, I.
+  Register("Game", [&](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    SceneObject* grid = MakeElement(*canvas, "Grid", {0, 0, 300, 300});
+    grid->AddComponent<GestureProbe>(&events_);
+    for (int i = 0; i < 9; ++i) {
+      const float x = 100.0f * static_cast<float>(i % 3);
+      const float y = 200 - 100.0f * static_cast<float>(i / 3);
+      MakeElement(*grid, std::string(1, static_cast<char>('A' + i)), {x, y, 100, 100})
+          ->AddComponent<EnterProbe>(&entered_);
+    }
+  });
+  Load("Game");
+  ScriptRunner::Result result =
+      Run("drag Game:Canvas/Grid/A Game:Canvas/Grid/C Game:Canvas/Grid/I");
+  ASSERT_TRUE(result.ok()) << out_.str();
+  EXPECT_THAT(entered_, ElementsAre("A", "B", "C", "F", "I"));
+  ASSERT_GE(events_.size(), 2u);
+  EXPECT_EQ(events_[0], "Grid:Down");
+  EXPECT_EQ(events_[1], "Grid:BeginDrag");
+  EXPECT_EQ(events_.back(), "Grid:EndDrag");
+  EXPECT_EQ(pointer_->position(), (Vector2{250, 50}));
+  EXPECT_EQ(frame(), static_cast<unsigned long long>(2 * ScriptRunner::kDragSteps + 2));
 }
 
 TEST_F(ScriptRunnerTest, ShowListsVisibleElementsWithPathKindTextOpacityAndPressable) {

@@ -19,13 +19,14 @@ TEST(VisitScriptTest, ParsesEveryCommandWithItsLineNumber) {
       "tap Main:Canvas/Map/Button[2]\n"
       "\ttap \"Start the visit\"\n"
       "drag 'Last Scene:Canvas/Word 1' \"Slot \\\"A\\\"\"\n"
+      "drag Grid/L Grid/I 'Grid/O 2' Grid/N\n"
       "show\n"
       "state\n"
       "  # indented comment\n"
       "quit");
   ASSERT_TRUE(script.ok()) << script.errors().front().ToString();
   const auto& c = script.commands();
-  ASSERT_EQ(c.size(), 8u);
+  ASSERT_EQ(c.size(), 9u);
 
   EXPECT_EQ(c[0].kind, Kind::kFrames);
   EXPECT_EQ(c[0].frames, 3);
@@ -42,12 +43,16 @@ TEST(VisitScriptTest, ParsesEveryCommandWithItsLineNumber) {
 
   EXPECT_EQ(c[4].kind, Kind::kDrag);
   EXPECT_EQ(c[4].target, (VisitScript::Target{TargetKind::kPath, "Last Scene:Canvas/Word 1"}));
-  EXPECT_EQ(c[4].to, (VisitScript::Target{TargetKind::kText, "Slot \"A\""}));
+  EXPECT_EQ(c[4].through, (std::vector<VisitScript::Target>{{TargetKind::kText, "Slot \"A\""}}));
 
-  EXPECT_EQ(c[5].kind, Kind::kShow);
-  EXPECT_EQ(c[6].kind, Kind::kState);
-  EXPECT_EQ(c[7].kind, Kind::kQuit);
-  EXPECT_EQ(c[7].line, 11);
+  EXPECT_EQ(c[5].target, (VisitScript::Target{TargetKind::kPath, "Grid/L"}));
+  EXPECT_EQ(c[5].through, (std::vector<VisitScript::Target>{{TargetKind::kPath, "Grid/I"},
+                                                            {TargetKind::kPath, "Grid/O 2"},
+                                                            {TargetKind::kPath, "Grid/N"}}));
+  EXPECT_EQ(c[6].kind, Kind::kShow);
+  EXPECT_EQ(c[7].kind, Kind::kState);
+  EXPECT_EQ(c[8].kind, Kind::kQuit);
+  EXPECT_EQ(c[8].line, 12);
 }
 
 TEST(VisitScriptTest, RejectsBadLinesWithTheirLineNumbers) {
@@ -83,9 +88,9 @@ TEST(VisitScriptTest, RejectsBadLinesWithTheirLineNumbers) {
       {"tap \"Start", "unterminated quote"},
       {"tap \"Start\"now", "expected a space after the closing quote"},
       {"tap \"a\\qb\"", "unknown escape \\q"},
-      {"drag Main:Canvas/Piece", "drag: missing argument (usage: drag TARGET TARGET)"},
-      {"drag a b c", "drag: too many arguments"},
+      {"drag Main:Canvas/Piece", "drag: missing argument (usage: drag TARGET TARGET [TARGET...])"},
       {"drag a \"\"", "drag: empty text"},
+      {"drag a b '' c", "drag: empty path"},
       {"show all", "show: too many arguments"},
       {"state now", "state: too many arguments"},
       {"quit 0", "quit: too many arguments"},

@@ -124,8 +124,10 @@ TEST_F(DemoRunTest, StartUpLoadsTheLanguageFetchesThePublishedFilesAndWritesNoPr
         << language;
   }
   DesktopPreferenceStore preferences(data_ / RunCommand::kPreferenceFile);
-  EXPECT_EQ(preferences.GetInt("french", -1), 1);
-  EXPECT_EQ(preferences.GetInt("english", -1), 1);
+  for (const BundleLanguageVersion& published :
+       BundleLoader::Load(DemoBundleFiles()).bundle.languages.versions) {
+    EXPECT_EQ(preferences.GetInt(published.name, -1), published.version) << published.name;
+  }
   // Restoring the progress of a fresh install writes nothing.
   EXPECT_FALSE(std::filesystem::exists(data_ / "save.txt"));
 }

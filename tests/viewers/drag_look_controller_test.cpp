@@ -48,18 +48,20 @@ class DragLookControllerTest : public test::WorldTest {
     return degrees * static_cast<float>(Screen::width()) /
            DragLookController::kDegreesPerScreenWidth;
   }
-  // A drag from the press by `total` pixels in `steps` moves, as the input system sends it.
+  // A drag from the press by `total` pixels in `steps` moves, as the input system sends it:
+  // the drag begins where the pointer crossed the 10-pixel threshold, within the first move,
+  // and that move's end is the first drag.
   void Drag(Vector2 total, int steps) {
     PointerEventData data;
     const Vector2 press{540, 960};
     data.SetPressPosition(press);
     const Vector2 step{total.x / static_cast<float>(steps), total.y / static_cast<float>(steps)};
-    // The first move, past the drag threshold, begins the drag and is also its first drag.
-    data.SetPosition(press + step);
+    const float length = step.Magnitude();
+    const float to_threshold = length > 10 ? 10 / length : 1;
+    data.SetPosition(press + Vector2{step.x * to_threshold, step.y * to_threshold});
     data.SetDelta(step);
     look_->OnBeginDrag(data);
-    look_->OnDrag(data);
-    for (int i = 2; i <= steps; ++i) {
+    for (int i = 1; i <= steps; ++i) {
       data.SetPosition(press +
                        Vector2{step.x * static_cast<float>(i), step.y * static_cast<float>(i)});
       look_->OnDrag(data);

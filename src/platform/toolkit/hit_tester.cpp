@@ -22,9 +22,8 @@ void VisitTree(SceneObject& object, F& visit) {
   for (std::size_t i = 0; i < object.child_count(); ++i) VisitTree(*object.child(i), visit);
 }
 
-}  // namespace
-
-bool HitTester::IsTarget(const SceneObject& object, Vector2 point) {
+// The hit-testable graphic's element rectangle, or false when `object` cannot be hit at all.
+bool HitRect(const SceneObject& object, Rect& screen) {
   if (!object.active_in_hierarchy()) return false;
   const Graphic* hit_graphic = nullptr;
   for (const auto& c : object.components()) {
@@ -36,7 +35,27 @@ bool HitTester::IsTarget(const SceneObject& object, Vector2 point) {
   }
   if (!hit_graphic) return false;
   const auto* rect = object.GetComponent<RectTransform>();
-  if (!rect || !rect->screen_rect().Contains(point)) return false;
+  if (!rect) return false;
+  screen = rect->screen_rect();
+  return true;
+}
+
+bool Overlaps(Rect a, Rect b) {
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+         b.y <= a.y + a.height;
+}
+
+// Visits every object of the loaded scenes in drawing order, each tree depth first.
+template <class F>
+void VisitInDrawingOrder(const SceneManager& scenes, F& visit) {
+  for (SceneObject* root : HitTester::RootsInDrawingOrder(scenes)) VisitTree(*root, visit);
+}
+
+}  // namespace
+
+bool HitTester::IsTarget(const SceneObject& object, Vector2 point) {
+  Rect screen;
+  if (!HitRect(object, screen) || !screen.Contains(point)) return false;
   return ElementGroup::EffectiveBlocksHits(object);
 }
 
@@ -46,8 +65,21 @@ SceneObject* HitTester::Raycast(const SceneManager& scenes, Vector2 point) {
     if (IsTarget(o, point)) top = &o;
     return false;
   };
-  for (SceneObject* root : RootsInDrawingOrder(scenes)) VisitTree(*root, visit);
+  VisitInDrawingOrder(scenes, visit);
   return top;
+}
+
+std::vector<HitTester::Target> HitTester::TargetsIn(const SceneManager& scenes, Rect area) {
+  std::vector<Target> targets;
+  auto visit = [&](SceneObject& o) {
+    Rect screen;
+    if (HitRect(o, screen) && Overlaps(screen, area) && ElementGroup::EffectiveBlocksHits(o)) {
+      targets.push_back({&o, screen});
+    }
+    return false;
+  };
+  VisitInDrawingOrder(scenes, visit);
+  return targets;
 }
 
 std::vector<SceneObject*> HitTester::RootsInDrawingOrder(const SceneManager& scenes) {
@@ -64,6 +96,15 @@ std::vector<SceneObject*> HitTester::RootsInDrawingOrder(const SceneManager& sce
   ordered.reserve(roots.size());
   for (const auto& [order, root] : roots) ordered.push_back(root);
   return ordered;
+}
+
+SceneObject* HitTester::Topmost(const std::vector<Target>& targets, Vector2 point) {
+  for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+    // A handler called since the walk may have hidden or destroyed a target.
+    const SceneObject& o = *it->object;
+    if (it->screen.Contains(point) && !o.destroyed() && o.active_in_hierarchy()) return it->object;
+  }
+  return nullptr;
 }
 
 }  // namespace hv

@@ -1,6 +1,7 @@
 #include "platform/toolkit/input_event_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/scene_object.h"
 #include "platform/input/pointer.h"
@@ -54,6 +55,11 @@ SceneObject* HitAt(Vector2 at) {
   return scenes ? HitTester::Raycast(*scenes, at) : nullptr;
 }
 
+std::vector<HitTester::Target> TargetsIn(Rect area) {
+  SceneManager* scenes = Scenes();
+  return scenes ? HitTester::TargetsIn(*scenes, area) : std::vector<HitTester::Target>{};
+}
+
 }  // namespace
 
 InputEventSystem* InputEventSystem::AddWithInputModule(SceneObject& object) {
@@ -91,9 +97,9 @@ void InputEventSystem::Press(Vector2 at) {
   data_.SetPressPosition(at);
   last_position_ = at;
   has_last_position_ = true;
-  UpdateHover(at);
-
   SceneObject* hit = HitAt(at);
+  UpdateHover(hit);
+
   SceneObject* press = FindHandler<PointerDownHandler>(hit);
   // An element that only clicks still owns the press, so that its release can click it.
   if (!press) press = FindHandler<PointerClickHandler>(hit);
@@ -105,31 +111,51 @@ void InputEventSystem::Press(Vector2 at) {
 }
 
 void InputEventSystem::Move(Vector2 to) {
-  Vector2 delta = has_last_position_ ? to - last_position_ : Vector2{};
+  const Vector2 from = has_last_position_ ? last_position_ : to;
+  const Vector2 delta = to - from;
   last_position_ = to;
   has_last_position_ = true;
-  data_.SetPosition(to);
   data_.SetDelta(delta);
-  UpdateHover(to);
-  if (!pressing_) return;
 
-  SceneObject* drag = data_.pointer_drag();
-  if (!drag) return;
-  if (!data_.dragging()) {
-    if (Vector2::Distance(to, data_.press_position()) < drag_threshold_) return;
-    Send<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(data_); });
-    data_.SetDragging(true);
-    // A drag is never a click; a control pressed under a drag it does not own is let go.
-    click_eligible_ = false;
-    SceneObject* press = data_.pointer_press();
-    if (press && press != drag) {
-      Send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
-      data_.SetPointerPress(nullptr);
-    }
+  // The path between two frames' positions is walked in short steps, so that a fast finger
+  // still enters every element it crosses, in order, and a drag begins where it crossed the
+  // threshold rather than where the frame ended. One walk of the scenes finds what lies along
+  // the path; it is walked again only when a drag begins, since the dragged element may then
+  // stop blocking hits.
+  const float length = Vector2::Distance(from, to);
+  const int steps = std::max(1, static_cast<int>(std::ceil(length / kHoverStep)));
+  const Rect path{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(delta.x),
+                  std::abs(delta.y)};
+  std::vector<HitTester::Target> along;
+  if (steps > 1) along = TargetsIn(path);
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    const Vector2 at = i == steps ? to : Vector2{from.x + delta.x * t, from.y + delta.y * t};
+    data_.SetPosition(at);
+    UpdateHover(steps > 1 ? HitTester::Topmost(along, at) : HitAt(at));
+    if (pressing_ && !data_.dragging() && BeginDragPast(at) && steps > 1) along = TargetsIn(path);
   }
+  data_.SetPosition(to);
+  if (!pressing_ || !data_.dragging()) return;
   if (delta.x != 0 || delta.y != 0) {
     Send<DragHandler>(data_.pointer_drag(), [&](DragHandler& h) { h.OnDrag(data_); });
   }
+}
+
+bool InputEventSystem::BeginDragPast(Vector2 at) {
+  SceneObject* drag = data_.pointer_drag();
+  if (!drag) return false;
+  if (Vector2::Distance(at, data_.press_position()) < drag_threshold_) return false;
+  Send<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(data_); });
+  data_.SetDragging(true);
+  // A drag is never a click; a control pressed under a drag it does not own is let go.
+  click_eligible_ = false;
+  SceneObject* press = data_.pointer_press();
+  if (press && press != drag) {
+    Send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
+    data_.SetPointerPress(nullptr);
+  }
+  return true;
 }
 
 void InputEventSystem::Release(Vector2 at) {
@@ -152,8 +178,7 @@ void InputEventSystem::Release(Vector2 at) {
   data_.SetPointerDrag(nullptr);
 }
 
-void InputEventSystem::UpdateHover(Vector2 at) {
-  SceneObject* hit = HitAt(at);
+void InputEventSystem::UpdateHover(SceneObject* hit) {
   data_.SetPointerEnter(hit);
   std::vector<Ref<SceneObject>> chain;
   for (SceneObject* o = hit; o; o = o->parent()) chain.emplace_back(o);

@@ -12,9 +12,11 @@ class SceneObject;
 
 // Turns the pointer into interface events, once per frame tick. Press, release and click go to
 // the element where the press started; drag begin, drag and drag end to the draggable element
-// found there; enter and exit follow the element under the pointer. At release, drop goes to
-// the drop target under the pointer, before drag end. Only the first active system of the
-// loaded scenes processes, and only while its object carries a PointerInputModule.
+// found there; enter and exit follow the element under the pointer, along the whole path it
+// took since the previous frame. At release, drop goes to the nearest drop target under the
+// pointer (elements in a group that does not block hit tests are passed over), before drag end.
+// Only the first active system of the loaded scenes processes, and only while its object carries a
+// PointerInputModule.
 class InputEventSystem : public Component {
   HV_KIND(InputEventSystem)
 
@@ -28,6 +30,10 @@ class InputEventSystem : public Component {
   float drag_threshold() const { return drag_threshold_; }
   void SetDragThreshold(float pixels) { drag_threshold_ = pixels < 0 ? 0 : pixels; }
 
+  // Pixels between two points where the path of the pointer is hit-tested: smaller than any
+  // element a finger is meant to slide over.
+  static constexpr float kHoverStep = 8;
+
   // The data of the current (or last) press.
   const PointerEventData& pointer_data() const { return data_; }
 
@@ -38,9 +44,13 @@ class InputEventSystem : public Component {
  private:
   void Press(Vector2 at);
   void Move(Vector2 to);
+  // Begins the drag once the pointer at `at` is past the threshold from the press; true when
+  // it began.
+  bool BeginDragPast(Vector2 at);
   void Release(Vector2 at);
-  // Sends exit to the elements the pointer left and enter to those it reached.
-  void UpdateHover(Vector2 at);
+  // Sends exit to the elements the pointer left and enter to those it reached, `hit` being the
+  // element under it now.
+  void UpdateHover(SceneObject* hit);
 
   PointerEventData data_;
   std::vector<Ref<SceneObject>> hovered_;  // the hit element and its ancestors

@@ -5,6 +5,7 @@
 
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
+#include "platform/toolkit/hit_tester.h"
 #include "platform/toolkit/pointer_input_module.h"
 #include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/text.h"
@@ -15,6 +16,32 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+// Hears only the pointer coming and going, as a letter tile does.
+class HoverProbe : public Component, public PointerEnterHandler, public PointerExitHandler {
+  HV_KIND(HoverProbe)
+
+ public:
+  explicit HoverProbe(std::vector<std::string>* log) : log_(log) {}
+  void OnPointerEnter(PointerEventData&) override { log_->push_back(Name() + ":Enter"); }
+  void OnPointerExit(PointerEventData&) override { log_->push_back(Name() + ":Exit"); }
+
+ private:
+  std::string Name() const { return scene_object().name(); }
+  std::vector<std::string>* log_;
+};
+
+// Hides another element when the pointer arrives.
+class HideOnEnter : public Component, public PointerEnterHandler {
+  HV_KIND(HideOnEnter)
+
+ public:
+  explicit HideOnEnter(SceneObject* target) : target_(target) {}
+  void OnPointerEnter(PointerEventData&) override { target_->SetActive(false); }
+
+ private:
+  SceneObject* target_;
+};
 
 class InputEventSystemTest : public ToolkitTest {
  protected:
@@ -52,9 +79,10 @@ TEST_F(InputEventSystemTest, ReleaseOverAnotherElementGivesNoClick) {
   pointer().MoveTo({150, 150});
   pointer().Release();
   Step();
-  EXPECT_THAT(events_, ElementsAre("Piece:Enter", "Piece:Down", "Piece:Exit", "Slot:Enter",
-                                   "Piece:BeginDrag", "Piece:Drag", "Piece:Up", "Slot:Drop",
-                                   "Piece:EndDrag"));
+  // The drag begins where the path crossed the threshold, still over the piece.
+  EXPECT_THAT(events_,
+              ElementsAre("Piece:Enter", "Piece:Down", "Piece:BeginDrag", "Piece:Exit",
+                          "Slot:Enter", "Piece:Drag", "Piece:Up", "Slot:Drop", "Piece:EndDrag"));
 }
 
 // The dragged piece keeps blocking hits, so the drop lands on the piece itself, not the slot.
@@ -238,6 +266,150 @@ TEST_F(InputEventSystemTest, EventsStopWhenTheSystemsSceneIsUnloadedAndOnlyTheFi
   events_.clear();
   Tap({60, 60});  // the Ui system takes over
   EXPECT_THAT(events_, ElementsAre("Piece:Down", "Piece:Up", "Piece:Click"));
+}
+
+// A row of 60 px tiles under a grid that owns the drag, the way a word search is traced.
+TEST_F(InputEventSystemTest, AFastSlideEntersEveryTileItCrossesInOrder) {
+  struct Case {
+    const char* name;
+    std::vector<Vector2> path;  // one position a frame after the press at the first
+    std::vector<std::string> expected;
+  };
+  const std::vector<std::string> all = {"A:Enter", "Grid:Enter", "Grid:BeginDrag", "A:Exit",
+                                        "B:Enter", "B:Exit",     "C:Enter",        "C:Exit",
+                                        "D:Enter", "Grid:Drag"};
+  const Case cases[] = {
+      // The whole row in the frame after the press: the drag still begins over A.
+      {"one frame", {{30, 30}, {210, 30}}, all},
+      // Back over the same row: each tile again, in the reverse order.
+      {"there and back",
+       {{30, 30}, {210, 30}, {30, 30}},
+       [&] {
+         auto v = all;
+         for (const char* e :
+              {"D:Exit", "C:Enter", "C:Exit", "B:Enter", "B:Exit", "A:Enter", "Grid:Drag"}) {
+           v.push_back(e);
+         }
+         return v;
+       }()},
+      // A diagonal clipping B's top-left corner by a few pixels still enters it.
+      {"corner",
+       {{30, 30}, {30, 50}, {95, 66}, {100, 100}},
+       {"A:Enter", "Grid:Enter", "Grid:BeginDrag", "Grid:Drag", "A:Exit", "B:Enter", "B:Exit",
+        "Grid:Exit", "Grid:Drag", "Grid:Drag"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events_.clear();
+    scenes().UnloadAllNow();
+    Register("Row", [this](Scene& s) {
+      SceneObject* canvas = MakeCanvas(s);
+      InputEventSystem::AddWithInputModule(*canvas);
+      SceneObject* grid = MakeElement(*canvas, "Grid", {0, 0, 240, 60}, false);
+      grid->AddComponent<PointerProbe>(&events_);
+      for (int i = 0; i < 4; ++i) {
+        MakeElement(*grid, std::string(1, static_cast<char>('A' + i)), {60.0f * i, 0, 60, 60})
+            ->AddComponent<HoverProbe>(&events_);
+      }
+    });
+    Load("Row");
+    pointer().Press(c.path.front());
+    Step();
+    for (std::size_t i = 1; i < c.path.size(); ++i) {
+      pointer().MoveTo(c.path[i]);
+      Step();
+    }
+    // Presses and releases are not what this case is about.
+    std::vector<std::string> moves;
+    for (const std::string& e : events_) {
+      if (!e.ends_with(":Down") && !e.ends_with(":Up")) moves.push_back(e);
+    }
+    EXPECT_EQ(moves, c.expected);
+    pointer().Release();
+    Step();
+  }
+}
+
+// The path walk must pick, at every point, what a hit test of that point alone picks.
+TEST_F(InputEventSystemTest, ThePathWalkFindsWhatARaycastFindsAtEveryPoint) {
+  Register("Below", [](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    InputEventSystem::AddWithInputModule(*canvas);
+    MakeElement(*canvas, "Back", {0, 0, 600, 600});
+    MakeElement(*canvas, "Over", {100, 100, 300, 300});
+    MakeElement(*canvas, "Decor", {150, 150, 300, 300})
+        ->GetComponent<Image>()
+        ->SetRaycastTarget(false);
+    SceneObject* ghost = MakeElement(*canvas, "Ghost", {200, 0, 200, 500});
+    ghost->AddComponent<ElementGroup>()->SetBlocksHits(false);
+    MakeElement(*ghost, "Inside", {0, 0, 50, 50});
+    MakeElement(*canvas, "Hidden", {0, 0, 600, 600})->SetActive(false);
+  });
+  Register("Top", [](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    canvas->AddComponent<SortingOrder>()->SetOrder(1);
+    MakeElement(*canvas, "Badge", {350, 350, 100, 100});
+  });
+  Load("Top");
+  Load("Below");
+  const auto along = HitTester::TargetsIn(scenes(), {0, 0, 700, 700});
+  int hits = 0;
+  for (float x = 0; x <= 700; x += 25) {
+    for (float y = 0; y <= 700; y += 25) {
+      SceneObject* expected = HitTester::Raycast(scenes(), {x, y});
+      EXPECT_EQ(HitTester::Topmost(along, {x, y}), expected) << x << "," << y;
+      hits += expected != nullptr;
+    }
+  }
+  EXPECT_GT(hits, 0);
+  // An area that misses an element leaves it out.
+  for (const auto& target : HitTester::TargetsIn(scenes(), {500, 500, 10, 10})) {
+    EXPECT_NE(target.object->name(), "Over");
+  }
+}
+
+TEST_F(InputEventSystemTest, AnElementHiddenByAHandlerOnThePathIsNotEnteredLaterOnIt) {
+  Register("Row", [this](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    InputEventSystem::AddWithInputModule(*canvas);
+    // What lies under C, found once C is hidden.
+    MakeElement(*canvas, "Under", {120, 0, 60, 60})->AddComponent<HoverProbe>(&events_);
+    std::vector<SceneObject*> tiles;
+    for (int i = 0; i < 4; ++i) {
+      tiles.push_back(
+          MakeElement(*canvas, std::string(1, static_cast<char>('A' + i)), {60.0f * i, 0, 60, 60}));
+      tiles.back()->AddComponent<HoverProbe>(&events_);
+    }
+    tiles[1]->AddComponent<HideOnEnter>(tiles[2]);
+  });
+  Load("Row");
+  pointer().MoveTo({30, 30});
+  Step();
+  pointer().MoveTo({210, 30});
+  Step();
+  EXPECT_THAT(events_, ElementsAre("A:Enter", "A:Exit", "B:Enter", "B:Exit", "Under:Enter",
+                                   "Under:Exit", "D:Enter"));
+}
+
+TEST_F(InputEventSystemTest, DropGoesToTheNearestDropTargetAboveTheHitElement) {
+  Register("S", [this](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    InputEventSystem::AddWithInputModule(*canvas);
+    SceneObject* slot = MakeElement(*canvas, "Slot", {0, 0, 400, 400});
+    slot->AddComponent<PointerProbe>(&events_);
+    // A picture inside the slot, hit first, with no drop callback of its own.
+    MakeElement(*slot, "Picture", {100, 100, 200, 200});
+    MakeElement(*canvas, "Piece", {600, 600, 100, 100})->AddComponent<PointerProbe>(&events_);
+  });
+  Load("S");
+  pointer().Press({650, 650});
+  Step();
+  pointer().MoveTo({200, 200});
+  Step();
+  events_.clear();
+  pointer().Release();
+  Step();
+  EXPECT_THAT(events_, ElementsAre("Piece:Up", "Slot:Drop", "Piece:EndDrag"));
 }
 
 TEST_F(InputEventSystemTest, HandlerDestroyingItsObjectMidPressIsSafe) {

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+#include "platform/core/ref.h"
+#include "platform/core/vector2.h"
+#include "platform/core/vector3.h"
+#include "platform/toolkit/pointer_handlers.h"
+
+namespace hv {
+
+class Droppable;
+class ElementGroup;
+
+// An interface element the visitor drags with a finger. Let go over a slot that takes it, it
+// glides into the slot; let go anywhere else, it glides back home. Only an element at rest
+// reacts to dragging. While dragged, its element group stops blocking hit tests so that the
+// slot under the finger receives the drop.
+class Draggable : public Component,
+                  public BeginDragHandler,
+                  public DragHandler,
+                  public EndDragHandler,
+                  public DropHandler {
+  HV_KIND(Draggable)
+
+ public:
+  enum class State : std::int32_t {
+    Static = 0,
+    BeingAccepted = 1,
+    BeingReleased = 2,
+    Accepted = 3
+  };
+
+  // Within this squared distance of its target a gliding element counts as arrived.
+  static constexpr double kArrivalSquaredDistance = 0.1;
+
+  State CurrentState() const { return _currentState; }
+  // Releasing frees the slot and raises OnRelease; resting makes the element hittable again.
+  void SetCurrentState(State state);
+
+  // Binds to `droppedOn` (leaving any slot held before) and starts gliding into it.
+  void AcceptElement(Droppable* droppedOn);
+  // Exchanges slots with `other`; nothing unless both are in slots.
+  void SwapBetweenDraggable(Draggable* other);
+  void ReleaseElement() { SetCurrentState(State::BeingReleased); }
+  // Home at once, at rest, out of any slot; OnRelease is not raised.
+  void ResetElement();
+
+  void OnBeginDrag(PointerEventData& data) override;
+  void OnDrag(PointerEventData& data) override;
+  void OnEndDrag(PointerEventData& data) override;
+  // Another element let go over this one is handed to the slot this one sits in.
+  void OnDrop(PointerEventData& data) override;
+
+  // Home in the parent's local space; taken at the first frame.
+  Vector3 _originalPosition;
+  Ref<Droppable> _droppedOn;
+  float _releaseSpeed = 10;
+  bool _canBeDraggedAgain = false;
+  Event<Draggable*> OnRelease;
+
+ protected:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+ private:
+  friend class Droppable;
+  ElementGroup& Group();
+  // Frees the slot this element is in, if it still holds this element.
+  void LeaveSlot();
+
+  Vector2 _offset;
+  State _currentState = State::Static;
+};
+
+}  // namespace hv

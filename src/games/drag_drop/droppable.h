@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+#include "platform/core/ref.h"
+#include "platform/toolkit/pointer_handlers.h"
+
+namespace hv {
+
+class Draggable;
+
+// A slot that holds at most one draggable. A drop on an empty slot is taken; on a held slot
+// it replaces or swaps with the element there when both allow it, and is refused otherwise.
+// A slot holds element E exactly when E's _droppedOn is that slot.
+class Droppable : public Component, public DropHandler {
+  HV_KIND(Droppable)
+
+ public:
+  void OnDrop(PointerEventData& data) override;
+
+  Ref<Draggable> _draggedElement;
+  // After each drop that the slot took, or a swap.
+  Event<Droppable*, Draggable*> OnSuccessfullDrop;
+};
+
+}  // namespace hv

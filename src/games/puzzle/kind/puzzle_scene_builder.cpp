@@ -1,0 +1,194 @@
+#include "games/puzzle/kind/puzzle_scene_builder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "authoring/app_text_keys.h"
+#include "authoring/game_scene_elements.h"
+#include "authoring/scene_elements.h"
+#include "authoring/visit_assets.h"
+#include "games/drag_drop/draggable_word.h"
+#include "games/drag_drop/droppable_word.h"
+#include "games/puzzle/kind/puzzle_parameters.h"
+#include "games/puzzle/puzzle_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/toolkit/button.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/raw_image.h"
+#include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/text.h"
+
+namespace hv {
+namespace {
+
+using E = SceneElements;
+
+constexpr Rect kBoardArea{60, 1050, 960, 640};
+constexpr Rect kPileArea{60, 410, 960, 590};
+constexpr float kButtonsY = 250;
+constexpr Color kSlotColor{1, 1, 1, 0.45f};
+constexpr Color kGuideColor{1, 1, 1, 0.3f};
+constexpr int kArrowFont = 64;
+
+// Width over height of the whole picture the pieces make.
+float PictureAspect(const VisitAssets& assets, const PuzzleParameters& puzzle) {
+  if (!puzzle.picture.empty()) {
+    const Texture* texture = assets.texture(puzzle.picture);
+    if (texture && texture->height() > 0) {
+      return static_cast<float>(texture->width()) / static_cast<float>(texture->height());
+    }
+  } else if (!puzzle.pieces.empty()) {
+    const Sprite* sprite = assets.sprite(puzzle.pieces.front());
+    if (sprite && sprite->aspect_ratio() > 0) {
+      return sprite->aspect_ratio() * static_cast<float>(puzzle.columns) /
+             static_cast<float>(puzzle.rows);
+    }
+  }
+  return static_cast<float>(puzzle.columns) / static_cast<float>(puzzle.rows);
+}
+
+// The largest rectangle of `aspect` inside `area`, centred.
+Rect Fit(Rect area, float aspect) {
+  float width = area.width;
+  float height = width / aspect;
+  if (height > area.height) {
+    height = area.height;
+    width = height * aspect;
+  }
+  return {area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height};
+}
+
+// Where piece `i` of `n` rests in the pile: spread over the pile's area, overlapping when the
+// area is too small, so that the next and previous buttons have something to bring up.
+Vector2 PileHome(int i, int n, float width, float height) {
+  const int columns = std::min(n, 4);
+  const int rows = (n + columns - 1) / columns;
+  const int column = i % columns;
+  const int row = i / columns;
+  const float free_x = std::max(0.0f, kPileArea.width - width);
+  const float free_y = std::max(0.0f, kPileArea.height - height);
+  const float x = columns == 1 ? free_x / 2 : free_x * static_cast<float>(column) / (columns - 1);
+  const float y = rows == 1 ? free_y / 2 : free_y * static_cast<float>(rows - 1 - row) / (rows - 1);
+  return {x, y};
+}
+
+// A piece or a slot: held by its bottom-left corner at a fixed place in its parent, so that a
+// piece gliding to a slot's position covers the slot exactly, whatever the canvas's shape.
+SceneObject* BoardElement(SceneObject& parent, const std::string& name, Rect area) {
+  SceneObject* object = parent.CreateChild(name);
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->SetAnchors({0, 0}, {0, 0});
+  rect->SetPivot({0, 0});
+  rect->SetSizeDelta({area.width, area.height});
+  rect->SetAnchoredPosition({area.x, area.y});
+  return object;
+}
+
+void AddListener(SceneObject* panel, const char* button, std::function<void()> listener) {
+  SceneObject* object = panel ? panel->FindDescendant(button) : nullptr;
+  if (Button* b = object ? object->GetComponent<Button>() : nullptr) b->AddListener(listener);
+}
+
+}  // namespace
+
+void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,
+                               const PuzzleParameters& puzzle, ContentGame* content) {
+  using G = GameSceneElements;
+  LanguageManager* language = assets.language_manager();
+  const BundleTheme& theme = assets.bundle().theme;
+  SceneObject* screen = G::Screen(scene, game.scene);
+  auto* manager = screen->AddComponent<PuzzleManager>();
+  Ref<PuzzleManager> manager_ref = manager;
+  manager->_contentGame = content;
+  E::Picture(*screen, "Background", G::Area(), nullptr, theme.colours.panel);
+
+  const Rect board_rect = Fit(kBoardArea, PictureAspect(assets, puzzle));
+  SceneObject* board = E::Element(*screen, "Board", board_rect);
+  Texture* texture = puzzle.picture.empty() ? nullptr : assets.texture(puzzle.picture);
+  if (texture) {
+    // The whole picture, faint, shows where the pieces go.
+    auto* guide = E::Fill(*board, "Guide")->AddComponent<RawImage>();
+    guide->SetTexture(texture);
+    guide->SetColor(kGuideColor);
+    guide->SetRaycastTarget(false);
+  }
+  SceneObject* pile = E::Element(*screen, "Pieces", kPileArea);
+  manager->_draggablesParent = pile;
+
+  const float width = board_rect.width / static_cast<float>(puzzle.columns);
+  const float height = board_rect.height / static_cast<float>(puzzle.rows);
+  const int count = puzzle.PieceCount();
+  for (int i = 0; i < count; ++i) {
+    const int row = i / puzzle.columns;
+    const int column = i % puzzle.columns;
+    const std::string number = std::to_string(i + 1);
+    const Rect cell{static_cast<float>(column) * width,
+                    static_cast<float>(puzzle.rows - 1 - row) * height, width, height};
+    SceneObject* slot = BoardElement(*board, "Slot " + number, cell);
+    slot->AddComponent<Image>()->SetColor(kSlotColor);
+    auto* droppable = slot->AddComponent<DroppableWord>();
+    droppable->_slotId = i + 1;
+    manager->_droppableElements.emplace_back(droppable);
+
+    const Vector2 home = PileHome(i, count, width, height);
+    SceneObject* piece = BoardElement(*pile, "Piece " + number, {home.x, home.y, width, height});
+    if (texture) {
+      auto* image = piece->AddComponent<RawImage>();
+      image->SetTexture(texture);
+      image->SetUvRect({static_cast<float>(column) / static_cast<float>(puzzle.columns),
+                        static_cast<float>(puzzle.rows - 1 - row) / static_cast<float>(puzzle.rows),
+                        1.0f / static_cast<float>(puzzle.columns),
+                        1.0f / static_cast<float>(puzzle.rows)});
+    } else {
+      const auto index = static_cast<std::size_t>(i);
+      const Sprite* sprite =
+          index < puzzle.pieces.size() ? assets.sprite(puzzle.pieces[index]) : nullptr;
+      piece->AddComponent<Image>()->SetSprite(sprite);
+    }
+    auto* draggable = piece->AddComponent<DraggableWord>();
+    draggable->_id = i + 1;
+    draggable->_canBeDraggedAgain = puzzle.movable;
+    manager->_draggableElements.emplace_back(draggable);
+  }
+
+  const float button_height = theme.spacing.button_height;
+  Button* previous = E::TextButton(
+      *screen, "Previous", {60, kButtonsY, 200, button_height}, language, {},
+      [manager_ref] {
+        if (manager_ref) manager_ref->PreviousImage();
+      },
+      theme);
+  E::PlainText(previous->scene_object(), "Label", {0, 0, 200, button_height}, "<", kArrowFont,
+               theme.colours.text)
+      ->SetAlignment(Text::Alignment::kMiddleCenter);
+  E::TextButton(
+      *screen, "Validate", {290, kButtonsY, 500, button_height}, language, text_keys::kQuizValidate,
+      [manager_ref] {
+        if (manager_ref) manager_ref->Validate();
+      },
+      theme);
+  Button* next = E::TextButton(
+      *screen, "Next", {820, kButtonsY, 200, button_height}, language, {},
+      [manager_ref] {
+        if (manager_ref) manager_ref->NextImage();
+      },
+      theme);
+  E::PlainText(next->scene_object(), "Label", {0, 0, 200, button_height}, ">", kArrowFont,
+               theme.colours.text)
+      ->SetAlignment(Text::Alignment::kMiddleCenter);
+
+  SceneObject* introduction = G::IntroductionPanel(*screen, assets, puzzle.introduction_key);
+  // Each game begins with the pieces shuffled.
+  AddListener(introduction, "Start", [manager_ref] {
+    if (manager_ref) manager_ref->ResetGame();
+  });
+  manager->_panelIntroduction = introduction;
+  SceneObject* fail = G::FailPanel(*screen, assets, puzzle.fail_key);
+  AddListener(fail, "Retry", [manager_ref] {
+    if (manager_ref) manager_ref->ReleaseIncorrectElements();
+  });
+  manager->_panelFail = fail;
+  manager->_panelEnd = G::EndPanel(*screen, assets, puzzle.end_key);
+}
+
+}  // namespace hv

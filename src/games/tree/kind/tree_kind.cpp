@@ -1,0 +1,88 @@
+#include "games/tree/kind/tree_kind.h"
+
+#include <algorithm>
+#include <map>
+
+#include "authoring/bundle_json_object.h"
+#include "games/tree/kind/tree_scene_builder.h"
+
+namespace hv {
+
+const TreeKind& TreeKind::Instance() {
+  static const TreeKind kind;
+  return kind;
+}
+
+std::shared_ptr<const GameParameters> TreeKind::Read(BundleJsonObject& parameters) const {
+  auto tree = std::make_shared<TreeParameters>();
+  tree->introduction_key = parameters.Key("introduction_key");
+  tree->end_key = parameters.Key("end_key");
+  tree->picture = parameters.Picture("picture");
+  tree->right_mark = parameters.Picture("right_mark");
+  tree->wrong_mark = parameters.Picture("wrong_mark");
+  tree->movable = parameters.BoolOr("movable", true);
+
+  if (const nlohmann::json* words = parameters.Array("words")) {
+    for (std::size_t i = 0; i < words->size(); ++i) {
+      const std::string path = parameters.PathOf("words", i);
+      std::string key = parameters.KeyValue((*words)[i], path);
+      // Two copies of a word could not be told apart by the slots.
+      if (!key.empty() &&
+          std::find(tree->words.begin(), tree->words.end(), key) != tree->words.end()) {
+        parameters.Problem(path, "\"" + key + "\" is listed twice");
+        continue;
+      }
+      tree->words.push_back(std::move(key));
+    }
+    if (words->size() > kMaxWords) {
+      parameters.Problem(parameters.PathOf("words"), "has " + std::to_string(words->size()) +
+                                                         " words: at most " +
+                                                         std::to_string(kMaxWords) + " fit");
+    }
+  }
+
+  if (const nlohmann::json* slots = parameters.Array("slots")) {
+    std::map<std::string, std::size_t> expected;
+    for (std::size_t i = 0; i < slots->size(); ++i) {
+      BundleJsonObject slot(&(*slots)[i], parameters.PathOf("slots", i), parameters.file(),
+                            parameters.problems());
+      TreeParameters::Slot read{slot.Point("position"), slot.Key("word")};
+      slot.ReportUnknownMembers();
+      if (!read.word.empty()) {
+        if (std::find(tree->words.begin(), tree->words.end(), read.word) == tree->words.end()) {
+          slot.Problem(
+              slot.PathOf("word"),
+              "\"" + read.word + "\" is not among the words: the slot could never be right");
+        } else if (auto [it, inserted] = expected.emplace(read.word, i); !inserted) {
+          slot.Problem(slot.PathOf("word"), "\"" + read.word + "\" is already expected by slots[" +
+                                                std::to_string(it->second) +
+                                                "]: one word cannot fill two slots");
+        }
+      }
+      tree->slots.push_back(std::move(read));
+    }
+    if (slots->empty()) parameters.Problem(parameters.PathOf("slots"), "needs at least one slot");
+  }
+  return tree;
+}
+
+std::vector<GameParameterUse> TreeKind::TextKeysOf(const TreeParameters& tree) const {
+  std::vector<GameParameterUse> keys = {{tree.introduction_key, "introduction_key"},
+                                        {tree.end_key, "end_key"}};
+  for (std::size_t i = 0; i < tree.words.size(); ++i) {
+    keys.push_back({tree.words[i], "words[" + std::to_string(i) + "]"});
+  }
+  return keys;
+}
+
+std::vector<GameParameterUse> TreeKind::PicturesOf(const TreeParameters& tree) const {
+  return {
+      {tree.picture, "picture"}, {tree.right_mark, "right_mark"}, {tree.wrong_mark, "wrong_mark"}};
+}
+
+void TreeKind::Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,
+                     const TreeParameters& tree, ContentGame* content) const {
+  TreeSceneBuilder::Build(scene, assets, game, tree, content);
+}
+
+}  // namespace hv

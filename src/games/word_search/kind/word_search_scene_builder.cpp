@@ -1,0 +1,134 @@
+#include "games/word_search/kind/word_search_scene_builder.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "authoring/app_text_keys.h"
+#include "authoring/game_scene_elements.h"
+#include "authoring/scene_elements.h"
+#include "authoring/visit_assets.h"
+#include "games/word_search/kind/word_search_parameters.h"
+#include "games/word_search/letter.h"
+#include "games/word_search/word_search_countdown.h"
+#include "games/word_search/word_search_grid.h"
+#include "games/word_search/word_search_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/toolkit/button.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/text.h"
+
+namespace hv {
+namespace {
+
+using E = SceneElements;
+
+constexpr Rect kWordsArea{60, 1450, 960, 250};
+constexpr Rect kGridArea{60, 420, 960, 1000};
+constexpr float kMaxTile = 150;
+constexpr float kTileGap = 6;
+
+void AddListener(SceneObject* panel, const char* button, std::function<void()> listener) {
+  SceneObject* object = panel ? panel->FindDescendant(button) : nullptr;
+  if (Button* b = object ? object->GetComponent<Button>() : nullptr) b->AddListener(listener);
+}
+
+}  // namespace
+
+void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,
+                                   const WordSearchParameters& search, ContentGame* content) {
+  using G = GameSceneElements;
+  LanguageManager* language = assets.language_manager();
+  const BundleTheme& theme = assets.bundle().theme;
+  SceneObject* screen = G::Screen(scene, game.scene);
+  auto* manager = screen->AddComponent<WordSearchManager>();
+  Ref<WordSearchManager> manager_ref = manager;
+  manager->_contentGame = content;
+  manager->_words = search.words;
+  manager->_defaultTileColor = search.tile_colour;
+  manager->_highlightedTileColor = search.highlighted_colour;
+  manager->_foundTileColor = search.found_colour;
+  E::Picture(*screen, "Background", G::Area(), nullptr, theme.colours.panel);
+
+  // The words found so far, in two columns.
+  SceneObject* words = E::Element(*screen, "Words", kWordsArea);
+  const std::size_t per_column = (search.words.size() + 1) / 2;
+  const float word_height =
+      kWordsArea.height / static_cast<float>(std::max<std::size_t>(1, per_column));
+  for (std::size_t i = 0; i < search.words.size(); ++i) {
+    const float x = i < per_column ? 0 : kWordsArea.width / 2;
+    const float y = kWordsArea.height - word_height * static_cast<float>(i % per_column + 1);
+    Text* text = E::PlainText(*words, "Word " + std::to_string(i + 1),
+                              {x, y, kWordsArea.width / 2, word_height}, search.words[i],
+                              theme.font_sizes.text, theme.colours.text);
+    manager->_score.emplace_back(text);
+  }
+
+  const std::size_t rows = search.grid.size();
+  const std::size_t columns = rows ? search.grid.front().size() : 0;
+  if (rows && columns) {
+    const float tile = std::min({kMaxTile, kGridArea.width / static_cast<float>(columns),
+                                 kGridArea.height / static_cast<float>(rows)});
+    const float width = tile * static_cast<float>(columns);
+    const float height = tile * static_cast<float>(rows);
+    SceneObject* grid = E::Element(*screen, "Grid",
+                                   {kGridArea.x + (kGridArea.width - width) / 2,
+                                    kGridArea.y + kGridArea.height - height, width, height});
+    grid->AddComponent<WordSearchGrid>()->_wsm = manager;
+    for (std::size_t r = 0; r < rows; ++r) {
+      for (std::size_t c = 0; c < columns && c < search.grid[r].size(); ++c) {
+        const Rect cell{static_cast<float>(c) * tile + kTileGap / 2,
+                        static_cast<float>(rows - 1 - r) * tile + kTileGap / 2, tile - kTileGap,
+                        tile - kTileGap};
+        SceneObject* tile_object =
+            &E::Picture(*grid, "Letter " + std::to_string(r + 1) + "-" + std::to_string(c + 1),
+                        cell, nullptr, search.tile_colour)
+                 ->scene_object();
+        E::PlainText(*tile_object, "Label", {0, 0, cell.width, cell.height}, search.grid[r][c],
+                     static_cast<int>(tile * 0.5f), theme.colours.text)
+            ->SetAlignment(Text::Alignment::kMiddleCenter);
+        auto* letter = tile_object->AddComponent<Letter>();
+        letter->_wsm = manager;
+        letter->_char = search.grid[r][c];
+        manager->_letters.emplace_back(letter);
+      }
+    }
+  }
+
+  WordSearchCountdown* countdown = nullptr;
+  if (search.time_limit) {
+    countdown = screen->AddComponent<WordSearchCountdown>();
+    countdown->_wsm = manager;
+    countdown->_seconds = *search.time_limit;
+    countdown->_text = E::PlainText(*screen, "Time", {820, 300, 200, 100},
+                                    WordSearchCountdown::Format(*search.time_limit),
+                                    theme.font_sizes.title, theme.colours.text);
+  }
+  Ref<WordSearchCountdown> countdown_ref = countdown;
+  // Starting and starting again: the game, and the count with it.
+  auto start = [manager_ref, countdown_ref](bool restart) {
+    if (!manager_ref) return;
+    if (restart) {
+      manager_ref->RestartGame();
+    } else {
+      manager_ref->StartGame();
+    }
+    if (countdown_ref) countdown_ref->Begin();
+  };
+  const Rect restart_area = G::PanelButtonArea(assets);
+  E::TextButton(
+      *screen, "Restart", {restart_area.x, 260, restart_area.width, restart_area.height}, language,
+      text_keys::kGameRetry, [start] { start(true); }, theme);
+
+  SceneObject* introduction = G::IntroductionPanel(*screen, assets, search.introduction_key);
+  AddListener(introduction, "Start", [start] { start(false); });
+  manager->_introductionPanel = introduction;
+  if (!search.fail_key.empty()) {
+    SceneObject* fail = G::FailPanel(*screen, assets, search.fail_key);
+    AddListener(fail, "Retry", [start] { start(true); });
+    manager->_failPanel = fail;
+  }
+  manager->_victoryPanel = G::EndPanel(*screen, assets, search.end_key);
+}
+
+}  // namespace hv

@@ -1,0 +1,63 @@
+#include "games/word_search/letter.h"
+
+#include "games/word_search/word_search_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/text.h"
+
+namespace hv {
+
+void Letter::OnFirstFrame() {
+  _image = scene_object().GetComponent<Image>();
+  _text = scene_object().GetComponentInChildren<Text>();
+  if (_text) _text->SetText(_char);
+}
+
+void Letter::Init(Color defaultColor, Color highlightedColor, Color foundColor) {
+  _defaultColor = defaultColor;
+  _highlightedColor = highlightedColor;
+  _foundColor = foundColor;
+}
+
+void Letter::Paint(Color color) {
+  if (_image) _image->SetColor(color);
+}
+
+void Letter::ResetLetter() {
+  // Initialisation may come before the tile's first frame.
+  if (!_image) _image = scene_object().GetComponent<Image>();
+  Paint(_defaultColor);
+  _state = State::Normal;
+}
+
+void Letter::ResetHighlightedLetter() {
+  if (_state == State::Validated) return;
+  Paint(_defaultColor);
+  _state = State::Normal;
+}
+
+void Letter::Highlight() {
+  _state = State::Highlighted;
+  if (_wsm) _wsm->RegisterLetter(this);
+  Paint(_highlightedColor);
+}
+
+void Letter::SetFirstLetter() {
+  if (_state != State::Normal) return;
+  if (_wsm) _wsm->SetFirstLetter(_char);
+  // Even during a drag, when the manager took no letter.
+  Highlight();
+}
+
+void Letter::AddLetter() {
+  if (_state != State::Normal || !_wsm) return;
+  _wsm->AddLetter(_char);
+  if (_wsm && _wsm->OnDragging() && _state != State::Validated) Highlight();
+}
+
+void Letter::ValidateLetter() {
+  _state = State::Validated;
+  Paint(_foundColor);
+}
+
+}  // namespace hv

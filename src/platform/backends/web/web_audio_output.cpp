@@ -1,0 +1,153 @@
+#include "platform/backends/web/web_audio_output.h"
+
+#include <emscripten.h>
+
+#include "platform/audio/audio_clip.h"
+
+namespace hv {
+namespace {
+
+// The page's side: one audio context, the clips' buffers by clip (clips are assets, alive for
+// the run, so a clip's address names it), and the voices by id. A
+// voice's position is its offset into the clip when it last (re)started, plus the audio time
+// since, times its pitch.
+// clang-format off
+EM_JS(void, hv_web_audio_open, (), {
+  const Context = window.AudioContext || window.webkitAudioContext;
+  Module.hvAudio = { context: Context ? new Context() : null, buffers: new Map(), voices: new Map() };
+  Module.hvAudio.now = function () { return this.context ? this.context.currentTime : performance.now() / 1000; };
+});
+
+EM_JS(void, hv_web_audio_close, (), {
+  const audio = Module.hvAudio;
+  if (!audio) return;
+  audio.voices.forEach(function (voice) { if (voice.source) voice.source.stop(); });
+  if (audio.context) audio.context.close();
+  Module.hvAudio = null;
+});
+
+EM_JS(void, hv_web_audio_start, (double id, double clip, const float* samples, int count,
+                                 int channels, int rate, double length, float pitch), {
+  const audio = Module.hvAudio;
+  let buffer = null;
+  if (audio.context && count > 0 && channels > 0 && rate > 0) {
+    buffer = audio.buffers.get(clip);
+    if (!buffer || buffer.length * channels !== count) {
+      const frames = count / channels;
+      buffer = audio.context.createBuffer(channels, frames, rate);
+      const all = HEAPF32.subarray(samples >> 2, (samples >> 2) + count);
+      for (let c = 0; c < channels; ++c) {
+        const channel = buffer.getChannelData(c);
+        for (let i = 0; i < frames; ++i) channel[i] = all[i * channels + c];
+      }
+      audio.buffers.set(clip, buffer);
+    }
+  }
+  const voice = { buffer: buffer, length: length, pitch: pitch, offset: 0, since: audio.now(),
+                  paused: false, source: null };
+  audio.voices.set(id, voice);
+  Module.hvAudioPlay(voice);
+});
+
+EM_JS(void, hv_web_audio_setup, (), {
+  Module.hvAudioPlay = function (voice) {
+    const audio = Module.hvAudio;
+    voice.since = audio.now();
+    if (!voice.buffer || voice.offset >= voice.length) return;
+    const source = audio.context.createBufferSource();
+    source.buffer = voice.buffer;
+    source.playbackRate.value = voice.pitch;
+    source.connect(audio.context.destination);
+    source.start(0, voice.offset);
+    voice.source = source;
+  };
+  Module.hvAudioPosition = function (voice) {
+    if (voice.paused) return voice.offset;
+    return Math.min(voice.length, voice.offset + (Module.hvAudio.now() - voice.since) * voice.pitch);
+  };
+  Module.hvAudioHalt = function (voice) {
+    voice.offset = Module.hvAudioPosition(voice);
+    if (voice.source) { voice.source.stop(); voice.source.disconnect(); voice.source = null; }
+  };
+});
+
+EM_JS(void, hv_web_audio_pause, (double id), {
+  const voice = Module.hvAudio.voices.get(id);
+  if (!voice || voice.paused) return;
+  Module.hvAudioHalt(voice);
+  voice.paused = true;
+});
+
+EM_JS(void, hv_web_audio_resume, (double id), {
+  const voice = Module.hvAudio.voices.get(id);
+  if (!voice || !voice.paused) return;
+  voice.paused = false;
+  Module.hvAudioPlay(voice);
+});
+
+EM_JS(void, hv_web_audio_stop, (double id), {
+  const voice = Module.hvAudio.voices.get(id);
+  if (!voice) return;
+  Module.hvAudioHalt(voice);
+  Module.hvAudio.voices.delete(id);
+});
+
+EM_JS(void, hv_web_audio_pitch, (double id, float pitch), {
+  const voice = Module.hvAudio.voices.get(id);
+  if (!voice) return;
+  const paused = voice.paused;
+  if (!paused) Module.hvAudioHalt(voice);
+  voice.pitch = pitch;
+  if (!paused) Module.hvAudioPlay(voice);
+});
+
+EM_JS(double, hv_web_audio_position, (double id), {
+  const voice = Module.hvAudio.voices.get(id);
+  return voice ? Module.hvAudioPosition(voice) : 0;
+});
+
+EM_JS(int, hv_web_audio_playing, (double id), {
+  const voice = Module.hvAudio.voices.get(id);
+  return voice && !voice.paused && Module.hvAudioPosition(voice) < voice.length ? 1 : 0;
+});
+// clang-format on
+
+// Voice ids fit a JavaScript number exactly: they count up from 1.
+double Js(AudioOutput::VoiceId voice) { return static_cast<double>(voice); }
+
+}  // namespace
+
+WebAudioOutput::WebAudioOutput() {
+  hv_web_audio_open();
+  hv_web_audio_setup();
+  AudioOutput::Install(this);
+}
+
+WebAudioOutput::~WebAudioOutput() {
+  if (AudioOutput::Current() == this) AudioOutput::Install(nullptr);
+  hv_web_audio_close();
+}
+
+AudioOutput::VoiceId WebAudioOutput::StartVoice(const AudioClip& clip, float pitch) {
+  const VoiceId voice = NewVoiceId();
+  const std::vector<float>& samples = clip.samples();
+  hv_web_audio_start(Js(voice), static_cast<double>(reinterpret_cast<std::uintptr_t>(&clip)),
+                     samples.data(), static_cast<int>(samples.size()), clip.channels(),
+                     clip.sample_rate(), clip.length(), pitch);
+  return voice;
+}
+
+void WebAudioOutput::PauseVoice(VoiceId voice) { hv_web_audio_pause(Js(voice)); }
+void WebAudioOutput::ResumeVoice(VoiceId voice) { hv_web_audio_resume(Js(voice)); }
+void WebAudioOutput::StopVoice(VoiceId voice) { hv_web_audio_stop(Js(voice)); }
+void WebAudioOutput::SetVoicePitch(VoiceId voice, float pitch) {
+  hv_web_audio_pitch(Js(voice), pitch);
+}
+bool WebAudioOutput::VoicePlaying(VoiceId voice) const {
+  return hv_web_audio_playing(Js(voice)) != 0;
+}
+double WebAudioOutput::VoicePosition(VoiceId voice) const {
+  return hv_web_audio_position(Js(voice));
+}
+
+}  // namespace hv
