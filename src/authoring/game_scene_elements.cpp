@@ -40,6 +40,14 @@ Rect GameSceneElements::Area() {
   return {0, E::kContentBarHeight, E::kWidth, E::kScreenTop - E::kContentBarHeight};
 }
 
+void GameSceneElements::OnPanelButton(SceneObject* panel, std::string_view button,
+                                      std::function<void()> listener) {
+  SceneObject* object = panel ? panel->FindDescendant(button) : nullptr;
+  if (Button* pressed = object ? object->GetComponent<Button>() : nullptr) {
+    pressed->AddListener(std::move(listener));
+  }
+}
+
 Rect GameSceneElements::PanelButtonArea(const VisitAssets& assets) {
   const float width = 500;
   return {(E::kWidth - width) / 2, 160, width, assets.bundle().theme.spacing.button_height};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ class GameSceneElements {
                                         std::string_view key);
   static SceneObject* FailPanel(SceneObject& screen, const VisitAssets& assets,
                                 std::string_view key);
+  // Adds `listener` to the button named `button` in `panel` ("Start", "Retry"), after the
+  // panel's own closing of itself.
+  static void OnPanelButton(SceneObject* panel, std::string_view button,
+                            std::function<void()> listener);
   // Where a panel's button sits, centred near its bottom.
   static Rect PanelButtonArea(const VisitAssets& assets);
   // "End": the text and the games panel, whose "Map" and "Final" buttons are chosen each time

@@ -102,11 +102,9 @@ void BellSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
 
   SceneObject* introduction = G::IntroductionPanel(*screen, assets, bell.introduction_key);
   manager->_introductionPanel = introduction;
-  if (auto* start = introduction->FindDescendant("Start")->GetComponent<Button>()) {
-    start->AddListener([manager_ref] {
-      if (manager_ref) manager_ref->StartGame();
-    });
-  }
+  G::OnPanelButton(introduction, "Start", [manager_ref] {
+    if (manager_ref) manager_ref->StartGame();
+  });
   manager->_winPanel = G::EndPanel(*screen, assets, bell.end_key);
 }
 

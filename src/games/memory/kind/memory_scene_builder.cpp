@@ -142,19 +142,15 @@ void MemorySceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
   SceneObject* start = G::IntroductionPanel(*screen, assets, memory.introduction_key);
   start->SetActive(true);
   manager->_panelStart = start;
-  if (auto* button = start->FindDescendant("Start")->GetComponent<Button>()) {
-    button->AddListener([timer_ref] {
-      if (timer_ref) timer_ref->RestartTimer();
-    });
-  }
+  G::OnPanelButton(start, "Start", [timer_ref] {
+    if (timer_ref) timer_ref->RestartTimer();
+  });
   SceneObject* fail = G::FailPanel(*screen, assets, memory.fail_key);
   manager->_panelFail = fail;
-  if (auto* button = fail->FindDescendant("Retry")->GetComponent<Button>()) {
-    button->AddListener([manager_ref, timer_ref] {
-      if (manager_ref) manager_ref->RestartGame();
-      if (timer_ref) timer_ref->RestartTimer();
-    });
-  }
+  G::OnPanelButton(fail, "Retry", [manager_ref, timer_ref] {
+    if (manager_ref) manager_ref->RestartGame();
+    if (timer_ref) timer_ref->RestartTimer();
+  });
   manager->_panelEnd = G::EndPanel(*screen, assets, memory.end_key);
 }
 

@@ -84,11 +84,6 @@ SceneObject* BoardElement(SceneObject& parent, const std::string& name, Rect are
   return object;
 }
 
-void AddListener(SceneObject* panel, const char* button, std::function<void()> listener) {
-  SceneObject* object = panel ? panel->FindDescendant(button) : nullptr;
-  if (Button* b = object ? object->GetComponent<Button>() : nullptr) b->AddListener(listener);
-}
-
 }  // namespace
 
 void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,
@@ -179,12 +174,12 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
 
   SceneObject* introduction = G::IntroductionPanel(*screen, assets, puzzle.introduction_key);
   // Each game begins with the pieces shuffled.
-  AddListener(introduction, "Start", [manager_ref] {
+  G::OnPanelButton(introduction, "Start", [manager_ref] {
     if (manager_ref) manager_ref->ResetGame();
   });
   manager->_panelIntroduction = introduction;
   SceneObject* fail = G::FailPanel(*screen, assets, puzzle.fail_key);
-  AddListener(fail, "Retry", [manager_ref] {
+  G::OnPanelButton(fail, "Retry", [manager_ref] {
     if (manager_ref) manager_ref->ReleaseIncorrectElements();
   });
   manager->_panelFail = fail;

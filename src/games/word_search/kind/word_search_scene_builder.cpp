@@ -28,11 +28,6 @@ constexpr Rect kGridArea{60, 420, 960, 1000};
 constexpr float kMaxTile = 150;
 constexpr float kTileGap = 6;
 
-void AddListener(SceneObject* panel, const char* button, std::function<void()> listener) {
-  SceneObject* object = panel ? panel->FindDescendant(button) : nullptr;
-  if (Button* b = object ? object->GetComponent<Button>() : nullptr) b->AddListener(listener);
-}
-
 }  // namespace
 
 void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,
@@ -121,11 +116,11 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
       text_keys::kGameRetry, [start] { start(true); }, theme);
 
   SceneObject* introduction = G::IntroductionPanel(*screen, assets, search.introduction_key);
-  AddListener(introduction, "Start", [start] { start(false); });
+  G::OnPanelButton(introduction, "Start", [start] { start(false); });
   manager->_introductionPanel = introduction;
   if (!search.fail_key.empty()) {
     SceneObject* fail = G::FailPanel(*screen, assets, search.fail_key);
-    AddListener(fail, "Retry", [start] { start(true); });
+    G::OnPanelButton(fail, "Retry", [start] { start(true); });
     manager->_failPanel = fail;
   }
   manager->_victoryPanel = G::EndPanel(*screen, assets, search.end_key);
