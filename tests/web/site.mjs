@@ -102,7 +102,8 @@ export async function startSite({ serverDown = false } = {}) {
     // WebGL drawn in software, as on a machine without a GPU.
     // The browser's own test camera, opened without asking.
     args: ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-           "--use-fake-device-for-media-stream", "--use-fake-ui-for-media-stream", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--use-fake-device-for-media-stream", "--use-fake-ui-for-media-stream",
+           "--autoplay-policy=no-user-gesture-required", "--disable-quic", "--no-first-run", "--disable-background-networking",
            "--disable-component-update", "--disable-sync",
            ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
   });

@@ -134,3 +134,18 @@ test("a selfie is taken through the phone's camera and kept as selfie.jpg", { sk
   assert.equal(won.interest_points[5].game_completed, true);
   await page.close();
 });
+
+test("a commentary plays its decoded sound through Web Audio", { skip: missing }, async () => {
+  const page = await openVisit(site);
+  await script(page, "wait 2.5\ntap \"1\"\nframes 2\ntap 'Introduction:Introduction/Screen/Commentary'\nframes 2");
+  const voice = await page.evaluate(() => {
+    const voices = [...Module.hvAudio.voices.values()];
+    return voices.length === 1 && voices[0].buffer
+      ? { seconds: voices[0].buffer.duration, channels: voices[0].buffer.numberOfChannels } : null;
+  });
+  assert.ok(voice && voice.seconds > 0.5, `one voice plays a decoded clip: ${JSON.stringify(voice)}`);
+  // Leaving the screen stops it.
+  await script(page, "tap 'Header:Header/Bar/Back'\nframes 2");
+  assert.equal(await page.evaluate(() => Module.hvAudio.voices.size), 0);
+  await page.close();
+});
