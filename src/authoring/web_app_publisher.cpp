@@ -63,10 +63,10 @@ std::vector<std::string> WebAppPublisher::BundleFileList(const VisitBundle& bund
     std::string path = BundleChecker::LanguageFilePath(bundle, language);
     if (seen.insert(path).second) paths.push_back(std::move(path));
   }
-  for (const BundleChecker::Use& picture : BundleChecker::Pictures(bundle)) {
-    if (!picture.value.empty() && seen.insert(picture.value).second) {
-      paths.push_back(picture.value);
-    }
+  std::vector<BundleChecker::Use> files = BundleChecker::Pictures(bundle);
+  for (BundleChecker::Use& sound : BundleChecker::Sounds(bundle)) files.push_back(std::move(sound));
+  for (const BundleChecker::Use& file : files) {
+    if (!file.value.empty() && seen.insert(file.value).second) paths.push_back(file.value);
   }
   return paths;
 }

@@ -26,7 +26,7 @@ class WebAppPublisher {
   // What the browser build leaves in its output folder.
   static constexpr std::string_view kProgramFiles[] = {"index.html", "visit.js", "visit.wasm"};
 
-  // The bundle files the app reads: visit.json, its language files and every picture.
+  // The bundle files the app reads: visit.json, its language files, every picture and sound.
   static std::vector<std::string> BundleFileList(const VisitBundle& bundle);
 
   // Reads everything first, so that a missing file leaves `out` as it was.

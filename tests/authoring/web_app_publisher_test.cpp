@@ -1,0 +1,98 @@
+#include "authoring/web_app_publisher.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "authoring/bundle_fixture.h"
+#include "authoring/bundle_loader.h"
+#include "authoring/directory_bundle_files.h"
+
+namespace hv {
+namespace {
+
+using test::SmallBundle;
+using test::TemporaryFolder;
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The cache name the service worker announces.
+std::string CacheOf(const std::filesystem::path& out) {
+  const std::string worker = ReadFile(out / "sw.js");
+  const std::size_t at = worker.find("const CACHE = \"");
+  return at == std::string::npos ? "" : worker.substr(at + 15, worker.find('"', at + 15) - at - 15);
+}
+
+class WebAppPublisherTest : public ::testing::Test {
+ protected:
+  WebAppPublisherTest() {
+    for (const char* name : {"index.html", "visit.js", "visit.wasm"}) {
+      program_.Write(name, std::string("program file ") + name);
+    }
+  }
+
+  BundleProblems Publish(const std::filesystem::path& out) {
+    bundle_.WriteTo(source_);
+    DirectoryBundleFiles files(source_.path().string());
+    LoadedBundle loaded = BundleLoader::Load(files);
+    EXPECT_TRUE(loaded.ok());
+    return WebAppPublisher::Publish(files, loaded.bundle, program_.path(), out);
+  }
+
+  SmallBundle bundle_;
+  TemporaryFolder source_;
+  TemporaryFolder program_;
+};
+
+TEST_F(WebAppPublisherTest, WritesTheProgramTheBundleItsListAndAnOfflineWorker) {
+  TemporaryFolder out;
+  ASSERT_TRUE(Publish(out.path()).empty());
+  EXPECT_EQ(ReadFile(out.path() / "visit.wasm"), "program file visit.wasm");
+  const nlohmann::json list = nlohmann::json::parse(ReadFile(out.path() / "bundle/files.json"));
+  ASSERT_TRUE(list.is_array());
+  EXPECT_EQ(list[0], "visit.json");
+  for (const nlohmann::json& path : list) {
+    const std::string file = path.get<std::string>();
+    EXPECT_EQ(ReadFile(out.path() / "bundle" / file), ReadFile(source_.path() / file)) << file;
+  }
+  const auto listed = [&](const std::string& path) {
+    return std::find(list.begin(), list.end(), path) != list.end();
+  };
+  EXPECT_TRUE(listed("resources/Languages/french.txt"));
+  EXPECT_TRUE(listed("pictures/map.png"));
+  // The worker keeps every file it needs offline.
+  const std::string worker = ReadFile(out.path() / "sw.js");
+  for (const char* kept :
+       {"\"visit.wasm\"", "\"bundle/visit.json\"", "\"bundle/pictures/map.png\""}) {
+    EXPECT_NE(worker.find(kept), std::string::npos) << kept;
+  }
+  EXPECT_FALSE(nlohmann::json::parse(ReadFile(out.path() / "manifest.webmanifest")).empty());
+}
+
+TEST_F(WebAppPublisherTest, TheCacheNameChangesWithTheContentAndOnlyWithIt) {
+  TemporaryFolder first, again, changed;
+  ASSERT_TRUE(Publish(first.path()).empty());
+  ASSERT_TRUE(Publish(again.path()).empty());
+  bundle_.french() += "new_key=un nouveau texte\n";
+  ASSERT_TRUE(Publish(changed.path()).empty());
+  EXPECT_FALSE(CacheOf(first.path()).empty());
+  EXPECT_EQ(CacheOf(first.path()), CacheOf(again.path()));
+  EXPECT_NE(CacheOf(first.path()), CacheOf(changed.path()));
+}
+
+TEST_F(WebAppPublisherTest, AMissingProgramFileWritesNothing) {
+  std::filesystem::remove(program_.path() / "visit.wasm");
+  TemporaryFolder out;
+  const BundleProblems problems = Publish(out.path() / "site");
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].message.find("build the browser program first"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(out.path() / "site"));
+}
+
+}  // namespace
+}  // namespace hv
