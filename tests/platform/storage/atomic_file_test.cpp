@@ -142,13 +142,23 @@ TEST(AtomicFileTest, AKilledWriterLeavesTheOldOrTheNewContentNeverATornOne) {
   std::uniform_int_distribution<int> delay_us(0, 3000);
   int seen_b = 0;
   for (int kill = 0; kill < 50; ++kill) {
+    // The writer says when its first write is done, so that every kill lands on a writer that
+    // has replaced the file at least once, however slow a loaded machine makes writes.
+    int first_write[2];
+    ASSERT_EQ(::pipe(first_write), 0);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      ::close(first_write[0]);
       for (unsigned long i = 0;; ++i) {
         if (!AtomicFile::Write(target, (i % 2) ? a : b)) ::_exit(2);
+        if (i == 0 && ::write(first_write[1], "w", 1) != 1) ::_exit(3);
       }
     }
+    ::close(first_write[1]);
+    char done = 0;
+    ASSERT_EQ(::read(first_write[0], &done, 1), 1);
+    ::close(first_write[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
     ::kill(child, SIGKILL);
     int status = 0;
