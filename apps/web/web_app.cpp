@@ -55,7 +55,7 @@ std::ostringstream& HookOutput() {
 
 // In the order they must come up; they go down in reverse, the scenes first.
 struct WebApp::Services {
-  // The page puts a published bundle in /bundle; the built-in demo runs without one.
+  // The page puts the published bundle in /bundle.
   std::unique_ptr<BundleFiles> files_owned =
       OpenBundleFiles(std::filesystem::exists("/bundle/visit.json") ? "/bundle" : "");
   const BundleFiles& files = *files_owned;
