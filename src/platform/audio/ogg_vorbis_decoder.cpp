@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cstring>
-#include <vector>
 
 // The one translation unit that holds the decoder's implementation.
 #pragma GCC diagnostic push
@@ -69,19 +68,9 @@ std::optional<OggVorbisDecoder::Sound> OggVorbisDecoder::Decode(std::span<const 
     error = "is too large";
     return std::nullopt;
   }
-  // The decoder works inside a buffer of ours rather than the heap: on some malformed streams
-  // it forgets to free what it took, which a buffer dropped afterwards cannot leak. A stream
-  // that needs more gets a larger buffer, up to a bound no real sound needs.
-  std::vector<char> arena;
-  stb_vorbis* vorbis = nullptr;
   int code = 0;
-  for (std::size_t size = 256 * 1024; size <= 16 * 1024 * 1024 && !vorbis; size *= 4) {
-    arena.assign(size, 0);
-    stb_vorbis_alloc alloc{arena.data(), static_cast<int>(arena.size())};
-    vorbis = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                    static_cast<int>(bytes.size()), &code, &alloc);
-    if (!vorbis && code != VORBIS_outofmem) break;
-  }
+  stb_vorbis* vorbis = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                              static_cast<int>(bytes.size()), &code, nullptr);
   if (!vorbis) {
     error = ErrorText(code);
     return std::nullopt;
