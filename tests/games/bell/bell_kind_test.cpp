@@ -5,7 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "authoring/bundle_json_object.h"
+#include "games/kind_reading.h"
 
 namespace hv {
 namespace {
@@ -25,12 +25,7 @@ json ValidBell() {
 }
 
 BundleProblems Read(const json& parameters, std::shared_ptr<const GameParameters>* out = nullptr) {
-  BundleProblems problems;
-  BundleJsonObject object(&parameters, "game.parameters", "visit.json", problems);
-  auto read = BellKind::Instance().Read(object);
-  object.ReportUnknownMembers();
-  if (out) *out = read;
-  return problems;
+  return test::ReadKindParameters(BellKind::Instance(), parameters, out);
 }
 
 TEST(BellKindTest, ReadsTheSoundForceNotesAndColours) {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "authoring/bundle_json_object.h"
+#include "games/kind_reading.h"
 
 namespace hv {
 namespace {
@@ -26,12 +26,7 @@ json ValidBlazons() {
 }
 
 BundleProblems Read(const json& parameters, std::shared_ptr<const GameParameters>* out = nullptr) {
-  BundleProblems problems;
-  BundleJsonObject object(&parameters, "game.parameters", "visit.json", problems);
-  auto read = BlazonsKind::Instance().Read(object);
-  object.ReportUnknownMembers();
-  if (out) *out = read;
-  return problems;
+  return test::ReadKindParameters(BlazonsKind::Instance(), parameters, out);
 }
 
 TEST(BlazonsKindTest, TheRightBlazonNeedsNoFailTextAndTheOthersDo) {

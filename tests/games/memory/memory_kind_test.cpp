@@ -5,7 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "authoring/bundle_json_object.h"
+#include "games/kind_reading.h"
 
 namespace hv {
 namespace {
@@ -29,12 +29,7 @@ json ValidMemory() {
 }
 
 BundleProblems Read(const json& parameters, std::shared_ptr<const GameParameters>* out = nullptr) {
-  BundleProblems problems;
-  BundleJsonObject object(&parameters, "game.parameters", "visit.json", problems);
-  auto read = MemoryKind::Instance().Read(object);
-  object.ReportUnknownMembers();
-  if (out) *out = read;
-  return problems;
+  return test::ReadKindParameters(MemoryKind::Instance(), parameters, out);
 }
 
 TEST(MemoryKindTest, ReadsPairsBoardTimeAndDigitsAndNamesWhatTheyUse) {
