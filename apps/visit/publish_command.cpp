@@ -35,7 +35,8 @@ void AddPublishCommand(CLI::App& visit, int& exit_status) {
       "publish",
       "Write the content server's files for a bundle into OUT, as static files that a stock "
       "web server serves unchanged (see docs/server.md): the language version list at "
-      "Languages/getAllEnabled/index.json and each language file at Sentences/get/NAME. The "
+      "Languages/getAllEnabled/index.json and each language file at Sentences/get/NAME, and "
+      "with --web-app the visit as a web app beside them. The "
       "bundle is checked first and nothing is written unless it is sound. Exit status 0 when "
       "published, 1 when the check or a write failed.");
   publish

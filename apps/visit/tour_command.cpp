@@ -89,7 +89,8 @@ void TourCommand::Register(CLI::App& visit, int& exit_status) {
   CLI::App* tour = visit.add_subcommand(
       "tour",
       "Run the demo visit with its built-in tour: every interest point and every content "
-      "opened, a quiz won, the language switched and the progress erased, each script line "
+      "opened, a game of each kind won, the language switched and the progress erased, each script "
+      "line "
       "printed before its transcript, as a development build (the scene loader's lines "
       "included). Exit status 0 when the tour went through, 1 when a "
       "step failed.");
