@@ -4,8 +4,6 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <algorithm>
-#include <cmath>
 #include <unordered_map>
 
 namespace hv {
@@ -16,24 +14,14 @@ Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 
-float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
-
-std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape, Vector3 scale) {
+std::unique_ptr<btCollisionShape> MakeShape(const ScaledShape& shape) {
   switch (shape.kind) {
-    case ColliderShape::Kind::kBox: {
-      Vector3 half = Vector3::Scale(shape.size, scale) * 0.5f;
-      return std::make_unique<btBoxShape>(
-          btVector3(std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)));
-    }
-    case ColliderShape::Kind::kSphere: {
-      float s = std::max(MaxAbs(scale.x, scale.y), std::fabs(scale.z));
-      return std::make_unique<btSphereShape>(shape.radius * s);
-    }
-    case ColliderShape::Kind::kCapsule: {
-      float radius = shape.radius * MaxAbs(scale.x, scale.z);
-      float height = shape.height * std::fabs(scale.y);
-      return std::make_unique<btCapsuleShape>(radius, std::max(0.0f, height - 2 * radius));
-    }
+    case ColliderShape::Kind::kBox:
+      return std::make_unique<btBoxShape>(ToBt(shape.half_extents));
+    case ColliderShape::Kind::kSphere:
+      return std::make_unique<btSphereShape>(shape.radius);
+    case ColliderShape::Kind::kCapsule:
+      return std::make_unique<btCapsuleShape>(shape.radius, shape.cylinder_height);
   }
   return std::make_unique<btEmptyShape>();
 }
@@ -86,7 +74,7 @@ void BulletPhysicsEngine::SetGravity(Vector3 gravity) { impl_->world.setGravity(
 void BulletPhysicsEngine::AddBody(BodyId id, const PhysicsBodySpec& spec) {
   Body body;
   if (spec.shape) {
-    body.child_shape = MakeShape(*spec.shape, spec.scale);
+    body.child_shape = MakeShape(spec.scaled_shape());
     if (spec.center == Vector3::Zero()) {
       body.shape = std::move(body.child_shape);
     } else {

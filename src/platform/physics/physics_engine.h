@@ -13,6 +13,14 @@
 
 namespace hv {
 
+// A collider's solid at its object's scale, in the terms engines build it in.
+struct ScaledShape {
+  ColliderShape::Kind kind = ColliderShape::Kind::kBox;
+  Vector3 half_extents;       // box
+  float radius = 0;           // sphere and capsule
+  float cylinder_height = 0;  // capsule, between its caps
+};
+
 // A body as the world asks an engine to make it: its solid, where it stands and how it moves.
 struct PhysicsBodySpec {
   enum class Motion { kStatic, kKinematic, kDynamic };
@@ -26,6 +34,9 @@ struct PhysicsBodySpec {
   float mass = 1;  // dynamic bodies
   float drag = 0;
   float angular_drag = 0;
+
+  // The shape at the body's scale; a box of nothing when there is no shape.
+  ScaledShape scaled_shape() const;
 };
 
 // What a ray met first, as the engine knows it.
