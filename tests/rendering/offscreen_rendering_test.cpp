@@ -96,6 +96,45 @@ TEST_F(OffscreenRenderingTest, PicturesShowTheirColoursTintedAndGroupsBlendHalfW
   ExpectNear(At(image, 800, 1200), {0, 0, 255}, "a hidden element draws nothing");
 }
 
+TEST_F(OffscreenRenderingTest, AMirroredElementReadsFromTheOtherSideAndATurnedOneTurnsAboutItsPivot) {
+  // Red on its left half, blue on its right.
+  std::vector<std::uint8_t> rgba;
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x < 8 ? 255 : 0), 0,
+                               static_cast<std::uint8_t>(x < 8 ? 0 : 255), 255});
+    }
+  }
+  Texture halves("halves", 16, 8, std::move(rgba));
+  Sprite sprite("halves", &halves);
+  Register("S", [&](Scene& s) {
+    SceneObject* canvas = Canvas(s);
+    MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920})->GetComponent<Image>()->SetColor(
+        {0, 1, 0, 1});
+    for (const char* name : {"Upright", "Mirrored", "Turned"}) {
+      const float y = name[0] == 'U' ? 100.0f : name[0] == 'M' ? 500.0f : 1000.0f;
+      // Placed by its centre, the pivot it turns about.
+      SceneObject* element = MakeElement(*canvas, name, {500, y + 100, 400, 200});
+      element->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
+      element->GetComponent<Image>()->SetSprite(&sprite);
+      element->GetComponent<Image>()->SetColor(Color::White());
+    }
+    canvas->FindDescendant("Mirrored")->transform().SetLocalScale({-1, 1, 1});
+    canvas->FindDescendant("Turned")->transform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+  });
+  Load("S");
+  const PixelImage image = Capture();
+  ExpectNear(At(image, 340, 200), {255, 0, 0}, "upright: red on the left");
+  ExpectNear(At(image, 660, 200), {0, 0, 255}, "upright: blue on the right");
+  ExpectNear(At(image, 340, 600), {0, 0, 255}, "mirrored: blue on the left");
+  ExpectNear(At(image, 660, 600), {255, 0, 0}, "mirrored: red on the right");
+  // A quarter turn about the centre (500, 1100): the picture stands 200 wide and 400 high,
+  // its left end below.
+  ExpectNear(At(image, 500, 940), {255, 0, 0}, "turned: red below");
+  ExpectNear(At(image, 500, 1260), {0, 0, 255}, "turned: blue above");
+  ExpectNear(At(image, 340, 1100), {0, 255, 0}, "turned: the backdrop where it lay");
+}
+
 TEST_F(OffscreenRenderingTest, AHigherSortingOrderDrawsAboveScenesLoadedLater) {
   auto box = [&](const std::string& name, Color colour, int order) {
     Register(name, [=](Scene& s) {

@@ -119,6 +119,16 @@ void FrameBuilder::VisitElement(const SceneObject& object, float alpha, Rect cli
   const auto* rect = object.GetComponent<RectTransform>();
   if (rect && alpha > 0 && clip.width > 0 && clip.height > 0) {
     const Rect area = ToPixels(rect->screen_rect());
+    // Its position already holds its parents' turns; its extent holds none.
+    const Transform& transform = object.transform();
+    const Quaternion rotation = transform.rotation();
+    turn_.reset();
+    if (!Quaternion::SameRotation(rotation, Quaternion::Identity())) {
+      const Vector3 x = rotation * Vector3::Right();
+      const Vector3 y = rotation * Vector3::Up();
+      const Vector3 pivot = transform.position();
+      turn_ = Turn{x.x, y.x, x.y, y.y, pivot.x * scale_x_, pivot.y * scale_y_};
+    }
     for (const auto& component : object.components()) {
       if (!component->IsActiveAndEnabled()) continue;
       if (const auto* image = dynamic_cast<const Image*>(component.get())) {
@@ -129,6 +139,7 @@ void FrameBuilder::VisitElement(const SceneObject& object, float alpha, Rect cli
         AddText(*text, alpha, clip);
       }
     }
+    turn_.reset();
   }
   Rect child_clip = clip;
   if (const auto* scroll = object.GetComponent<ScrollView>()) {
@@ -244,7 +255,19 @@ void FrameBuilder::AddText(const Text& text, float alpha, Rect clip) {
   }
 }
 
-void FrameBuilder::AddQuad(const Quad& quad, Rect clip) {
+void FrameBuilder::AddQuad(const Quad& given, Rect clip) {
+  // A negative scale mirrors: the same picture, read from the other side.
+  Quad quad = given;
+  if (quad.area.width < 0) {
+    quad.area.x += quad.area.width;
+    quad.area.width = -quad.area.width;
+    std::swap(quad.u0, quad.u1);
+  }
+  if (quad.area.height < 0) {
+    quad.area.y += quad.area.height;
+    quad.area.height = -quad.area.height;
+    std::swap(quad.v0, quad.v1);
+  }
   Rect a = quad.area;
   if (a.width <= 0 || a.height <= 0) return;
   const Rect visible = Intersect(a, clip);
@@ -270,10 +293,19 @@ void FrameBuilder::AddQuad(const Quad& quad, Rect clip) {
   const std::uint8_t r = Channel(quad.color.r), g = Channel(quad.color.g),
                      b = Channel(quad.color.b), al = Channel(quad.color.a);
   const auto base = static_cast<std::uint16_t>(batch.vertex_count);
-  frame_.vertices.push_back({x0, y0, u_at(x0), v_at(y0), r, g, b, al});
-  frame_.vertices.push_back({x1, y0, u_at(x1), v_at(y0), r, g, b, al});
-  frame_.vertices.push_back({x1, y1, u_at(x1), v_at(y1), r, g, b, al});
-  frame_.vertices.push_back({x0, y1, u_at(x0), v_at(y1), r, g, b, al});
+  auto corner = [&](float x, float y) {
+    RenderFrame::Vertex vertex{x, y, u_at(x), v_at(y), r, g, b, al};
+    if (turn_) {
+      const float dx = x - turn_->pivot_x, dy = y - turn_->pivot_y;
+      vertex.x = turn_->pivot_x + turn_->xx * dx + turn_->xy * dy;
+      vertex.y = turn_->pivot_y + turn_->yx * dx + turn_->yy * dy;
+    }
+    frame_.vertices.push_back(vertex);
+  };
+  corner(x0, y0);
+  corner(x1, y0);
+  corner(x1, y1);
+  corner(x0, y1);
   frame_.indices.insert(
       frame_.indices.end(),
       {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2), base,

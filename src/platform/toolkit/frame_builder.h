@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/rect.h"
 #include "platform/render/render_frame.h"
 #include "platform/render/texture_atlas.h"
@@ -17,7 +19,9 @@ class Text;
 // its own scene, then the interface roots in their drawing order (sorting order, then load
 // order), depth first. Element groups multiply their opacity down the tree, hidden and fully
 // transparent elements draw nothing, and a scroll view clips what it holds to its viewport.
-// Interface quads that share a texture source run into one batch.
+// Interface quads that share a texture source run into one batch. An element turned in the
+// screen's plane (or about another axis, as it then looks face on) is drawn turned about its
+// pivot, and one of negative scale mirrored; taps and layout still see its upright rectangle.
 class FrameBuilder {
  public:
   // Pictures and glyphs are packed into `atlas`, which lives across frames.
@@ -27,6 +31,11 @@ class FrameBuilder {
   RenderFrame Build(const SceneManager& scenes);
 
  private:
+  // An element's turn in pixels: its quads' corners go round `pivot` by the matrix (xx xy; yx yy).
+  struct Turn {
+    float xx = 1, xy = 0, yx = 0, yy = 1;
+    float pivot_x = 0, pivot_y = 0;
+  };
   struct Quad {
     Rect area;                    // pixels
     float u0, v0, u1, v1;         // at the area's left, top, right and bottom
@@ -46,6 +55,7 @@ class FrameBuilder {
   RenderFrame frame_;
   // Set after a view, so that no batch runs across it.
   bool batch_closed_ = false;
+  std::optional<Turn> turn_;  // of the element being drawn
   float scale_x_ = 1;
   float scale_y_ = 1;
 };
