@@ -48,8 +48,8 @@ class GameWorldDrawingTest : public ::testing::Test {
     for (std::size_t y = first; y < last; ++y) {
       for (std::size_t x = 0; x < static_cast<std::size_t>(p.width); ++x, ++all) {
         const std::uint8_t* px = &p.rgba[(y * p.width + x) * 4];
-        const int distance = std::abs(px[0] - ground[0]) + std::abs(px[1] - ground[1]) +
-                             std::abs(px[2] - ground[2]);
+        const int distance =
+            std::abs(px[0] - ground[0]) + std::abs(px[1] - ground[1]) + std::abs(px[2] - ground[2]);
         if (distance > 24) ++differing;
       }
     }
@@ -61,7 +61,8 @@ class GameWorldDrawingTest : public ::testing::Test {
     std::size_t changed = 0;
     for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
       if (std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1]) +
-              std::abs(a.rgba[i + 2] - b.rgba[i + 2]) > 24) {
+              std::abs(a.rgba[i + 2] - b.rgba[i + 2]) >
+          24) {
         ++changed;
       }
     }

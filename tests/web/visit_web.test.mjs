@@ -157,6 +157,8 @@ test("the tour wins the 3D games in the browser too: its physics and ray casts r
   const devtools = await page.createCDPSession();
   await devtools.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta: 90, gamma: 0 });
   await openVisit(site, page);
+  const errors = [];
+  page.on("console", (message) => { if (message.text().includes("[error]")) errors.push(message.text()); });
   // The tour's own lines for the memory cards, the bell and the blazons.
   const tour = readFileSync(new URL("../../demo/tour.script", import.meta.url), "utf8");
   const games = tour.slice(tour.indexOf("# The 3D games."), tour.indexOf("# Interest point 10"));
@@ -167,5 +169,7 @@ test("the tour wins the 3D games in the browser too: its physics and ray casts r
                       "tap 'Settings:Settings/Screen/Close'", "wait 1", games].join("\n"));
   const won = (await state(page)).interest_points.slice(6, 9).map((point) => point.game_completed);
   assert.deepEqual(won, [true, true, true], "memory, bell and blazons are won");
+  // Their pictures and sounds, the bell's WAV among them, all load in the browser.
+  assert.deepEqual(errors, []);
   await page.close();
 });

@@ -18,10 +18,10 @@ AudioClip::AudioClip(std::string name, std::function<std::optional<Samples>()> r
     : Object(std::move(name)), read_(std::move(read)) {}
 
 void AudioClip::Take(int sample_rate, int channels, std::vector<float> samples) {
-  length_ = sample_rate > 0 && channels > 0
-                ? static_cast<double>(samples.size() / static_cast<std::size_t>(channels)) /
-                      sample_rate
-                : 0;
+  length_ =
+      sample_rate > 0 && channels > 0
+          ? static_cast<double>(samples.size() / static_cast<std::size_t>(channels)) / sample_rate
+          : 0;
   sample_rate_ = sample_rate;
   channels_ = channels;
   samples_ = std::move(samples);

@@ -173,8 +173,8 @@ void BulletPhysicsEngine::Step(double seconds) {
   impl_->world.stepSimulation(static_cast<btScalar>(seconds), 0);
 }
 
-std::vector<std::pair<PhysicsEngine::BodyId, PhysicsEngine::BodyId>>
-BulletPhysicsEngine::Overlaps() const {
+std::vector<std::pair<PhysicsEngine::BodyId, PhysicsEngine::BodyId>> BulletPhysicsEngine::Overlaps()
+    const {
   std::vector<std::pair<BodyId, BodyId>> pairs;
   const int count = impl_->dispatcher.getNumManifolds();
   for (int i = 0; i < count; ++i) {

@@ -168,7 +168,8 @@ struct PhysicsWorld::Impl {
       Log::Warning("HingeJoint on " + joint.scene_object().name() + ": no rigid body to hold");
       return;
     }
-    const Vector3 pivot = Vector3::Scale(joint.anchor(), joint.scene_object().transform().lossy_scale());
+    const Vector3 pivot =
+        Vector3::Scale(joint.anchor(), joint.scene_object().transform().lossy_scale());
     const Vector3 axis = joint.axis();
     const auto [position, rotation] = engine->PlacementOf(own->id);
     Rigidbody* connected = joint.connected_body();

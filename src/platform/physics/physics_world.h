@@ -23,9 +23,9 @@ class SceneObject;
 // The 3D physics of the run: gravity, rigid bodies, colliders, hinges, triggers and layered ray
 // casts, simulated by a PhysicsEngine (Bullet unless one is given). It steps at a fixed rate
 // at the start of each frame, as many steps as the frame's scaled time holds, so the same
-// frames give the same motion; a time scale of 0 holds it still. Scene objects and bodies stay in step both ways: before each step a body takes its
-// object's placement if something else moved the object, and after it a dynamic body writes
-// its placement back.
+// frames give the same motion; a time scale of 0 holds it still. Scene objects and bodies stay
+// in step both ways: before each step a body takes its object's placement if something else
+// moved the object, and after it a dynamic body writes its placement back.
 //
 // The world installs itself as the current one and joins the frame loop's services; the loop
 // (the engine) must outlive it. Colliders, bodies and joints join the current world when they are

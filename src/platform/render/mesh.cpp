@@ -24,17 +24,17 @@ const Mesh& Mesh::Sphere() {
         const Vector3 n{static_cast<float>(std::sin(polar) * std::sin(azimuth)),
                         static_cast<float>(std::cos(polar)),
                         static_cast<float>(-std::sin(polar) * std::cos(azimuth))};
-        vertices.push_back({n * 0.5f, n,
-                            {static_cast<float>(s) / kSegments, static_cast<float>(r) / kRings}});
+        vertices.push_back(
+            {n * 0.5f, n, {static_cast<float>(s) / kSegments, static_cast<float>(r) / kRings}});
       }
     }
     for (int r = 0; r < kRings; ++r) {
       for (int s = 0; s < kSegments; ++s) {
         const auto a = static_cast<std::uint16_t>(r * (kSegments + 1) + s);
         const auto b = static_cast<std::uint16_t>(a + kSegments + 1);
-        indices.insert(indices.end(), {a, b, static_cast<std::uint16_t>(a + 1),
-                                       static_cast<std::uint16_t>(a + 1), b,
-                                       static_cast<std::uint16_t>(b + 1)});
+        indices.insert(indices.end(),
+                       {a, b, static_cast<std::uint16_t>(a + 1), static_cast<std::uint16_t>(a + 1),
+                        b, static_cast<std::uint16_t>(b + 1)});
       }
     }
     return Mesh("Sphere", std::move(vertices), std::move(indices));
@@ -46,7 +46,8 @@ const Mesh& Mesh::Cube() {
   static const Mesh cube = [] {
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;
-    const Vector3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    const Vector3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
     for (const Vector3& n : normals) {
       // Two axes across the face.
       const Vector3 u = std::abs(n.y) > 0.5f ? Vector3{1, 0, 0} : Vector3{n.z, 0, -n.x};
@@ -54,13 +55,13 @@ const Mesh& Mesh::Cube() {
       const auto base = static_cast<std::uint16_t>(vertices.size());
       const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
       for (const auto& c : corners) {
-        vertices.push_back({(n + u * c[0] + v * c[1]) * 0.5f, n,
-                            {(c[0] + 1) / 2, 1 - (c[1] + 1) / 2}});
+        vertices.push_back(
+            {(n + u * c[0] + v * c[1]) * 0.5f, n, {(c[0] + 1) / 2, 1 - (c[1] + 1) / 2}});
       }
-      indices.insert(indices.end(),
-                     {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
-                      base, static_cast<std::uint16_t>(base + 2),
-                      static_cast<std::uint16_t>(base + 3)});
+      indices.insert(
+          indices.end(),
+          {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2), base,
+           static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)});
     }
     return Mesh("Cube", std::move(vertices), std::move(indices));
   }();
@@ -90,8 +91,8 @@ const Mesh& Mesh::Scaled(const Mesh& shape, Vector3 scale) {
                               scale.z != 0 ? n.z / scale.z : 0}
                           .Normalized();
     }
-    mesh = std::make_unique<Mesh>(shape.name() + " " + scale.ToString(),
-                                  std::move(vertices), shape.indices());
+    mesh = std::make_unique<Mesh>(shape.name() + " " + scale.ToString(), std::move(vertices),
+                                  shape.indices());
   }
   return *mesh;
 }

@@ -260,6 +260,12 @@ EM_JS(void, hv_ammo_write_vector, (int handle, int id, int kind, double x, doubl
 
 int Id(PhysicsEngine::BodyId id) { return static_cast<int>(id); }
 
+Vector3 ReadVector(int world, PhysicsEngine::BodyId id, int kind) {
+  double v[3];
+  hv_ammo_read_vector(world, Id(id), kind, v);
+  return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
+}
+
 }  // namespace
 
 bool AmmoPhysicsEngine::Available() { return hv_ammo_available() != 0; }
@@ -277,6 +283,8 @@ void AmmoPhysicsEngine::SetGravity(Vector3 gravity) {
 
 void AmmoPhysicsEngine::AddBody(BodyId id, const PhysicsBodySpec& spec) {
   const ScaledShape shape = spec.scaled_shape();
+  // A field or a vector a line, in the order the page reads them.
+  // clang-format off
   const double values[22] = {
       static_cast<double>(spec.motion),
       spec.shape ? static_cast<double>(shape.kind) : -1.0,
@@ -287,6 +295,7 @@ void AmmoPhysicsEngine::AddBody(BodyId id, const PhysicsBodySpec& spec) {
       spec.position.x, spec.position.y, spec.position.z,
       spec.rotation.x, spec.rotation.y, spec.rotation.z, spec.rotation.w,
       spec.mass, spec.drag, spec.angular_drag, 0};
+  // clang-format on
   static_assert(static_cast<int>(PhysicsBodySpec::Motion::kKinematic) == 1 &&
                 static_cast<int>(PhysicsBodySpec::Motion::kDynamic) == 2 &&
                 static_cast<int>(ColliderShape::Kind::kSphere) == 1 &&
@@ -312,9 +321,9 @@ std::pair<Vector3, Quaternion> AmmoPhysicsEngine::PlacementOf(BodyId id) const {
 void AmmoPhysicsEngine::AddHinge(JointId id, BodyId body, Vector3 pivot, Vector3 axis,
                                  std::optional<BodyId> other, Vector3 other_pivot,
                                  Vector3 other_axis) {
-  const double values[12] = {pivot.x,       pivot.y,       pivot.z,      axis.x,
-                             axis.y,        axis.z,        other_pivot.x, other_pivot.y,
-                             other_pivot.z, other_axis.x,  other_axis.y,  other_axis.z};
+  const double values[12] = {pivot.x,       pivot.y,      pivot.z,       axis.x,
+                             axis.y,        axis.z,       other_pivot.x, other_pivot.y,
+                             other_pivot.z, other_axis.x, other_axis.y,  other_axis.z};
   hv_ammo_add_hinge(world_, static_cast<int>(id), Id(body), other ? Id(*other) : 0, values);
 }
 
@@ -324,8 +333,8 @@ void AmmoPhysicsEngine::RemoveHinge(JointId id) {
 
 void AmmoPhysicsEngine::Step(double seconds) { hv_ammo_step(world_, seconds); }
 
-std::vector<std::pair<PhysicsEngine::BodyId, PhysicsEngine::BodyId>>
-AmmoPhysicsEngine::Overlaps() const {
+std::vector<std::pair<PhysicsEngine::BodyId, PhysicsEngine::BodyId>> AmmoPhysicsEngine::Overlaps()
+    const {
   std::vector<double> values(32);
   int count = hv_ammo_overlaps(world_, values.data(), static_cast<int>(values.size() / 2));
   if (static_cast<std::size_t>(count) * 2 > values.size()) {
@@ -355,25 +364,20 @@ std::optional<PhysicsEngineHit> AmmoPhysicsEngine::RayCast(
     const auto fraction = static_cast<float>(v[1]);
     if ((nearest && fraction >= nearest->fraction) || !accept(body)) continue;
     auto f = [](double x) { return static_cast<float>(x); };
-    nearest = PhysicsEngineHit{body, fraction, {f(v[2]), f(v[3]), f(v[4])}, {f(v[5]), f(v[6]), f(v[7])}};
+    nearest =
+        PhysicsEngineHit{body, fraction, {f(v[2]), f(v[3]), f(v[4])}, {f(v[5]), f(v[6]), f(v[7])}};
   }
   return nearest;
 }
 
-Vector3 AmmoPhysicsEngine::VelocityOf(BodyId id) const {
-  double v[3];
-  hv_ammo_read_vector(world_, Id(id), kVelocity, v);
-  return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
-}
+Vector3 AmmoPhysicsEngine::VelocityOf(BodyId id) const { return ReadVector(world_, id, kVelocity); }
 
 void AmmoPhysicsEngine::SetVelocityOf(BodyId id, Vector3 velocity) {
   hv_ammo_write_vector(world_, Id(id), kVelocity, velocity.x, velocity.y, velocity.z);
 }
 
 Vector3 AmmoPhysicsEngine::AngularVelocityOf(BodyId id) const {
-  double v[3];
-  hv_ammo_read_vector(world_, Id(id), kAngularVelocity, v);
-  return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
+  return ReadVector(world_, id, kAngularVelocity);
 }
 
 void AmmoPhysicsEngine::SetAngularVelocityOf(BodyId id, Vector3 velocity) {

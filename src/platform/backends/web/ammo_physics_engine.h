@@ -28,8 +28,8 @@ class AmmoPhysicsEngine : public PhysicsEngine {
   void RemoveHinge(JointId id) override;
   void Step(double seconds) override;
   std::vector<std::pair<BodyId, BodyId>> Overlaps() const override;
-  std::optional<PhysicsEngineHit> RayCast(
-      Vector3 from, Vector3 to, const std::function<bool(BodyId)>& accept) const override;
+  std::optional<PhysicsEngineHit> RayCast(Vector3 from, Vector3 to,
+                                          const std::function<bool(BodyId)>& accept) const override;
   Vector3 VelocityOf(BodyId id) const override;
   void SetVelocityOf(BodyId id, Vector3 velocity) override;
   Vector3 AngularVelocityOf(BodyId id) const override;
