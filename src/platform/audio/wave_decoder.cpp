@@ -1,7 +1,6 @@
 #include "platform/audio/wave_decoder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cstdint>
@@ -30,6 +29,15 @@ std::uint32_t U32(const char* p) {
   return Byte(p, 0) | Byte(p, 1) << 8 | Byte(p, 2) << 16 | Byte(p, 3) << 24;
 }
 std::uint64_t U64(const char* p) { return U32(p) | std::uint64_t{U32(p + 4)} << 32; }
+
+// The browser toolchain's library has no std::bit_cast yet.
+template <typename To, typename From>
+To BitCast(From from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
 
 enum class Encoding { kUnsigned8, kSigned16, kSigned24, kSigned32, kFloat32, kFloat64 };
 
@@ -142,10 +150,10 @@ float Sample(Encoding encoding, const char* p) {
     case Encoding::kSigned32:
       return static_cast<float>(static_cast<std::int32_t>(U32(p))) * (1.0f / 2147483648.0f);
     case Encoding::kFloat32:
-      return std::bit_cast<float>(U32(p));
+      return BitCast<float>(U32(p));
     case Encoding::kFloat64: {
       // Out of float's range a double becomes an infinity, as the hardware's conversion does.
-      const double value = std::bit_cast<double>(U64(p));
+      const double value = BitCast<double>(U64(p));
       constexpr float kInfinity = std::numeric_limits<float>::infinity();
       if (value > FLT_MAX) return kInfinity;
       if (value < -FLT_MAX) return -kInfinity;
