@@ -16,6 +16,7 @@
 #include "authoring/visit_script.h"
 #include "platform/backends/headless/headless_overlay.h"
 #include "platform/backends/headless/headless_pointer.h"
+#include "platform/backends/web/ammo_physics_engine.h"
 #include "platform/backends/web/web_audio_output.h"
 #include "platform/backends/web/web_camera_feeds.h"
 #include "platform/backends/web/web_canvas_renderer.h"
@@ -28,6 +29,8 @@
 #include "platform/backends/web/web_sensors.h"
 #include "platform/backends/web/web_storage.h"
 #include "platform/backends/web/web_system_info.h"
+#include "platform/physics/null_physics_engine.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
@@ -88,7 +91,14 @@ struct WebApp::Services {
   ScopedService<ScreenCapture> scoped_capture{&capture};
   WebFileHandover handover{data};
   HeadlessOverlay overlay{engine};
+  PhysicsWorld physics{engine, BrowserPhysics()};
   ScriptRunner runner{engine, pointer, HookOutput()};
+
+  static std::unique_ptr<PhysicsEngine> BrowserPhysics() {
+    if (AmmoPhysicsEngine::Available()) return std::make_unique<AmmoPhysicsEngine>();
+    Log::Error("The physics simulation (ammo.wasm.js) did not load: nothing in the games moves");
+    return std::make_unique<NullPhysicsEngine>();
+  }
 
   ~Services() {
     engine.scenes().UnloadAllNow();

@@ -65,7 +65,8 @@ try {
   const nativeProgram = path.join(path.dirname(process.env.HV_VISIT), "visit");
   const rows = [
     ["program, gzip (without the bundle's pictures)",
-     `${(gzipSize([path.join(program, "visit.wasm"), path.join(program, "visit.js")]) / 1e6).toFixed(2)} MB`,
+     `${(gzipSize(["visit.wasm", "visit.js", "ammo.wasm.wasm", "ammo.wasm.js"].map((name) => path.join(program, name))) / 1e6).toFixed(2)} MB` +
+       ` (${(gzipSize(["ammo.wasm.wasm", "ammo.wasm.js"].map((name) => path.join(program, name))) / 1e6).toFixed(2)} MB of it physics)`,
      `${(gzipSize([nativeProgram]) / 1e6).toFixed(2)} MB (the visit command)`],
     ["navigation to the first drawn map", `${firstMap.toFixed(0)} ms`,
      Object.entries(native).filter(([name]) => name.includes("Launch")).map(([n, t]) => `${t.toFixed(1)} ms (${n})`).join(", ") || "n/a"],

@@ -7,6 +7,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
@@ -30,13 +31,16 @@ Camera* GameWorldElements::MainCamera(SceneObject& world, Vector3 position, Vect
 }
 
 SceneObject* GameWorldElements::Solid(SceneObject& parent, const std::string& name,
-                                      Vector3 position, const Texture* texture, Color color) {
+                                      Vector3 position, const Mesh& mesh,
+                                      const Texture* texture, Color color) {
   SceneObject* object = parent.CreateChild(name);
   object->transform().SetLocalPosition(position);
   auto material = std::make_unique<Material>(name);
   material->SetMainTexture(texture);
   material->SetColor(color);
-  object->AddComponent<Renderer>()->SetMaterial(std::move(material));
+  auto* renderer = object->AddComponent<Renderer>();
+  renderer->SetMaterial(std::move(material));
+  renderer->SetMesh(&mesh);
   return object;
 }
 

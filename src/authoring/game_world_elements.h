@@ -10,6 +10,7 @@ namespace hv {
 
 class Camera;
 class Material;
+class Mesh;
 class Scene;
 class SceneObject;
 class Texture;
@@ -23,9 +24,10 @@ class GameWorldElements {
   static SceneObject* World(Scene& scene, const std::string& scene_name);
   // The main camera at `position`, looking along `forward`.
   static Camera* MainCamera(SceneObject& world, Vector3 position, Vector3 forward);
-  // A thing drawn with its own material of `texture` and `color`, at `position` in its parent.
+  // A thing drawn as `mesh` (one of Mesh's shapes, or a scaled one) with its own material of
+  // `texture` and `color`, at `position` in its parent.
   static SceneObject* Solid(SceneObject& parent, const std::string& name, Vector3 position,
-                            const Texture* texture, Color color);
+                            const Mesh& mesh, const Texture* texture, Color color);
 };
 
 }  // namespace hv

@@ -24,7 +24,8 @@ class WebAppPublisher {
   static constexpr std::string_view kServiceWorker = "sw.js";
   static constexpr std::string_view kManifest = "manifest.webmanifest";
   // What the browser build leaves in its output folder.
-  static constexpr std::string_view kProgramFiles[] = {"index.html", "visit.js", "visit.wasm"};
+  static constexpr std::string_view kProgramFiles[] = {"index.html", "visit.js", "visit.wasm",
+                                                       "ammo.wasm.js", "ammo.wasm.wasm"};
 
   // The bundle files the app reads: visit.json, its language files, every picture and sound.
   static std::vector<std::string> BundleFileList(const VisitBundle& bundle);

@@ -31,8 +31,8 @@ std::string CacheOf(const std::filesystem::path& out) {
 class WebAppPublisherTest : public ::testing::Test {
  protected:
   WebAppPublisherTest() {
-    for (const char* name : {"index.html", "visit.js", "visit.wasm"}) {
-      program_.Write(name, std::string("program file ") + name);
+    for (std::string_view name : WebAppPublisher::kProgramFiles) {
+      program_.Write(std::string(name), "program file " + std::string(name));
     }
   }
 

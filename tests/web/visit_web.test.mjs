@@ -149,3 +149,23 @@ test("a commentary plays its decoded sound through Web Audio", { skip: missing }
   assert.equal(await page.evaluate(() => Module.hvAudio.voices.size), 0);
   await page.close();
 });
+
+test("the tour wins the 3D games in the browser too: its physics and ray casts run there", { skip: missing }, async () => {
+  const page = await site.browser.newPage();
+  // A phone held upright: it has a gyroscope, so the bell's world takes the phone's gravity
+  // until swipe mode is chosen, as on the tour's road.
+  const devtools = await page.createCDPSession();
+  await devtools.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta: 90, gamma: 0 });
+  await openVisit(site, page);
+  // The tour's own lines for the memory cards, the bell and the blazons.
+  const tour = readFileSync(new URL("../../demo/tour.script", import.meta.url), "utf8");
+  const games = tour.slice(tour.indexOf("# The 3D games."), tour.indexOf("# Interest point 10"));
+  assert.ok(games.includes('tap "9"'), "the tour still plays the 3D games in one stretch");
+  // Its taps are by English labels; an earlier test may have left the visit in French.
+  await script(page, ["wait 2.5", "tap 'Header:Header/Bar/Settings'", "frames 2",
+                      "tap 'Settings:Settings/Screen/English'", "frames 2",
+                      "tap 'Settings:Settings/Screen/Close'", "wait 1", games].join("\n"));
+  const won = (await state(page)).interest_points.slice(6, 9).map((point) => point.game_completed);
+  assert.deepEqual(won, [true, true, true], "memory, bell and blazons are won");
+  await page.close();
+});

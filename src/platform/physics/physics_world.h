@@ -8,6 +8,7 @@
 
 #include "platform/core/frame_service.h"
 #include "platform/core/vector3.h"
+#include "platform/physics/physics_engine.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/render/ray.h"
 
@@ -19,10 +20,10 @@ class HingeJoint;
 class Rigidbody;
 class SceneObject;
 
-// The 3D physics of the run, on Bullet: gravity, rigid bodies, colliders, hinges, triggers and
-// layered ray casts. It steps at a fixed rate at the start of each frame, as many steps as the
-// frame's scaled time holds, so the same frames give the same motion; a time scale of 0 holds
-// it still. Scene objects and bodies stay in step both ways: before each step a body takes its
+// The 3D physics of the run: gravity, rigid bodies, colliders, hinges, triggers and layered ray
+// casts, simulated by a PhysicsEngine (Bullet unless one is given). It steps at a fixed rate
+// at the start of each frame, as many steps as the frame's scaled time holds, so the same
+// frames give the same motion; a time scale of 0 holds it still. Scene objects and bodies stay in step both ways: before each step a body takes its
 // object's placement if something else moved the object, and after it a dynamic body writes
 // its placement back.
 //
@@ -36,7 +37,8 @@ class PhysicsWorld : public FrameService {
   // Steps one frame may run; time beyond them is dropped rather than caught up.
   static constexpr int kMaxStepsPerFrame = 8;
 
-  explicit PhysicsWorld(FrameLoop& loop);
+  explicit PhysicsWorld(FrameLoop& loop,
+                        std::unique_ptr<PhysicsEngine> engine = PhysicsEngine::MakeDefault());
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;

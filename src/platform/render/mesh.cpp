@@ -1,6 +1,9 @@
 #include "platform/render/mesh.h"
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
 
 namespace hv {
 
@@ -72,6 +75,25 @@ const Mesh& Mesh::Quad() {
                           {{-0.5f, 0.5f, 0}, {0, 0, -1}, {0, 0}}},
                          {0, 1, 2, 0, 2, 3});
   return quad;
+}
+
+const Mesh& Mesh::Scaled(const Mesh& shape, Vector3 scale) {
+  static std::map<std::tuple<const Mesh*, float, float, float>, std::unique_ptr<Mesh>> made;
+  std::unique_ptr<Mesh>& mesh = made[{&shape, scale.x, scale.y, scale.z}];
+  if (!mesh) {
+    std::vector<Vertex> vertices = shape.vertices();
+    for (Vertex& vertex : vertices) {
+      vertex.position = Vector3::Scale(vertex.position, scale);
+      // Normals take the inverse scale, so that they stay at right angles to stretched faces.
+      const Vector3 n = vertex.normal;
+      vertex.normal = Vector3{scale.x != 0 ? n.x / scale.x : 0, scale.y != 0 ? n.y / scale.y : 0,
+                              scale.z != 0 ? n.z / scale.z : 0}
+                          .Normalized();
+    }
+    mesh = std::make_unique<Mesh>(shape.name() + " " + scale.ToString(),
+                                  std::move(vertices), shape.indices());
+  }
+  return *mesh;
 }
 
 }  // namespace hv

@@ -33,6 +33,10 @@ class Mesh {
   static const Mesh& Cube();
   // A square in the XY plane facing -Z.
   static const Mesh& Quad();
+  // `shape` stretched along its axes by `scale`, its normals kept at right angles to its
+  // faces: a beam of a cube, a card of a quad. Made once for each shape and scale, kept for
+  // the run.
+  static const Mesh& Scaled(const Mesh& shape, Vector3 scale);
 
  private:
   std::string name_;

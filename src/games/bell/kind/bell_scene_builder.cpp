@@ -11,6 +11,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/render/mesh.h"
 #include "platform/toolkit/button.h"
 
 namespace hv {
@@ -73,19 +74,24 @@ void BellSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
 
   SceneObject* world = W::World(scene, game.scene);
   W::MainCamera(*world, {0, 0.3f, -4}, Vector3::Forward());
-  SceneObject* beam =
-      W::Solid(*world, "Beam", kPivot + Vector3{0, 0.1f, 0}, nullptr, {0.48f, 0.32f, 0.19f, 1});
-  beam->AddComponent<BoxCollider>()->SetSize({3, 0.2f, 0.3f});
+  const Vector3 beam_size{3, 0.2f, 0.3f};
+  SceneObject* beam = W::Solid(*world, "Beam", kPivot + Vector3{0, 0.1f, 0},
+                               Mesh::Scaled(Mesh::Cube(), beam_size), nullptr,
+                               {0.48f, 0.32f, 0.19f, 1});
+  beam->AddComponent<BoxCollider>()->SetSize(beam_size);
 
-  SceneObject* body =
-      W::Solid(*world, "Bell", kPivot - Vector3{0, kHang, 0}, nullptr, {0.76f, 0.6f, 0.25f, 1});
+  const float diameter = 2 * kBellRadius;
+  SceneObject* body = W::Solid(*world, "Bell", kPivot - Vector3{0, kHang, 0},
+                               Mesh::Scaled(Mesh::Sphere(), {diameter, diameter, diameter}),
+                               nullptr, {0.76f, 0.6f, 0.25f, 1});
   body->AddComponent<SphereCollider>()->SetRadius(kBellRadius);
   auto* rigidbody = body->AddComponent<Rigidbody>();
   rigidbody->SetAngularDrag(0.05f);
   auto* hinge = body->AddComponent<HingeJoint>();
   hinge->SetAnchor({0, kHang, 0});
   hinge->SetAxis({0, 0, 1});
-  W::Solid(*body, "Clapper", {0, -kBellRadius * 0.8f, 0}, nullptr, {0.3f, 0.3f, 0.3f, 1})
+  W::Solid(*body, "Clapper", {0, -kBellRadius * 0.8f, 0}, Mesh::Sphere(), nullptr,
+           {0.3f, 0.3f, 0.3f, 1})
       ->transform()
       .SetLocalScale({0.3f, 0.3f, 0.3f});
   manager->_target = body;

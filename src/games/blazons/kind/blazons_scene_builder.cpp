@@ -12,6 +12,7 @@
 #include "platform/animation/animation_player.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 
 namespace hv {
@@ -22,6 +23,7 @@ using G = GameSceneElements;
 using W = GameWorldElements;
 
 constexpr float kSpacing = 1.7f;
+constexpr Vector3 kBlazonSize{1.0f, 1.2f, 0.1f};
 constexpr float kLoopSeconds = 8;
 constexpr int kLoopKeys = 8;
 constexpr float kDefaultMetallic = 0.6f;
@@ -74,11 +76,12 @@ void BlazonsSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const B
     const Vector3 place{(static_cast<float>(i) - (count - 1) / 2) * kSpacing,
                         i % 2 == 0 ? -0.6f : 0.6f, 0};
     SceneObject* object = W::Solid(*world, "Blazon " + std::to_string(i + 1), place,
+                                   Mesh::Scaled(Mesh::Cube(), kBlazonSize),
                                    assets.texture(entry.picture), Color::White());
     object->SetLayer(BlazonsGameManager::kBlazonLayer);
     object->GetComponent<Renderer>()->material()->SetFloat(FlyingBlazon::kMetallic,
                                                            kDefaultMetallic);
-    object->AddComponent<BoxCollider>()->SetSize({1.0f, 1.2f, 0.1f});
+    object->AddComponent<BoxCollider>()->SetSize(kBlazonSize);
     object->AddComponent<AnimationPlayer>()->SetDefaultClip(Flight(place, static_cast<int>(i)));
     auto* blazon = object->AddComponent<FlyingBlazon>();
     blazon->_textKey = entry.fail_key;

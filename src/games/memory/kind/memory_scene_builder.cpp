@@ -13,6 +13,7 @@
 #include "platform/animation/animation_player.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/mesh.h"
 #include "platform/toolkit/animator.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
@@ -129,9 +130,10 @@ void MemorySceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
     player->AddClip("UP", clips.up);
     player->AddClip("DOWN recto", clips.down_recto);
     player->AddClip("DOWN verso", clips.down_verso);
-    W::Solid(*object, "Back", {0, 0, -kCardSize.z / 2}, back, Color::White());
+    const Mesh& side = Mesh::Scaled(Mesh::Quad(), {kCardSize.x, kCardSize.y, 1});
+    W::Solid(*object, "Back", {0, 0, -kCardSize.z / 2}, side, back, Color::White());
     SceneObject* face =
-        W::Solid(*object, "Face", {0, 0, kCardSize.z / 2},
+        W::Solid(*object, "Face", {0, 0, kCardSize.z / 2}, side,
                  assets.texture(memory.pairs[static_cast<std::size_t>(pair)]), Color::White());
     face->transform().SetLocalRotation(Quaternion::Euler(0, 180, 0));
     auto* card = object->AddComponent<MemoryCard>();
