@@ -57,10 +57,20 @@ try {
     browserFrame += await page.evaluate(() => Module.ccall("hv_measure_frames", "number", ["number"], [1]));
   }
   browserFrame /= 30;
+  // The bell game while the bell swings: the physics steps through the page's Bullet too.
+  const bell = "Bell Belfry:Bell Belfry/Screen";
+  await script(page, ['tap "8"', "frames 2", "tap 'InterestPoint:InterestPoint/Screen/Game'", "frames 2",
+                      `tap '${bell}/Introduction/Start'`, "frames 2", "swipe 240 900 840 900", "frames 10"].join("\n"));
+  let bellFrame = 0;
+  for (let i = 0; i < 30; ++i) {
+    bellFrame += await page.evaluate(() => Module.ccall("hv_measure_frames", "number", ["number"], [1]));
+  }
+  bellFrame /= 30;
 
   const native = nativeBench ? {
     ...nativeTimes("bench_startup", "FirstLaunch"),
     ...nativeTimes("bench_render", "Map"),
+    ...nativeTimes("bench_physics", "BellSceneStep"),
   } : {};
   const nativeProgram = path.join(path.dirname(process.env.HV_VISIT), "visit");
   const rows = [
@@ -72,6 +82,8 @@ try {
      Object.entries(native).filter(([name]) => name.includes("Launch")).map(([n, t]) => `${t.toFixed(1)} ms (${n})`).join(", ") || "n/a"],
     ["frame of the map (run and drawn)", `${browserFrame.toFixed(2)} ms at 780 × 1688`,
      Object.entries(native).filter(([name]) => name.includes("Map")).map(([n, t]) => `${t.toFixed(2)} ms (${n})`).join(", ") || "n/a"],
+    ["frame of the bell game, swinging (run, stepped and drawn)", `${bellFrame.toFixed(2)} ms at 780 × 1688`,
+     Object.entries(native).filter(([name]) => name.includes("Bell")).map(([n, t]) => `${(t * 1000).toFixed(2)} µs (${n}, the physics step alone)`).join(", ") || "n/a"],
   ];
   console.log("| measure | browser (headless Chromium, software WebGL) | native |");
   console.log("|---|---|---|");

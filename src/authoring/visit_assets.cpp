@@ -37,9 +37,18 @@ void VisitAssets::LoadSound(const BundleFiles& files, const std::string& path) {
     sounds_[path] = nullptr;
     return;
   }
-  std::string error;
-  sounds_[path] = AudioClipDecoder::Decode(path, *bytes, error);
-  if (!sounds_[path]) Log::Error(files.Description() + ": " + path + ": " + error);
+  // Decoded at its first play: the demo alone has seventy commentaries.
+  sounds_[path] = std::make_unique<AudioClip>(
+      path, [bytes = std::move(*bytes), path, where = files.Description()]()
+                -> std::optional<AudioClip::Samples> {
+        std::string error;
+        std::unique_ptr<AudioClip> clip = AudioClipDecoder::Decode(path, bytes, error);
+        if (!clip) {
+          Log::Error(where + ": " + path + ": " + error);
+          return std::nullopt;
+        }
+        return AudioClip::Samples{clip->sample_rate(), clip->channels(), clip->samples()};
+      });
 }
 
 AudioClip* VisitAssets::sound(std::string_view path) const {

@@ -10,13 +10,34 @@ AudioClip::AudioClip(std::string name, double length_seconds)
       length_(std::isfinite(length_seconds) && length_seconds > 0 ? length_seconds : 0) {}
 
 AudioClip::AudioClip(std::string name, int sample_rate, int channels, std::vector<float> samples)
-    : Object(std::move(name)),
-      length_(sample_rate > 0 && channels > 0
-                  ? static_cast<double>(samples.size() / static_cast<std::size_t>(channels)) /
-                        sample_rate
-                  : 0),
-      sample_rate_(sample_rate),
-      channels_(channels),
-      samples_(std::move(samples)) {}
+    : Object(std::move(name)) {
+  Take(sample_rate, channels, std::move(samples));
+}
+
+AudioClip::AudioClip(std::string name, std::function<std::optional<Samples>()> read)
+    : Object(std::move(name)), read_(std::move(read)) {}
+
+void AudioClip::Take(int sample_rate, int channels, std::vector<float> samples) {
+  length_ = sample_rate > 0 && channels > 0
+                ? static_cast<double>(samples.size() / static_cast<std::size_t>(channels)) /
+                      sample_rate
+                : 0;
+  sample_rate_ = sample_rate;
+  channels_ = channels;
+  samples_ = std::move(samples);
+}
+
+const AudioClip& AudioClip::Read() const {
+  if (read_) {
+    // Reading fills in what the clip always stood for; to its users it stays the same clip.
+    auto& self = const_cast<AudioClip&>(*this);
+    std::function<std::optional<Samples>()> read = std::move(self.read_);
+    self.read_ = nullptr;
+    if (std::optional<Samples> sound = read()) {
+      self.Take(sound->sample_rate, sound->channels, std::move(sound->interleaved));
+    }
+  }
+  return *this;
+}
 
 }  // namespace hv

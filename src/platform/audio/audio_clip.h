@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,21 +15,35 @@ class AudioClip : public Object {
   HV_KIND(AudioClip)
 
  public:
+  struct Samples {
+    int sample_rate = 0;
+    int channels = 0;
+    std::vector<float> interleaved;  // -1 to 1, `channels` per frame
+  };
+
   // A negative length counts as an empty clip.
   AudioClip(std::string name, double length_seconds);
   // Interleaved samples from -1 to 1, `channels` per frame; the length follows from them.
   AudioClip(std::string name, int sample_rate, int channels, std::vector<float> samples);
+  // A clip read when first asked about (its length, format or samples): a visit holds many
+  // commentaries and plays few, so none is decoded before it is wanted. `read` gives nothing
+  // when it cannot read them, and the clip is empty.
+  AudioClip(std::string name, std::function<std::optional<Samples>()> read);
 
-  double length() const { return length_; }
-  int sample_rate() const { return sample_rate_; }
-  int channels() const { return channels_; }
-  const std::vector<float>& samples() const { return samples_; }
+  double length() const { return Read().length_; }
+  int sample_rate() const { return Read().sample_rate_; }
+  int channels() const { return Read().channels_; }
+  const std::vector<float>& samples() const { return Read().samples_; }
 
  private:
-  double length_;
+  void Take(int sample_rate, int channels, std::vector<float> samples);
+  const AudioClip& Read() const;
+
+  double length_ = 0;
   int sample_rate_ = 0;
   int channels_ = 0;
   std::vector<float> samples_;
+  std::function<std::optional<Samples>()> read_;  // until first read
 };
 
 }  // namespace hv

@@ -6,6 +6,7 @@
 
 #include "platform/core/mathf.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/canvas_scaler.h"
 #include "platform/render/screen.h"
 
 namespace hv {
@@ -33,6 +34,16 @@ void Camera::SetNearClipPlane(float distance) {
   if (distance > 0 && std::isfinite(distance)) near_clip_plane_ = distance;
 }
 
+float Camera::drawn_field_of_view() const {
+  const Rect view = pixel_rect();
+  constexpr float kReference = static_cast<float>(CanvasScaler::kReferenceWidth) /
+                               static_cast<float>(CanvasScaler::kReferenceHeight);
+  const float aspect = view.width / view.height;
+  if (!(aspect < kReference)) return field_of_view_;
+  const float half = std::tan(Mathf::Radians(field_of_view_) * 0.5f) * kReference / aspect;
+  return std::min(179.0f, Mathf::Degrees(2.0f * std::atan(half)));
+}
+
 Rect Camera::pixel_rect() const {
   if (viewport_ && viewport_->width > 0 && viewport_->height > 0) return *viewport_;
   return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
@@ -45,7 +56,7 @@ Ray Camera::ScreenPointToRay(Vector2 screen_point) const {
   // -1..1 across the view on each axis.
   const float nx = (screen_point.x - view.x) / width * 2.0f - 1.0f;
   const float ny = (screen_point.y - view.y) / height * 2.0f - 1.0f;
-  const float half_height = std::tan(Mathf::Radians(field_of_view_) * 0.5f);
+  const float half_height = std::tan(Mathf::Radians(drawn_field_of_view()) * 0.5f);
   const Vector3 local{nx * half_height * (width / height), ny * half_height, 1.0f};
   const Quaternion turn = rotation();
   return {position() + turn * (local * near_clip_plane_), (turn * local).Normalized()};
@@ -60,7 +71,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world_point) const {
   // the result finite, far off the screen.
   constexpr float kMinDepth = 1e-6f;
   const float depth = std::abs(local.z) >= kMinDepth ? local.z : std::copysign(kMinDepth, local.z);
-  const float half_height = std::tan(Mathf::Radians(field_of_view_) * 0.5f);
+  const float half_height = std::tan(Mathf::Radians(drawn_field_of_view()) * 0.5f);
   const float nx = local.x / (depth * half_height * (width / height));
   const float ny = local.y / (depth * half_height);
   return {view.x + (nx + 1.0f) * 0.5f * width, view.y + (ny + 1.0f) * 0.5f * height, local.z};

@@ -25,9 +25,14 @@ class Camera : public Component {
   Quaternion rotation() const;
   Vector3 forward() const;
 
-  // Vertical field of view in degrees, kept within (0, 180).
+  // Vertical field of view in degrees, kept within (0, 180), of a view as wide as the
+  // interface's reference screen (9:16) or wider.
   float field_of_view() const { return field_of_view_; }
   void SetFieldOfView(float degrees);
+  // The vertical field of view the view is drawn and tapped with: on views narrower than 9:16
+  // it opens up, so that they show across what a 9:16 view shows, as the interface keeps its
+  // width on such screens.
+  float drawn_field_of_view() const;
   float near_clip_plane() const { return near_clip_plane_; }
   // Values that are not positive are ignored: a ray must start in front of the camera.
   void SetNearClipPlane(float distance);

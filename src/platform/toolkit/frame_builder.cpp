@@ -83,7 +83,7 @@ void FrameBuilder::AddView(const Camera& camera) {
   view.width = std::max(1, static_cast<int>(std::lround(area.x + area.width)) - view.x);
   view.height = std::max(1, static_cast<int>(std::lround(area.y + area.height)) - view.y);
   const float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
-  view.projection = Matrix4x4::Perspective(camera.field_of_view(), aspect, camera.near_clip_plane(),
+  view.projection = Matrix4x4::Perspective(camera.drawn_field_of_view(), aspect, camera.near_clip_plane(),
                                            camera.far_clip_plane());
   view.background = camera.background();
   view.first_batch = frame_.batches.size();

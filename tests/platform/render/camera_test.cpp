@@ -181,5 +181,33 @@ TEST_F(CameraTest, MainIsTheFirstActiveCameraMarkedMain) {
   EXPECT_EQ(Camera::Main(), first);
 }
 
+TEST_F(CameraTest, ViewsNarrowerThanTheReferenceScreenKeepItsWidthInView) {
+  // What the right edge of a 9:16 view shows, and what its top edge shows.
+  Camera* c = AddCamera("View");
+  c->SetFieldOfView(60);
+  const float half = std::tan(Mathf::Radians(30));
+  const Vector3 right_edge{half * 9 / 16, 0, 1};
+  const Vector3 top_edge{0, half, 1};
+  struct Shape { const char* name; int width, height; bool right_at_edge, top_at_edge; };
+  const Shape shapes[] = {
+      {"9:16 itself", 1080, 1920, true, true},
+      {"wider, 3:4: the height rules", 1440, 1920, false, true},
+      {"narrower, 9:19.5: the width rules", 1080, 2340, true, false},
+  };
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    Screen::SetSize(shape.width, shape.height);
+    const Vector3 right = c->WorldToScreenPoint(right_edge);
+    const Vector3 top = c->WorldToScreenPoint(top_edge);
+    EXPECT_EQ(std::abs(right.x - static_cast<float>(Screen::width())) < 0.5f, shape.right_at_edge)
+        << right.x << " of " << Screen::width();
+    EXPECT_EQ(std::abs(top.y - static_cast<float>(Screen::height())) < 0.5f, shape.top_at_edge)
+        << top.y << " of " << Screen::height();
+    // Taps go through the same view.
+    const Ray ray = c->ScreenPointToRay({right.x, right.y});
+    ExpectVec(ray.direction, right_edge.Normalized());
+  }
+}
+
 }  // namespace
 }  // namespace hv

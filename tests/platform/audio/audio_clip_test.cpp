@@ -1,0 +1,35 @@
+#include "platform/audio/audio_clip.h"
+
+#include <gtest/gtest.h>
+
+namespace hv {
+namespace {
+
+TEST(AudioClipTest, AClipReadOnDemandReadsOnceAtItsFirstQuestion) {
+  int reads = 0;
+  AudioClip clip("voice.ogg", [&]() -> std::optional<AudioClip::Samples> {
+    ++reads;
+    return AudioClip::Samples{8000, 2, std::vector<float>(8000 * 2 * 3, 0.5f)};
+  });
+  EXPECT_EQ(reads, 0);
+  EXPECT_DOUBLE_EQ(clip.length(), 3.0);
+  EXPECT_EQ(clip.channels(), 2);
+  EXPECT_EQ(clip.sample_rate(), 8000);
+  EXPECT_EQ(clip.samples().size(), 48000u);
+  EXPECT_EQ(reads, 1);
+}
+
+TEST(AudioClipTest, AClipThatCannotBeReadIsEmptyAndIsNotReadAgain) {
+  int reads = 0;
+  AudioClip clip("broken.ogg", [&]() -> std::optional<AudioClip::Samples> {
+    ++reads;
+    return std::nullopt;
+  });
+  EXPECT_EQ(clip.length(), 0);
+  EXPECT_TRUE(clip.samples().empty());
+  EXPECT_EQ(clip.channels(), 0);
+  EXPECT_EQ(reads, 1);
+}
+
+}  // namespace
+}  // namespace hv
