@@ -6,13 +6,22 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/audio/ogg_vorbis_decoder.h"
+#include "platform/audio/wave_decoder.h"
 
 namespace hv {
 
 namespace {
+
+std::unique_ptr<AudioClip> ClipOf(std::string name, std::optional<DecodedSound> sound) {
+  if (!sound) return nullptr;
+  return std::make_unique<AudioClip>(std::move(name), sound->sample_rate, sound->channels,
+                                     std::move(sound->samples));
+}
+
 #ifdef HV_WITH_SNDFILE
 
 // libsndfile reads through these from a buffer in memory.
@@ -63,7 +72,8 @@ std::unique_ptr<AudioClip> DecodeOther(std::string name, std::span<const char> b
   if (info.channels <= 0 || info.samplerate <= 0) {
     error = "has no channels or no sample rate";
   } else if (static_cast<double>(info.frames) / info.samplerate > AudioClipDecoder::kMaxSeconds) {
-    error = "is longer than " + std::to_string(static_cast<int>(AudioClipDecoder::kMaxSeconds)) + " seconds";
+    error = "is longer than " + std::to_string(static_cast<int>(AudioClipDecoder::kMaxSeconds)) +
+            " seconds";
   } else {
     std::vector<float> samples(static_cast<std::size_t>(info.frames) *
                                static_cast<std::size_t>(info.channels));
@@ -83,9 +93,16 @@ std::unique_ptr<AudioClip> DecodeOther(std::string name, std::span<const char> b
 
 #else
 
-std::unique_ptr<AudioClip> DecodeOther(std::string, std::span<const char>, std::string& error) {
-  error = "cannot be read: this build reads Ogg Vorbis sound files only";
-  return nullptr;
+// Without libsndfile (the browser's build) WAV is read by a decoder of our own.
+std::unique_ptr<AudioClip> DecodeOther(std::string name, std::span<const char> bytes,
+                                       std::string& error) {
+  if (!WaveDecoder::IsWave(bytes)) {
+    error =
+        "cannot be read: this build reads Ogg Vorbis and WAV sound files only, not FLAC, "
+        "AIFF or others";
+    return nullptr;
+  }
+  return ClipOf(std::move(name), WaveDecoder::Decode(bytes, AudioClipDecoder::kMaxSeconds, error));
 }
 
 #endif  // HV_WITH_SNDFILE
@@ -97,11 +114,7 @@ std::unique_ptr<AudioClip> AudioClipDecoder::Decode(std::string name, std::span<
   error.clear();
   // Ogg Vorbis is read the same way in every build, the browser's included.
   if (OggVorbisDecoder::IsOgg(bytes)) {
-    std::optional<OggVorbisDecoder::Sound> sound =
-        OggVorbisDecoder::Decode(bytes, kMaxSeconds, error);
-    if (!sound) return nullptr;
-    return std::make_unique<AudioClip>(std::move(name), sound->sample_rate, sound->channels,
-                                       std::move(sound->samples));
+    return ClipOf(std::move(name), OggVorbisDecoder::Decode(bytes, kMaxSeconds, error));
   }
   return DecodeOther(std::move(name), bytes, error);
 }

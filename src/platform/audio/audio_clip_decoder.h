@@ -9,8 +9,9 @@
 namespace hv {
 
 // Reads a sound file held in memory into a clip of float samples: Ogg Vorbis in every build
-// (OggVorbisDecoder), and where libsndfile is there WAV and the other formats it knows (FLAC,
-// AIFF).
+// (OggVorbisDecoder); where libsndfile is there (the native builds) WAV and the other formats it
+// knows (FLAC, AIFF); without it (the browser's build) WAV through WaveDecoder, which gives the
+// same samples.
 class AudioClipDecoder {
  public:
   // Longest sound read, so that a lying header cannot ask for any amount of memory.

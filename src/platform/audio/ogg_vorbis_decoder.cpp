@@ -56,9 +56,8 @@ bool OggVorbisDecoder::IsOgg(std::span<const char> bytes) {
   return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
 }
 
-std::optional<OggVorbisDecoder::Sound> OggVorbisDecoder::Decode(std::span<const char> bytes,
-                                                                double max_seconds,
-                                                                std::string& error) {
+std::optional<DecodedSound> OggVorbisDecoder::Decode(std::span<const char> bytes,
+                                                     double max_seconds, std::string& error) {
   error.clear();
   if (bytes.empty()) {
     error = "is empty";
@@ -76,14 +75,14 @@ std::optional<OggVorbisDecoder::Sound> OggVorbisDecoder::Decode(std::span<const 
     return std::nullopt;
   }
   const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
-  std::optional<Sound> sound;
+  std::optional<DecodedSound> sound;
   const unsigned int frames = stb_vorbis_stream_length_in_samples(vorbis);
   if (info.channels <= 0 || info.sample_rate == 0) {
     error = "has no channels or no sample rate";
   } else if (static_cast<double>(frames) / info.sample_rate > max_seconds) {
     error = "is longer than " + std::to_string(static_cast<int>(max_seconds)) + " seconds";
   } else {
-    Sound decoded;
+    DecodedSound decoded;
     decoded.sample_rate = static_cast<int>(info.sample_rate);
     decoded.channels = info.channels;
     decoded.samples.reserve(static_cast<std::size_t>(frames) *
