@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <system_error>
 
 #include "authoring/bundle_checker.h"
 #include "authoring/bundle_loader.h"
+#include "platform/audio/audio_clip_decoder.h"
+#include "platform/audio/ogg_vorbis_decoder.h"
+#include "platform/audio/wave_decoder.h"
 #include "platform/storage/atomic_file.h"
 
 namespace hv {
@@ -38,6 +42,18 @@ std::optional<std::string> ReadProgramFile(const std::filesystem::path& path) {
   bytes << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return bytes.str();
+}
+
+// Why a sound the native build reads cannot be played in a browser, or nothing: browsers get
+// Ogg Vorbis and the WAV forms WaveDecoder reads, not libsndfile's other formats.
+std::optional<std::string> BrowserSoundProblem(const std::string& bytes) {
+  if (OggVorbisDecoder::IsOgg(bytes)) return std::nullopt;
+  if (!WaveDecoder::IsWave(bytes)) {
+    return "cannot be played in a browser, which reads Ogg Vorbis and WAV sound files only";
+  }
+  std::string error;
+  if (WaveDecoder::Decode(bytes, AudioClipDecoder::kMaxSeconds, error)) return std::nullopt;
+  return "cannot be played in a browser: it " + error;
 }
 
 std::string Manifest() {
@@ -123,12 +139,20 @@ BundleProblems WebAppPublisher::Publish(const BundleFiles& files, const VisitBun
     outputs.emplace_back(std::string(name), std::move(*bytes));
   }
   const std::vector<std::string> bundle_files = BundleFileList(bundle);
+  std::set<std::string> sounds;
+  for (const BundleChecker::Use& sound : BundleChecker::Sounds(bundle)) sounds.insert(sound.value);
   std::vector<std::string> published;
   for (const std::string& path : bundle_files) {
     std::optional<std::string> bytes = files.Read(path);
     if (!bytes) {
       problems.push_back({path, "", "cannot be read from " + files.Description()});
       continue;
+    }
+    if (sounds.contains(path)) {
+      if (std::optional<std::string> why = BrowserSoundProblem(*bytes)) {
+        problems.push_back({path, "", *why});
+        continue;
+      }
     }
     published.push_back(std::string(kBundleFolder) + path);
     outputs.emplace_back(published.back(), std::move(*bytes));

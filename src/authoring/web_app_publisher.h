@@ -16,7 +16,8 @@ namespace hv {
 // their list, a web app manifest, and a service worker that keeps it all for offline use. The
 // service worker's cache is named after a digest of everything published, so a publish that
 // changes anything makes browsers fetch the new version, and one that changes nothing keeps
-// their copy.
+// their copy. A sound that the browser cannot play (a format only libsndfile reads natively)
+// stops the publish with its path.
 class WebAppPublisher {
  public:
   static constexpr std::string_view kBundleFolder = "bundle/";

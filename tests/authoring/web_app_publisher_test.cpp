@@ -94,5 +94,54 @@ TEST_F(WebAppPublisherTest, AMissingProgramFileWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(out.path() / "site"));
 }
 
+// A WAV file of `format` (1 PCM, 6 A-law) holding one 16-bit or 8-bit mono frame.
+std::string Wave(std::uint16_t format) {
+  auto u16 = [](std::uint16_t v) {
+    return std::string{static_cast<char>(v & 0xff), static_cast<char>(v >> 8)};
+  };
+  auto u32 = [&](std::uint32_t v) {
+    return u16(v & 0xffff) + u16(static_cast<std::uint16_t>(v >> 16));
+  };
+  const std::uint16_t bits = format == 1 ? 16 : 8;
+  const std::string data(bits / 8, '\x10');
+  std::string body = "WAVEfmt " + u32(16) + u16(format) + u16(1) + u32(8000) +
+                     u32(8000 * bits / 8) + u16(bits / 8) + u16(bits) + "data" +
+                     u32(static_cast<std::uint32_t>(data.size())) + data;
+  return "RIFF" + u32(static_cast<std::uint32_t>(body.size())) + body;
+}
+
+TEST_F(WebAppPublisherTest, SoundsABrowserCannotPlayStopThePublishByTheirPath) {
+  struct Case {
+    const char* what;
+    const char* path;
+    std::string bytes;
+    const char* problem;  // empty: published
+  };
+  const Case cases[] = {
+      {"a PCM WAV", "sounds/pcm.wav", Wave(1), ""},
+      {"an A-law WAV, which only libsndfile reads", "sounds/alaw.wav", Wave(6),
+       "cannot be played in a browser: it uses a format"},
+      {"a FLAC file", "sounds/voice.flac", std::string("fLaC") + std::string(40, '\0'),
+       "cannot be played in a browser, which reads Ogg Vorbis and WAV sound files only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bundle_.visit()["interest_points"][0]["introduction"]["commentary"] = {{"french", c.path},
+                                                                           {"english", c.path}};
+    source_.Write(c.path, c.bytes);
+    TemporaryFolder out;
+    const BundleProblems problems = Publish(out.path() / "site");
+    if (*c.problem == '\0') {
+      EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems[0].ToString());
+      EXPECT_EQ(ReadFile(out.path() / "site/bundle" / c.path), c.bytes);
+    } else {
+      ASSERT_EQ(problems.size(), 1u);
+      EXPECT_EQ(problems[0].file, c.path);
+      EXPECT_NE(problems[0].message.find(c.problem), std::string::npos) << problems[0].message;
+      EXPECT_FALSE(std::filesystem::exists(out.path() / "site"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hv
