@@ -34,6 +34,20 @@ TEST(OggVorbisDecoderTest, DecodesTheWholeStreamAtItsRateAndChannels) {
   EXPECT_NEAR(peak, 0.244f, 0.05f);
 }
 
+// The stream with its comment header's count of comments replaced (the CRC is not kept: the
+// decoder does not check it).
+std::string WithCommentCount(std::string stream, std::uint32_t count) {
+  const std::size_t header = stream.find("\x03vorbis");
+  if (header == std::string::npos) return stream;
+  const std::size_t vendor = static_cast<unsigned char>(stream[header + 7]) |
+                             static_cast<unsigned char>(stream[header + 8]) << 8;
+  for (int i = 0; i < 4; ++i) {
+    stream[header + 11 + vendor + static_cast<std::size_t>(i)] =
+        static_cast<char>((count >> (8 * i)) & 0xff);
+  }
+  return stream;
+}
+
 TEST(OggVorbisDecoderTest, EveryBadStreamIsAnErrorNeverACrash) {
   const std::string tone = Tone();
   struct Case {
@@ -49,6 +63,8 @@ TEST(OggVorbisDecoderTest, EveryBadStreamIsAnErrorNeverACrash) {
       {"a WAV file", std::string("RIFF\x24\0\0\0WAVEfmt ", 16), 600, "Ogg Vorbis"},
       {"only the first page", tone.substr(0, 60), 600, "Ogg Vorbis"},
       {"longer than allowed", tone, 1, "longer than 1 seconds"},
+      // A comment count far beyond the header sent the decoder through a null list.
+      {"a lying comment count", WithCommentCount(tone, 0x7fffffff), 600, "comment header"},
   };
   for (const Case& c : cases) {
     std::string error;
