@@ -23,6 +23,14 @@ namespace {
 
 constexpr float kMenuWidth = 960;
 
+// What a header button does, drawn on it: a symbol of the interface font, the same in every
+// language.
+void Icon(SceneObject& button, const char* symbol, const BundleTheme& theme) {
+  Text* icon = SceneElements::PlainText(button, "Icon", {0, 0, 160, 160}, symbol, 96,
+                                        theme.colours.text);
+  icon->SetAlignment(Text::Alignment::kMiddleCenter);
+}
+
 }  // namespace
 
 void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
@@ -95,6 +103,7 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
       theme);
   // Nothing to go back to before an interest point or the settings are opened.
   back->SetInteractable(false);
+  Icon(back->scene_object(), "\u2190", theme);  // ←
   auto* title = E::Label(*bar, "Title", {200, y + 70, 520, 90}, language, text_keys::kHeaderTitle,
                          fonts.title, colours.header_text);
   auto* subtitle = E::Label(*bar, "Subtitle", {200, y, 520, 70}, language, text_keys::kHeaderMap,
@@ -104,18 +113,20 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     Text* text = label->scene_object().GetComponent<Text>();
     text->SetBestFit(text->font_size() / 2);
   }
-  E::TextButton(
+  Button* list_button = E::TextButton(
       *bar, "List", {740, y, 160, 160}, language, "",
       [header_ref] {
         if (header_ref) header_ref->ToggleInterestPointsListDisplay();
       },
       theme);
-  E::TextButton(
+  Icon(list_button->scene_object(), "\u2630", theme);  // ☰
+  Button* settings_button = E::TextButton(
       *bar, "Settings", {900, y, 160, 160}, language, "",
       [header_ref] {
         if (header_ref) header_ref->OpenSettings();
       },
       theme);
+  Icon(settings_button->scene_object(), "\u2699", theme);  // ⚙
 
   header->_headerTitle = title;
   header->_headerSubtitle = subtitle;
