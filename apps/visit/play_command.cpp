@@ -16,10 +16,12 @@
 #include "authoring/visit_app.h"
 #include "authoring/visit_assets.h"
 #include "exit_status.h"
+#include "platform/audio/audio_output.h"
 #include "platform/backends/desktop/desktop_camera_feeds.h"
 #include "platform/backends/desktop/desktop_permission_requester.h"
 #include "platform/backends/desktop/desktop_photo_gallery.h"
 #include "platform/backends/desktop/desktop_share_sheet.h"
+#include "platform/backends/desktop/sdl_audio_output.h"
 #include "platform/backends/desktop/sdl_pointer.h"
 #include "platform/backends/desktop/sdl_sensors.h"
 #include "platform/backends/desktop/sdl_window.h"
@@ -123,6 +125,9 @@ int PlayCommand::Run() {
     }
     FrameRenderer renderer;
     SdlSensors sensors;
+    // The computer's speakers; without a sound device the visit plays on, silent.
+    SdlAudioOutput speakers;
+    if (std::string why; !speakers.Open(why)) std::cout << "[warning] No sound: " << why << "\n";
     // The computer's cameras, its pictures folder and its file opener; they outlive the run,
     // whose scenes hold the camera feeds.
     DesktopCameraFeeds cameras;
@@ -148,8 +153,10 @@ int PlayCommand::Run() {
       const int started = run->Start(no_input);
       if (started != kExitOk) return started;
       pointer = std::make_unique<SdlPointer>(run->engine());
-      // The run installs headless sensors of its own; the window's take their place.
+      // The run installs headless sensors and a silent output of its own; the window's take
+      // their place.
       Sensors::Install(&sensors);
+      if (speakers.open()) AudioOutput::Install(&speakers);
       // Likewise for the camera and the photographs, kept in an album named after the visit.
       run->engine().AddFrameService(&cameras);
       CameraFeeds::Install(&cameras);
