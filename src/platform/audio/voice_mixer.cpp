@@ -69,7 +69,8 @@ double VoiceMixer::VoicePosition(VoiceId voice) const {
 void VoiceMixer::Mix(float* out, int frames) {
   std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * channels_, 0.0f);
   std::lock_guard lock(mutex_);
-  for (auto& [id, voice] : voices_) {
+  for (auto& entry : voices_) {
+    Voice& voice = entry.second;  // a named reference: the lambdas below capture it
     if (voice.paused) continue;
     const std::vector<float>& samples = *voice.samples;
     const auto clip_frames = static_cast<std::size_t>(voice.frames);
