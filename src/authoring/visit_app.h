@@ -17,7 +17,8 @@ class Engine;
 // scene the app starts in; the engine's frames do the rest. It installs nothing: the caller
 // installs the services first (data folder, preferences, system info, HTTP client, pointer,
 // sensors, and the built-in resources, a VisitResourceStore over the same files), since the
-// language is loaded as the assets are made.
+// language is loaded as the assets are made. Sounds are read from `files` when first played, so
+// the files outlive the app.
 //
 //   VisitResourceStore resources(files);
 //   ScopedService<ResourceStore> scoped(&resources);   // and the other services

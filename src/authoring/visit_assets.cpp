@@ -23,31 +23,31 @@ void VisitAssets::LoadPicture(const BundleFiles& files, const std::string& path)
     textures_[path] = nullptr;
     return;
   }
-  auto texture = std::make_unique<Texture>(path, picture->width, picture->height,
-                                           std::move(picture->rgba));
+  auto texture =
+      std::make_unique<Texture>(path, picture->width, picture->height, std::move(picture->rgba));
   sprites_[path] = std::make_unique<Sprite>(path, texture.get());
   textures_[path] = std::move(texture);
 }
 
 void VisitAssets::LoadSound(const BundleFiles& files, const std::string& path) {
   if (path.empty() || sounds_.contains(path)) return;
-  std::optional<std::string> bytes = files.Read(path);
-  if (!bytes) {
-    Log::Error(files.Description() + ": " + path + ": the sound cannot be read");
-    sounds_[path] = nullptr;
-    return;
-  }
-  // Decoded at its first play: the demo alone has seventy commentaries.
+  // Read and decoded at its first play: the demo alone has seventy commentaries, and a browser
+  // fetches them while the visit has already started. One not there yet is asked for again.
   sounds_[path] = std::make_unique<AudioClip>(
-      path, [bytes = std::move(*bytes), path, where = files.Description()]()
-                -> std::optional<AudioClip::Samples> {
-        std::string error;
-        std::unique_ptr<AudioClip> clip = AudioClipDecoder::Decode(path, bytes, error);
-        if (!clip) {
-          Log::Error(where + ": " + path + ": " + error);
-          return std::nullopt;
+      path, [&files, path, missed = false]() mutable -> AudioClip::ReadResult {
+        std::optional<std::string> bytes = files.Read(path);
+        if (!bytes) {
+          if (!missed) Log::Warning(files.Description() + ": " + path + ": the sound is not there");
+          missed = true;
+          return {std::nullopt, true};
         }
-        return AudioClip::Samples{clip->sample_rate(), clip->channels(), clip->samples()};
+        std::string error;
+        std::unique_ptr<AudioClip> clip = AudioClipDecoder::Decode(path, *bytes, error);
+        if (!clip) {
+          Log::Error(files.Description() + ": " + path + ": " + error);
+          return {};
+        }
+        return {AudioClip::Samples{clip->sample_rate(), clip->channels(), clip->samples()}};
       });
 }
 

@@ -159,7 +159,11 @@ BundleProblems WebAppPublisher::Publish(const BundleFiles& files, const VisitBun
   }
   if (!problems.empty()) return problems;
 
-  outputs.emplace_back(std::string(kFileList), nlohmann::json(bundle_files).dump() + "\n");
+  nlohmann::json start = nlohmann::json::array(), later = nlohmann::json::array();
+  for (const std::string& path : bundle_files)
+    (sounds.contains(path) ? later : start).push_back(path);
+  outputs.emplace_back(std::string(kFileList),
+                       nlohmann::json{{"start", start}, {"later", later}}.dump() + "\n");
   outputs.emplace_back(std::string(kManifest), Manifest());
   std::uint64_t hash = 14695981039346656037ull;
   for (const auto& [path, bytes] : outputs) hash = Digest(Digest(hash, path), bytes);

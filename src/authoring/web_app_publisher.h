@@ -21,6 +21,8 @@ namespace hv {
 class WebAppPublisher {
  public:
   static constexpr std::string_view kBundleFolder = "bundle/";
+  // {"start": [...], "later": [...]}: the bundle's paths that the page fetches before the
+  // program starts, and its sounds, fetched while the visit is already on screen.
   static constexpr std::string_view kFileList = "bundle/files.json";
   static constexpr std::string_view kServiceWorker = "sw.js";
   static constexpr std::string_view kManifest = "manifest.webmanifest";

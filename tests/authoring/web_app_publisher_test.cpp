@@ -53,9 +53,11 @@ TEST_F(WebAppPublisherTest, WritesTheProgramTheBundleItsListAndAnOfflineWorker) 
   TemporaryFolder out;
   ASSERT_TRUE(Publish(out.path()).empty());
   EXPECT_EQ(ReadFile(out.path() / "visit.wasm"), "program file visit.wasm");
-  const nlohmann::json list = nlohmann::json::parse(ReadFile(out.path() / "bundle/files.json"));
-  ASSERT_TRUE(list.is_array());
-  EXPECT_EQ(list[0], "visit.json");
+  const nlohmann::json lists = nlohmann::json::parse(ReadFile(out.path() / "bundle/files.json"));
+  ASSERT_TRUE(lists["start"].is_array());
+  EXPECT_EQ(lists["start"][0], "visit.json");
+  EXPECT_EQ(lists["later"], nlohmann::json::array()) << "no sound in this bundle";
+  const nlohmann::json& list = lists["start"];
   for (const nlohmann::json& path : list) {
     const std::string file = path.get<std::string>();
     EXPECT_EQ(ReadFile(out.path() / "bundle" / file), ReadFile(source_.path() / file)) << file;
@@ -134,6 +136,10 @@ TEST_F(WebAppPublisherTest, SoundsABrowserCannotPlayStopThePublishByTheirPath) {
     if (*c.problem == '\0') {
       EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems[0].ToString());
       EXPECT_EQ(ReadFile(out.path() / "site/bundle" / c.path), c.bytes);
+      // Sounds come once the visit is on screen.
+      const nlohmann::json lists =
+          nlohmann::json::parse(ReadFile(out.path() / "site/bundle/files.json"));
+      EXPECT_EQ(lists["later"], nlohmann::json::array({c.path}));
     } else {
       ASSERT_EQ(problems.size(), 1u);
       EXPECT_EQ(problems[0].file, c.path);

@@ -157,19 +157,51 @@ test("the tour wins the 3D games in the browser too: its physics and ray casts r
   const devtools = await page.createCDPSession();
   await devtools.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta: 90, gamma: 0 });
   await openVisit(site, page);
-  const errors = [];
-  page.on("console", (message) => { if (message.text().includes("[error]")) errors.push(message.text()); });
   // The tour's own lines for the memory cards, the bell and the blazons.
   const tour = readFileSync(new URL("../../demo/tour.script", import.meta.url), "utf8");
   const games = tour.slice(tour.indexOf("# The 3D games."), tour.indexOf("# Interest point 10"));
   assert.ok(games.includes('tap "9"'), "the tour still plays the 3D games in one stretch");
   // Its taps are by English labels; an earlier test may have left the visit in French.
-  await script(page, ["wait 2.5", "tap 'Header:Header/Bar/Settings'", "frames 2",
-                      "tap 'Settings:Settings/Screen/English'", "frames 2",
-                      "tap 'Settings:Settings/Screen/Close'", "wait 1", games].join("\n"));
+  const output = await script(page, [
+    "wait 2.5", "tap 'Header:Header/Bar/Settings'", "frames 2", "tap 'Settings:Settings/Screen/English'",
+    "frames 2", "tap 'Settings:Settings/Screen/Close'", "wait 1", games].join("\n"));
   const won = (await state(page)).interest_points.slice(6, 9).map((point) => point.game_completed);
   assert.deepEqual(won, [true, true, true], "memory, bell and blazons are won");
   // Their pictures and sounds, the bell's WAV among them, all load in the browser.
-  assert.deepEqual(errors, []);
+  assert.doesNotMatch(output, /\[error\]/);
   await page.close();
+});
+
+test("the map comes up before the commentaries have arrived, and they play once they have", { skip: missing }, async () => {
+  // A visitor's first load, its sounds held back on the way.
+  const context = await site.browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setRequestInterception(true);
+  const held = [];
+  let released = false;
+  page.on("request", (request) => {
+    if (!released && request.url().includes("/bundle/sounds/")) held.push(request);
+    else request.continue();
+  });
+  await openVisit(site, page);
+  assert.equal((await state(page)).map_shown, true);
+  assert.ok(held.length > 0, "the page asked for the sounds");
+  const commentary = "tap \"1\"\nframes 2\ntap 'Introduction:Introduction/Screen/Commentary'\nframes 2";
+  const playing = () => page.evaluate(() => [...Module.hvAudio.voices.values()]
+    .map((voice) => (voice.buffer ? voice.buffer.duration : 0)));
+  // Asked for too soon, the commentary is silent...
+  const soon = await script(page, `wait 2.5\n${commentary}`);
+  assert.deepEqual((await playing()).filter((seconds) => seconds > 0), []);
+  assert.match(soon, /ip1_introduction_english\.ogg: the sound is not there/);
+  await script(page, "tap 'Header:Header/Bar/Back'\nframes 2");
+  // ...and speaks once its file has come.
+  released = true;
+  for (const request of held.splice(0)) await request.continue();
+  await page.waitForFunction(() => FS.analyzePath("/bundle/sounds/ip1_introduction_english.ogg").exists,
+                             { timeout: 10000 });
+  await script(page, commentary);
+  const voices = await playing();
+  assert.equal(voices.length, 1);
+  assert.ok(voices[0] > 0.5, `the commentary plays ${voices[0]} s`);
+  await context.close();
 });

@@ -14,7 +14,7 @@ AudioClip::AudioClip(std::string name, int sample_rate, int channels, std::vecto
   Take(sample_rate, channels, std::move(samples));
 }
 
-AudioClip::AudioClip(std::string name, std::function<std::optional<Samples>()> read)
+AudioClip::AudioClip(std::string name, std::function<ReadResult()> read)
     : Object(std::move(name)), read_(std::move(read)) {}
 
 void AudioClip::Take(int sample_rate, int channels, std::vector<float> samples) {
@@ -31,11 +31,12 @@ const AudioClip& AudioClip::Read() const {
   if (read_) {
     // Reading fills in what the clip always stood for; to its users it stays the same clip.
     auto& self = const_cast<AudioClip&>(*this);
-    std::function<std::optional<Samples>()> read = std::move(self.read_);
-    self.read_ = nullptr;
-    if (std::optional<Samples> sound = read()) {
-      self.Take(sound->sample_rate, sound->channels, std::move(sound->interleaved));
+    ReadResult result = self.read_();
+    if (result.samples) {
+      self.Take(result.samples->sample_rate, result.samples->channels,
+                std::move(result.samples->interleaved));
     }
+    if (result.samples || !result.again) self.read_ = nullptr;
   }
   return *this;
 }

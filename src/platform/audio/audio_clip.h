@@ -25,10 +25,15 @@ class AudioClip : public Object {
   AudioClip(std::string name, double length_seconds);
   // Interleaved samples from -1 to 1, `channels` per frame; the length follows from them.
   AudioClip(std::string name, int sample_rate, int channels, std::vector<float> samples);
+  // What a clip read on demand is told: its samples, none (it stays empty), or not yet (it is
+  // empty for now and asks again at the next question: a file still on its way).
+  struct ReadResult {
+    std::optional<Samples> samples;
+    bool again = false;
+  };
   // A clip read when first asked about (its length, format or samples): a visit holds many
-  // commentaries and plays few, so none is decoded before it is wanted. `read` gives nothing
-  // when it cannot read them, and the clip is empty.
-  AudioClip(std::string name, std::function<std::optional<Samples>()> read);
+  // commentaries and plays few, so none is decoded before it is wanted.
+  AudioClip(std::string name, std::function<ReadResult()> read);
 
   double length() const { return Read().length_; }
   int sample_rate() const { return Read().sample_rate_; }
@@ -43,7 +48,7 @@ class AudioClip : public Object {
   int sample_rate_ = 0;
   int channels_ = 0;
   std::vector<float> samples_;
-  std::function<std::optional<Samples>()> read_;  // until first read
+  std::function<ReadResult()> read_;  // until read
 };
 
 }  // namespace hv

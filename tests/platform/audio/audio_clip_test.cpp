@@ -7,9 +7,9 @@ namespace {
 
 TEST(AudioClipTest, AClipReadOnDemandReadsOnceAtItsFirstQuestion) {
   int reads = 0;
-  AudioClip clip("voice.ogg", [&]() -> std::optional<AudioClip::Samples> {
+  AudioClip clip("voice.ogg", [&]() -> AudioClip::ReadResult {
     ++reads;
-    return AudioClip::Samples{8000, 2, std::vector<float>(8000 * 2 * 3, 0.5f)};
+    return {AudioClip::Samples{8000, 2, std::vector<float>(8000 * 2 * 3, 0.5f)}};
   });
   EXPECT_EQ(reads, 0);
   EXPECT_DOUBLE_EQ(clip.length(), 3.0);
@@ -21,14 +21,30 @@ TEST(AudioClipTest, AClipReadOnDemandReadsOnceAtItsFirstQuestion) {
 
 TEST(AudioClipTest, AClipThatCannotBeReadIsEmptyAndIsNotReadAgain) {
   int reads = 0;
-  AudioClip clip("broken.ogg", [&]() -> std::optional<AudioClip::Samples> {
+  AudioClip clip("broken.ogg", [&]() -> AudioClip::ReadResult {
     ++reads;
-    return std::nullopt;
+    return {};
   });
   EXPECT_EQ(clip.length(), 0);
   EXPECT_TRUE(clip.samples().empty());
   EXPECT_EQ(clip.channels(), 0);
   EXPECT_EQ(reads, 1);
+}
+
+TEST(AudioClipTest, AClipNotThereYetIsEmptyUntilItArrives) {
+  bool there = false;
+  int reads = 0;
+  AudioClip clip("later.ogg", [&]() -> AudioClip::ReadResult {
+    ++reads;
+    if (!there) return {std::nullopt, true};
+    return {AudioClip::Samples{8000, 1, std::vector<float>(4000, 0.5f)}};
+  });
+  EXPECT_EQ(clip.length(), 0);
+  EXPECT_EQ(clip.length(), 0);
+  there = true;
+  EXPECT_DOUBLE_EQ(clip.length(), 0.5);
+  EXPECT_DOUBLE_EQ(clip.length(), 0.5);
+  EXPECT_EQ(reads, 3);
 }
 
 }  // namespace
