@@ -27,29 +27,43 @@ function nativeTimes(name, filter) {
   return times;
 }
 
+// Milliseconds from navigation to the first drawn map on `page`, as the page itself times it.
+const firstDrawnMap = (page) => page.evaluate(() => new Promise((resolve) => {
+  const drawn = () => {
+    if (window.visitState && window.visitState() !== null) {
+      const canvas = document.getElementById("screen");
+      const probe = document.createElement("canvas");
+      probe.width = probe.height = 16;
+      const context = probe.getContext("2d");
+      context.drawImage(canvas, 0, 0, 16, 16);
+      const pixels = context.getImageData(0, 0, 16, 16).data;
+      if (pixels.some((value, i) => i % 4 !== 3 && value > 0)) return resolve(performance.now());
+    }
+    requestAnimationFrame(drawn);
+  };
+  drawn();
+}));
+
 const site = await startSite();
 try {
+  // A visitor's very first load at the gate, on a mobile network: 12 Mbit/s down, 150 ms away.
+  const cold = await site.browser.createBrowserContext();
+  const gate = await cold.newPage();
+  const network = await gate.createCDPSession();
+  await network.send("Network.enable");
+  await network.send("Network.emulateNetworkConditions", {
+    offline: false, latency: 150, downloadThroughput: 1.5e6, uploadThroughput: 0.75e6 });
+  await gate.goto(site.url, { waitUntil: "domcontentloaded" });
+  const firstVisitMap = await firstDrawnMap(gate);
+  await cold.close();
+
   const page = await site.browser.newPage();
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
   // A first visit fills the browser's caches as a visitor's first load does; the second is
   // measured, as every later visit runs.
   await openVisit(site, page);
   await page.goto(site.url, { waitUntil: "load" });
-  const firstMap = await page.evaluate(() => new Promise((resolve) => {
-    const drawn = () => {
-      if (window.visitState && window.visitState() !== null) {
-        const canvas = document.getElementById("screen");
-        const probe = document.createElement("canvas");
-        probe.width = probe.height = 16;
-        const context = probe.getContext("2d");
-        context.drawImage(canvas, 0, 0, 16, 16);
-        const pixels = context.getImageData(0, 0, 16, 16).data;
-        if (pixels.some((value, i) => i % 4 !== 3 && value > 0)) return resolve(performance.now());
-      }
-      requestAnimationFrame(drawn);
-    };
-    drawn();
-  }));
+  const firstMap = await firstDrawnMap(page);
   await script(page, "wait 2.5");
   // One frame at a time, each read back, so that each one's drawing is counted.
   let browserFrame = 0;
@@ -80,6 +94,8 @@ try {
      `${(gzipSize([nativeProgram]) / 1e6).toFixed(2)} MB (the visit command)`],
     ["navigation to the first drawn map", `${firstMap.toFixed(0)} ms`,
      Object.entries(native).filter(([name]) => name.includes("Launch")).map(([n, t]) => `${t.toFixed(1)} ms (${n})`).join(", ") || "n/a"],
+    ["first visit's first drawn map, on a 12 Mbit/s network 150 ms away (nothing cached)",
+     `${firstVisitMap.toFixed(0)} ms`, "n/a"],
     ["frame of the map (run and drawn)", `${browserFrame.toFixed(2)} ms at 780 × 1688`,
      Object.entries(native).filter(([name]) => name.includes("Map")).map(([n, t]) => `${t.toFixed(2)} ms (${n})`).join(", ") || "n/a"],
     ["frame of the bell game, swinging (run, stepped and drawn)", `${bellFrame.toFixed(2)} ms at 780 × 1688`,
