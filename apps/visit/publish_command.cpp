@@ -36,9 +36,9 @@ void AddPublishCommand(CLI::App& visit, int& exit_status) {
       "Write the content server's files for a bundle into OUT, as static files that a stock "
       "web server serves unchanged (see docs/server.md): the language version list at "
       "Languages/getAllEnabled/index.json and each language file at Sentences/get/NAME, and "
-      "with --web-app the visit as a web app beside them. The "
-      "bundle is checked first and nothing is written unless it is sound. Exit status 0 when "
-      "published, 1 when the check or a write failed.");
+      "with --web-app the visit as a web app beside them. The bundle is checked first (for the "
+      "web app, also that browsers can play its sounds) and nothing is written unless it is "
+      "sound. Exit status 0 when published, 1 when the check or a write failed.");
   publish
       ->add_option("[DIR] OUT", *paths,
                    "The bundle folder (the built-in demo when left out), then the folder to "
@@ -59,6 +59,10 @@ void AddPublishCommand(CLI::App& visit, int& exit_status) {
     std::unique_ptr<BundleFiles> files = OpenBundleFiles(folder);
     LoadedBundle loaded = BundleLoader::Load(*files);
     BundleProblems problems = BundleChecker::Check(*files, loaded);
+    // Everything that could stop the web app is found before anything is written.
+    if (problems.empty() && !web_app->empty()) {
+      problems = WebAppPublisher::Check(*files, loaded.bundle, *web_app);
+    }
     if (problems.empty()) problems = BundlePublisher::Publish(*files, loaded.bundle, out);
     if (problems.empty() && !web_app->empty()) {
       problems = WebAppPublisher::Publish(*files, loaded.bundle, *web_app, out);

@@ -124,10 +124,32 @@ self.addEventListener("fetch", (event) => {
   return script;
 }
 
+BundleProblems WebAppPublisher::Check(const BundleFiles& files, const VisitBundle& bundle,
+                                      const std::filesystem::path& program) {
+  BundleProblems problems;
+  for (std::string_view name : kProgramFiles) {
+    const std::filesystem::path source = program / std::string(name);
+    if (!ReadProgramFile(source)) {
+      problems.push_back({source.string(), "", "cannot be read: build the browser program first"});
+    }
+  }
+  std::set<std::string> seen;
+  for (const BundleChecker::Use& sound : BundleChecker::Sounds(bundle)) {
+    if (!seen.insert(sound.value).second) continue;
+    std::optional<std::string> bytes = files.Read(sound.value);
+    if (!bytes) continue;  // reported with the other bundle files
+    if (std::optional<std::string> why = BrowserSoundProblem(*bytes)) {
+      problems.push_back({sound.value, "", *why});
+    }
+  }
+  return problems;
+}
+
 BundleProblems WebAppPublisher::Publish(const BundleFiles& files, const VisitBundle& bundle,
                                         const std::filesystem::path& program,
                                         const std::filesystem::path& out) {
-  BundleProblems problems;
+  BundleProblems problems = Check(files, bundle, program);
+  if (!problems.empty()) return problems;
   std::vector<std::pair<std::string, std::string>> outputs;
   for (std::string_view name : kProgramFiles) {
     const std::filesystem::path source = program / std::string(name);
@@ -147,12 +169,6 @@ BundleProblems WebAppPublisher::Publish(const BundleFiles& files, const VisitBun
     if (!bytes) {
       problems.push_back({path, "", "cannot be read from " + files.Description()});
       continue;
-    }
-    if (sounds.contains(path)) {
-      if (std::optional<std::string> why = BrowserSoundProblem(*bytes)) {
-        problems.push_back({path, "", *why});
-        continue;
-      }
     }
     published.push_back(std::string(kBundleFolder) + path);
     outputs.emplace_back(published.back(), std::move(*bytes));

@@ -33,6 +33,12 @@ class WebAppPublisher {
   // The bundle files the app reads: visit.json, its language files, every picture and sound.
   static std::vector<std::string> BundleFileList(const VisitBundle& bundle);
 
+  // What would stop a publish, found without writing anything: a program file missing from
+  // `program`, a sound that browsers cannot play. Publish checks it too; a caller that writes
+  // other files first asks beforehand.
+  static BundleProblems Check(const BundleFiles& files, const VisitBundle& bundle,
+                              const std::filesystem::path& program);
+
   // Reads everything first, so that a missing file leaves `out` as it was.
   static BundleProblems Publish(const BundleFiles& files, const VisitBundle& bundle,
                                 const std::filesystem::path& program,

@@ -36,6 +36,21 @@ void TemporaryFolder::Write(const std::string& relative, const std::string& byte
   out << bytes;
 }
 
+std::string SmallBundle::Wave(std::uint16_t format) {
+  auto u16 = [](std::uint16_t v) {
+    return std::string{static_cast<char>(v & 0xff), static_cast<char>(v >> 8)};
+  };
+  auto u32 = [&](std::uint32_t v) {
+    return u16(static_cast<std::uint16_t>(v & 0xffff)) + u16(static_cast<std::uint16_t>(v >> 16));
+  };
+  const std::uint16_t bits = format == 1 ? 16 : 8;
+  const std::string data(bits / 8, '\x10');
+  const std::string body = "WAVEfmt " + u32(16) + u16(format) + u16(1) + u32(8000) +
+                           u32(8000u * bits / 8) + u16(bits / 8) + u16(bits) + "data" +
+                           u32(static_cast<std::uint32_t>(data.size())) + data;
+  return "RIFF" + u32(static_cast<std::uint32_t>(body.size())) + body;
+}
+
 std::string SmallBundle::Png(int width, int height) {
   std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3, 0x80);
   std::string png;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -37,6 +38,8 @@ class SmallBundle {
 
   // A PNG of the given size, one flat opaque colour.
   static std::string Png(int width, int height);
+  // A WAV file of `format` (1 PCM, 6 A-law) holding one mono frame at 8 kHz.
+  static std::string Wave(std::uint16_t format);
   // The same with every other pixel transparent, as a guide character is drawn.
   static std::string TransparentPng(int width, int height);
 

@@ -96,22 +96,6 @@ TEST_F(WebAppPublisherTest, AMissingProgramFileWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(out.path() / "site"));
 }
 
-// A WAV file of `format` (1 PCM, 6 A-law) holding one 16-bit or 8-bit mono frame.
-std::string Wave(std::uint16_t format) {
-  auto u16 = [](std::uint16_t v) {
-    return std::string{static_cast<char>(v & 0xff), static_cast<char>(v >> 8)};
-  };
-  auto u32 = [&](std::uint32_t v) {
-    return u16(v & 0xffff) + u16(static_cast<std::uint16_t>(v >> 16));
-  };
-  const std::uint16_t bits = format == 1 ? 16 : 8;
-  const std::string data(bits / 8, '\x10');
-  std::string body = "WAVEfmt " + u32(16) + u16(format) + u16(1) + u32(8000) +
-                     u32(8000 * bits / 8) + u16(bits / 8) + u16(bits) + "data" +
-                     u32(static_cast<std::uint32_t>(data.size())) + data;
-  return "RIFF" + u32(static_cast<std::uint32_t>(body.size())) + body;
-}
-
 TEST_F(WebAppPublisherTest, SoundsABrowserCannotPlayStopThePublishByTheirPath) {
   struct Case {
     const char* what;
@@ -120,8 +104,8 @@ TEST_F(WebAppPublisherTest, SoundsABrowserCannotPlayStopThePublishByTheirPath) {
     const char* problem;  // empty: published
   };
   const Case cases[] = {
-      {"a PCM WAV", "sounds/pcm.wav", Wave(1), ""},
-      {"an A-law WAV, which only libsndfile reads", "sounds/alaw.wav", Wave(6),
+      {"a PCM WAV", "sounds/pcm.wav", SmallBundle::Wave(1), ""},
+      {"an A-law WAV, which only libsndfile reads", "sounds/alaw.wav", SmallBundle::Wave(6),
        "cannot be played in a browser: it uses a format"},
       {"a FLAC file", "sounds/voice.flac", std::string("fLaC") + std::string(40, '\0'),
        "cannot be played in a browser, which reads Ogg Vorbis and WAV sound files only"},

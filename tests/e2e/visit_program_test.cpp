@@ -112,7 +112,9 @@ TEST(VisitProgramTest, RunRefusesABundleThatCheckRejectsAndTouchesNothing) {
        [](SmallBundle& b) { b.visit()["interest_points"][0]["game"]["scene"] = "Main"; }, nothing,
        "\"Main\" is the name of one of the app's own scenes"},
       {"a button off the map",
-       [](SmallBundle& b) { b.visit()["interest_points"][0]["map_position"] = {500, 20}; },
+       [](SmallBundle& b) {
+         b.visit()["interest_points"][0]["map_position"] = {500, 20};
+       },
        nothing, "interest_points[0].map_position: is off the map picture"},
       {"a picture linked from outside the bundle", keep,
        [&](const TemporaryFolder& f) {
@@ -137,6 +139,43 @@ TEST(VisitProgramTest, RunRefusesABundleThatCheckRejectsAndTouchesNothing) {
     EXPECT_THAT(outcome.output, HasSubstr(": cannot be run (see visit check)\n"));
     EXPECT_THAT(outcome.output, Not(HasSubstr("[info]")));
     EXPECT_TRUE(IsEmptyFolder(data.path()));
+  }
+}
+
+TEST(VisitProgramTest, PublishWritesNothingWhenTheWebAppCannotBeMade) {
+  TemporaryFolder program;
+  for (std::string_view name : {"index.html", "visit.js", "visit.wasm", "ammo.wasm.js"}) {
+    program.Write(std::string(name), "a program file");
+  }
+  struct Case {
+    const char* what;
+    const char* sound;  // written as an A-law WAV, which libsndfile reads and browsers do not
+    bool whole_program;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"a program file missing", nullptr, false, "ammo.wasm.wasm: cannot be read: build the"},
+      {"a sound browsers cannot play", "sounds/alaw.wav", true,
+       "sounds/alaw.wav: cannot be played in a browser"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.whole_program) program.Write("ammo.wasm.wasm", "a program file");
+    SmallBundle bundle;
+    if (c.sound) {
+      bundle.visit()["interest_points"][0]["introduction"]["commentary"] = {{"french", c.sound},
+                                                                            {"english", c.sound}};
+    }
+    TemporaryFolder folder;
+    bundle.WriteTo(folder);
+    if (c.sound) folder.Write(c.sound, SmallBundle::Wave(6));
+    TempFolder out;
+    const VisitOutcome outcome =
+        RunVisitProgram({"publish", folder.path().string(), (out / "www").string(), "--web-app",
+                         program.path().string()});
+    EXPECT_EQ(outcome.status, 1) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr(c.problem));
+    EXPECT_FALSE(std::filesystem::exists(out / "www")) << "not even the content server's files";
   }
 }
 
