@@ -1,7 +1,11 @@
 #pragma once
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "authoring/bundle_json_object.h"
 #include "authoring/game_kind.h"
@@ -18,6 +22,16 @@ inline BundleProblems ReadKindParameters(const GameKind& kind, const nlohmann::j
   object.ReportUnknownMembers();
   if (out) *out = read;
   return problems;
+}
+
+// Expects exactly one problem, at `path`, whose message holds `message`.
+inline void ExpectOneProblem(const BundleProblems& problems, const std::string& path,
+                             const std::string& message) {
+  std::string all;
+  for (const BundleProblem& problem : problems) all += problem.ToString() + "\n";
+  ASSERT_EQ(problems.size(), 1u) << all;
+  EXPECT_EQ(problems[0].path, path);
+  EXPECT_THAT(problems[0].message, ::testing::HasSubstr(message));
 }
 
 }  // namespace hv::test

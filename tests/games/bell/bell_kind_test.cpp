@@ -65,10 +65,7 @@ TEST(BellKindTest, ReportsEachFaultWithItsPath) {
     SCOPED_TRACE(c.what);
     json parameters = ValidBell();
     c.spoil(parameters);
-    BundleProblems problems = Read(parameters);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].path, c.path);
-    EXPECT_NE(problems[0].message.find(c.message), std::string::npos) << problems[0].message;
+    test::ExpectOneProblem(Read(parameters), c.path, c.message);
   }
 }
 

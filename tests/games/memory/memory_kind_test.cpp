@@ -102,12 +102,7 @@ TEST(MemoryKindTest, ReportsEachFaultWithItsPath) {
     SCOPED_TRACE(c.what);
     json parameters = ValidMemory();
     c.spoil(parameters);
-    BundleProblems problems = Read(parameters);
-    std::string all;
-    for (const BundleProblem& p : problems) all += p.ToString() + "\n";
-    ASSERT_EQ(problems.size(), 1u) << all;
-    EXPECT_EQ(problems[0].path, c.path);
-    EXPECT_NE(problems[0].message.find(c.message), std::string::npos) << problems[0].message;
+    test::ExpectOneProblem(Read(parameters), c.path, c.message);
   }
 }
 

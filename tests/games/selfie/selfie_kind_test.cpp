@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "authoring/bundle_json_object.h"
+#include "games/kind_reading.h"
 
 namespace hv {
 namespace {
@@ -80,10 +81,7 @@ TEST(SelfieKindTest, EachFaultIsReportedWithItsPath) {
     SCOPED_TRACE(c.name);
     nlohmann::json parameters = Good();
     c.spoil(parameters);
-    const BundleProblems problems = Read(parameters);
-    ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems[0].ToString());
-    EXPECT_EQ(problems[0].path, c.path);
-    EXPECT_NE(problems[0].message.find(c.message_part), std::string::npos) << problems[0].message;
+    test::ExpectOneProblem(Read(parameters), c.path, c.message_part);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "authoring/bundle_json_object.h"
+#include "games/kind_reading.h"
 
 namespace hv::test {
 namespace {
@@ -61,10 +62,7 @@ TEST(TreeKindTest, ASlotThatCouldNeverBeRightIsReportedWithItsPath) {
     SCOPED_TRACE(c.name);
     json parameters = GoodParameters();
     c.change(parameters);
-    BundleProblems problems = Read(parameters);
-    ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems.back().ToString());
-    EXPECT_EQ(problems[0].path, c.path);
-    EXPECT_THAT(problems[0].message, HasSubstr(c.message));
+    test::ExpectOneProblem(Read(parameters), c.path, c.message);
   }
 }
 
