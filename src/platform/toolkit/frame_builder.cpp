@@ -67,7 +67,7 @@ RenderFrame FrameBuilder::Build(const SceneManager& scenes) {
         ++it;
       }
     }
-    VisitElement(*root, 1.0f, whole);
+    VisitElement(*root, 1.0f, whole, Quaternion::Identity());
   }
   for (const Camera* camera : cameras) AddView(*camera);
   return std::move(frame_);
@@ -111,17 +111,18 @@ void FrameBuilder::AddView(const Camera& camera) {
   frame_.views.push_back(std::move(view));
 }
 
-void FrameBuilder::VisitElement(const SceneObject& object, float alpha, Rect clip) {
+void FrameBuilder::VisitElement(const SceneObject& object, float alpha, Rect clip,
+                                Quaternion parent_rotation) {
   if (object.destroyed() || !object.active_in_hierarchy()) return;
   if (const auto* group = object.GetComponent<ElementGroup>()) {
     if (group->enabled()) alpha *= group->alpha();
   }
+  const Quaternion rotation = parent_rotation * object.transform().local_rotation();
   const auto* rect = object.GetComponent<RectTransform>();
   if (rect && alpha > 0 && clip.width > 0 && clip.height > 0) {
     const Rect area = ToPixels(rect->screen_rect());
     // Its position already holds its parents' turns; its extent holds none.
     const Transform& transform = object.transform();
-    const Quaternion rotation = transform.rotation();
     turn_.reset();
     if (!Quaternion::SameRotation(rotation, Quaternion::Identity())) {
       const Vector3 x = rotation * Vector3::Right();
@@ -150,7 +151,7 @@ void FrameBuilder::VisitElement(const SceneObject& object, float alpha, Rect cli
     }
   }
   for (std::size_t i = 0; i < object.child_count(); ++i) {
-    VisitElement(*object.child(i), alpha, child_clip);
+    VisitElement(*object.child(i), alpha, child_clip, rotation);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/core/quaternion.h"
 #include "platform/core/rect.h"
 #include "platform/render/render_frame.h"
 #include "platform/render/texture_atlas.h"
@@ -37,14 +38,15 @@ class FrameBuilder {
     float pivot_x = 0, pivot_y = 0;
   };
   struct Quad {
-    Rect area;                    // pixels
-    float u0, v0, u1, v1;         // at the area's left, top, right and bottom
+    Rect area;             // pixels
+    float u0, v0, u1, v1;  // at the area's left, top, right and bottom
     RenderFrame::Source source;
     Color color;
   };
 
   void AddView(const Camera& camera);
-  void VisitElement(const SceneObject& object, float alpha, Rect clip);
+  // `parent_rotation`: the world rotation of the object's parent, carried down the walk.
+  void VisitElement(const SceneObject& object, float alpha, Rect clip, Quaternion parent_rotation);
   void AddImage(const Image& image, Rect area, float alpha, Rect clip);
   void AddRawImage(const RawImage& image, Rect area, float alpha, Rect clip);
   void AddText(const Text& text, float alpha, Rect clip);
