@@ -56,6 +56,10 @@ std::optional<std::string> BrowserSoundProblem(const std::string& bytes) {
   return "cannot be played in a browser: it " + error;
 }
 
+BundleProblem MissingProgramFile(const std::filesystem::path& source) {
+  return {source.string(), "", "cannot be read: build the browser program first"};
+}
+
 std::string Manifest() {
   nlohmann::json manifest = {
       {"name", "Heritage Visit"},
@@ -129,9 +133,7 @@ BundleProblems WebAppPublisher::Check(const BundleFiles& files, const VisitBundl
   BundleProblems problems;
   for (std::string_view name : kProgramFiles) {
     const std::filesystem::path source = program / std::string(name);
-    if (!ReadProgramFile(source)) {
-      problems.push_back({source.string(), "", "cannot be read: build the browser program first"});
-    }
+    if (!std::ifstream(source, std::ios::binary)) problems.push_back(MissingProgramFile(source));
   }
   std::set<std::string> seen;
   for (const BundleChecker::Use& sound : BundleChecker::Sounds(bundle)) {
@@ -148,14 +150,14 @@ BundleProblems WebAppPublisher::Check(const BundleFiles& files, const VisitBundl
 BundleProblems WebAppPublisher::Publish(const BundleFiles& files, const VisitBundle& bundle,
                                         const std::filesystem::path& program,
                                         const std::filesystem::path& out) {
-  BundleProblems problems = Check(files, bundle, program);
-  if (!problems.empty()) return problems;
+  // What Check looks at is looked at here on the bytes read for publishing, each read once.
+  BundleProblems problems;
   std::vector<std::pair<std::string, std::string>> outputs;
   for (std::string_view name : kProgramFiles) {
     const std::filesystem::path source = program / std::string(name);
     std::optional<std::string> bytes = ReadProgramFile(source);
     if (!bytes) {
-      problems.push_back({source.string(), "", "cannot be read: build the browser program first"});
+      problems.push_back(MissingProgramFile(source));
       continue;
     }
     outputs.emplace_back(std::string(name), std::move(*bytes));
@@ -169,6 +171,12 @@ BundleProblems WebAppPublisher::Publish(const BundleFiles& files, const VisitBun
     if (!bytes) {
       problems.push_back({path, "", "cannot be read from " + files.Description()});
       continue;
+    }
+    if (sounds.contains(path)) {
+      if (std::optional<std::string> why = BrowserSoundProblem(*bytes)) {
+        problems.push_back({path, "", *why});
+        continue;
+      }
     }
     published.push_back(std::string(kBundleFolder) + path);
     outputs.emplace_back(published.back(), std::move(*bytes));
