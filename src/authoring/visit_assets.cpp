@@ -42,12 +42,9 @@ void VisitAssets::LoadSound(const BundleFiles& files, const std::string& path) {
           return {std::nullopt, true};
         }
         std::string error;
-        std::unique_ptr<AudioClip> clip = AudioClipDecoder::Decode(path, *bytes, error);
-        if (!clip) {
-          Log::Error(files.Description() + ": " + path + ": " + error);
-          return {};
-        }
-        return {AudioClip::Samples{clip->sample_rate(), clip->channels(), clip->samples()}};
+        std::optional<DecodedSound> sound = AudioClipDecoder::DecodeSamples(*bytes, error);
+        if (!sound) Log::Error(files.Description() + ": " + path + ": " + error);
+        return {std::move(sound)};
       });
 }
 

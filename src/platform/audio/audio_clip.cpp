@@ -34,7 +34,7 @@ const AudioClip& AudioClip::Read() const {
     ReadResult result = self.read_();
     if (result.samples) {
       self.Take(result.samples->sample_rate, result.samples->channels,
-                std::move(result.samples->interleaved));
+                std::move(result.samples->samples));
     }
     if (result.samples || !result.again) self.read_ = nullptr;
   }

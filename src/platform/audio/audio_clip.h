@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/decoded_sound.h"
 #include "platform/core/object.h"
 
 namespace hv {
@@ -15,11 +16,7 @@ class AudioClip : public Object {
   HV_KIND(AudioClip)
 
  public:
-  struct Samples {
-    int sample_rate = 0;
-    int channels = 0;
-    std::vector<float> interleaved;  // -1 to 1, `channels` per frame
-  };
+  using Samples = DecodedSound;
 
   // A negative length counts as an empty clip.
   AudioClip(std::string name, double length_seconds);

@@ -58,17 +58,16 @@ sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
 sf_count_t Tell(void* user) { return static_cast<MemoryFile*>(user)->at; }
 
 // Every format libsndfile knows: WAV, FLAC, AIFF and the rest.
-std::unique_ptr<AudioClip> DecodeOther(std::string name, std::span<const char> bytes,
-                                       std::string& error) {
+std::optional<DecodedSound> DecodeOther(std::span<const char> bytes, std::string& error) {
   SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
   MemoryFile file{bytes};
   SF_INFO info{};
   SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &file);
   if (!sound) {
     error = std::string("cannot be read as a sound: ") + sf_strerror(nullptr);
-    return nullptr;
+    return std::nullopt;
   }
-  std::unique_ptr<AudioClip> clip;
+  std::optional<DecodedSound> decoded;
   if (info.channels <= 0 || info.samplerate <= 0) {
     error = "has no channels or no sample rate";
   } else if (static_cast<double>(info.frames) / info.samplerate > AudioClipDecoder::kMaxSeconds) {
@@ -83,26 +82,24 @@ std::unique_ptr<AudioClip> DecodeOther(std::string name, std::span<const char> b
     if (samples.empty()) {
       error = "holds no sound";
     } else {
-      clip = std::make_unique<AudioClip>(std::move(name), info.samplerate, info.channels,
-                                         std::move(samples));
+      decoded = DecodedSound{info.samplerate, info.channels, std::move(samples)};
     }
   }
   sf_close(sound);
-  return clip;
+  return decoded;
 }
 
 #else
 
 // Without libsndfile (the browser's build) WAV is read by a decoder of our own.
-std::unique_ptr<AudioClip> DecodeOther(std::string name, std::span<const char> bytes,
-                                       std::string& error) {
+std::optional<DecodedSound> DecodeOther(std::span<const char> bytes, std::string& error) {
   if (!WaveDecoder::IsWave(bytes)) {
     error =
         "cannot be read: this build reads Ogg Vorbis and WAV sound files only, not FLAC, "
         "AIFF or others";
-    return nullptr;
+    return std::nullopt;
   }
-  return ClipOf(std::move(name), WaveDecoder::Decode(bytes, AudioClipDecoder::kMaxSeconds, error));
+  return WaveDecoder::Decode(bytes, AudioClipDecoder::kMaxSeconds, error);
 }
 
 #endif  // HV_WITH_SNDFILE
@@ -111,12 +108,15 @@ std::unique_ptr<AudioClip> DecodeOther(std::string name, std::span<const char> b
 
 std::unique_ptr<AudioClip> AudioClipDecoder::Decode(std::string name, std::span<const char> bytes,
                                                     std::string& error) {
+  return ClipOf(std::move(name), DecodeSamples(bytes, error));
+}
+
+std::optional<DecodedSound> AudioClipDecoder::DecodeSamples(std::span<const char> bytes,
+                                                            std::string& error) {
   error.clear();
   // Ogg Vorbis is read the same way in every build, the browser's included.
-  if (OggVorbisDecoder::IsOgg(bytes)) {
-    return ClipOf(std::move(name), OggVorbisDecoder::Decode(bytes, kMaxSeconds, error));
-  }
-  return DecodeOther(std::move(name), bytes, error);
+  if (OggVorbisDecoder::IsOgg(bytes)) return OggVorbisDecoder::Decode(bytes, kMaxSeconds, error);
+  return DecodeOther(bytes, error);
 }
 
 }  // namespace hv

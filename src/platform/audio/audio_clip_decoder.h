@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/decoded_sound.h"
 
 namespace hv {
 
@@ -20,6 +22,8 @@ class AudioClipDecoder {
   // The clip, or nullptr with `error` saying why.
   static std::unique_ptr<AudioClip> Decode(std::string name, std::span<const char> bytes,
                                            std::string& error);
+  // The same, as samples not yet made a clip.
+  static std::optional<DecodedSound> DecodeSamples(std::span<const char> bytes, std::string& error);
 };
 
 }  // namespace hv
