@@ -19,9 +19,9 @@ AudioOutput::VoiceId VoiceMixer::StartVoice(const AudioClip& clip, float pitch) 
   // Read here, on the caller's thread: a clip decodes when first asked for its samples.
   Voice voice;
   voice.channels = std::max(1, clip.channels());
-  voice.samples = std::make_shared<const std::vector<float>>(clip.samples());
+  voice.samples = clip.samples();
   voice.frames =
-      static_cast<double>(voice.samples->size() / static_cast<std::size_t>(voice.channels));
+      static_cast<double>(voice.samples.size() / static_cast<std::size_t>(voice.channels));
   voice.rate = clip.sample_rate() > 0 ? clip.sample_rate() : sample_rate_;
   voice.step = voice.rate * ValidPitch(pitch) / sample_rate_;
   const VoiceId id = NewVoiceId();
@@ -72,7 +72,7 @@ void VoiceMixer::Mix(float* out, int frames) {
   for (auto& entry : voices_) {
     Voice& voice = entry.second;  // a named reference: the lambdas below capture it
     if (voice.paused) continue;
-    const std::vector<float>& samples = *voice.samples;
+    const std::vector<float>& samples = voice.samples;
     const auto clip_frames = static_cast<std::size_t>(voice.frames);
     for (int f = 0; f < frames && voice.position < voice.frames;
          ++f, voice.position += voice.step) {

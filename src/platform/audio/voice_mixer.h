@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -34,7 +33,7 @@ class VoiceMixer : public AudioOutput {
 
  private:
   struct Voice {
-    std::shared_ptr<const std::vector<float>> samples;  // the clip's, interleaved
+    std::vector<float> samples;  // a copy of the clip's, which may go before its voice
     int channels = 1;
     double frames = 0;    // in the clip
     double step = 1;      // clip frames per output frame: clip rate × pitch / output rate
