@@ -248,3 +248,20 @@ test("Save hands the selfie over in a browser with no camera, and a refused file
     await bare.close();
   }
 });
+
+test("a commentary's position follows the visit's clock, whether the browser plays sound yet or not", { skip: missing }, async () => {
+  for (const held of [false, true]) {
+    const page = await openVisit(site);
+    // A browser that has not let the page play sound yet keeps its audio clock still.
+    if (held) await page.evaluate(() => Module.hvAudio.context.suspend());
+    await page.waitForFunction(() => ["english", "french"].every(
+      (language) => FS.analyzePath(`/bundle/sounds/ip1_introduction_${language}.ogg`).exists), { timeout: 20000 });
+    const output = await script(page, "wait 2.5\ntap \"1\"\nframes 2\ntap 'Introduction:Introduction/Screen/Commentary'\nwait 1\nstate");
+    const line = output.split("\n").find((text) => text.startsWith("{"));
+    const { commentary } = JSON.parse(line);
+    assert.equal(commentary.playing, true, `held back: ${held}`);
+    // As `visit run` prints it after the same lines.
+    assert.equal(commentary.seconds, 1, `held back: ${held}`);
+    await page.close();
+  }
+});
