@@ -215,9 +215,10 @@ void CheckSounds(const BundleFiles& files, const VisitBundle& bundle, BundleProb
                                                              : "is not a file of the bundle")});
       continue;
     }
+    // Decoded whole, but in blocks that are not kept: a visit's commentaries are long.
     std::string error;
-    if (!AudioClipDecoder::Decode(use.value, *bytes, error)) {
-      problems.push_back({use.value, "", error});
+    if (!AudioClipDecoder::Measure(*bytes, error)) {
+      problems.push_back({kVisitFile, use.where, "\"" + use.value + "\" " + error});
     }
   }
 }

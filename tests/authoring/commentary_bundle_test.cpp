@@ -113,20 +113,23 @@ TEST(CommentaryBundleTest, CheckReportsAMissingOrUndecodableSoundWithItsPath) {
   bundle.visit()["interest_points"][0]["document"]["commentary"] = {
       {"french", "sounds/fr.ogg"}, {"english", "sounds/noise.ogg"}};
   // A WAV file does as well.
-  bundle.visit()["interest_points"][0]["panorama"]["commentary"] = {
-      {"french", "sounds/fr.ogg"}, {"english", "sounds/en.wav"}};
+  bundle.visit()["interest_points"][0]["panorama"]["commentary"] = {{"french", "sounds/fr.ogg"},
+                                                                    {"english", "sounds/en.wav"}};
   bundle.WriteTo(folder);
   folder.Write("sounds/fr.ogg", Tone());
   folder.Write("sounds/noise.ogg", "OggS but nothing more");
-  folder.Write("sounds/en.wav",
-               TempFolder::Read(std::filesystem::path(__FILE__).parent_path().parent_path()
-                                    .parent_path() / "demo/sounds/bell.wav"));
+  folder.Write(
+      "sounds/en.wav",
+      TempFolder::Read(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                       "demo/sounds/bell.wav"));
   const BundleProblems problems = BundleChecker::Check(DirectoryBundleFiles(folder.path()));
   ASSERT_EQ(problems.size(), 2u) << Describe(problems);
   EXPECT_EQ(problems[0].ToString(),
             "visit.json: interest_points[0].introduction.commentary.english: "
             "\"sounds/missing.ogg\" is not a file of the bundle");
-  EXPECT_EQ(problems[1].file, "sounds/noise.ogg");
+  EXPECT_EQ(problems[1].file, "visit.json");
+  EXPECT_EQ(problems[1].path, "interest_points[0].document.commentary.english");
+  EXPECT_EQ(problems[1].message.rfind("\"sounds/noise.ogg\" ", 0), 0u) << problems[1].message;
   EXPECT_NE(problems[1].message.find("Ogg Vorbis"), std::string::npos) << problems[1].message;
 }
 
