@@ -222,6 +222,36 @@ void CheckSounds(const BundleFiles& files, const VisitBundle& bundle, BundleProb
   }
 }
 
+// What the game kinds check against their decoded pictures, such as slots placed on one.
+void CheckGamePictures(const BundleFiles& files, const VisitBundle& bundle,
+                       BundleProblems& problems) {
+  std::map<std::string, std::optional<Vector2>> sizes;
+  const PictureSizeOf size_of = [&](const std::string& path) -> std::optional<Vector2> {
+    // A bad or missing picture was reported by the picture check.
+    if (!BundleFiles::IsSafePath(path)) return std::nullopt;
+    auto [it, added] = sizes.try_emplace(path);
+    if (!added) return it->second;
+    if (std::optional<std::string> bytes = files.Read(path)) {
+      std::string error;
+      if (std::optional<DecodedPicture> picture = PictureDecoder::Decode(*bytes, error)) {
+        it->second =
+            Vector2{static_cast<float>(picture->width), static_cast<float>(picture->height)};
+      }
+    }
+    return it->second;
+  };
+  for (std::size_t i = 0; i < bundle.interest_points.size(); ++i) {
+    const BundleInterestPoint& point = bundle.interest_points[i];
+    if (!point.game || !point.game->parameters) continue;
+    const GameKind* kind = GameKinds::Find(point.game->kind);
+    if (kind == nullptr) continue;
+    for (GameParameterProblem& problem : kind->CheckOnPictures(*point.game->parameters, size_of)) {
+      problems.push_back(
+          {kVisitFile, Point(i) + ".game.parameters." + problem.path, std::move(problem.message)});
+    }
+  }
+}
+
 // The text keys or pictures that a point's game parameters name, with their full paths.
 void AddGameUses(const BundleInterestPoint& point, const std::string& at,
                  std::vector<GameParameterUse> (GameKind::*uses)(const GameParameters&) const,
@@ -462,6 +492,7 @@ BundleProblems BundleChecker::Check(const BundleFiles& files, const LoadedBundle
   CheckLanguageFiles(files, loaded.bundle, problems);
   CheckPictures(files, loaded.bundle, problems);
   CheckSounds(files, loaded.bundle, problems);
+  CheckGamePictures(files, loaded.bundle, problems);
   return problems;
 }
 
