@@ -9,6 +9,7 @@
 #include "authoring/app_text_keys.h"
 #include "authoring/game_kinds.h"
 #include "authoring/picture_decoder.h"
+#include "localisation/built_in_texts.h"
 #include "localisation/language_file_parser.h"
 #include "localisation/utf8_text.h"
 #include "platform/audio/audio_clip_decoder.h"
@@ -138,6 +139,8 @@ void CheckLanguageFiles(const BundleFiles& files, const VisitBundle& bundle,
     }
     for (const auto& [key, where] : UsesByKey(keys)) {
       auto it = parsed.texts.find(key);
+      // Warned of: the app has its own texts for the keys added since the first release.
+      if (it == parsed.texts.end() && AppTextKeys::IsOptional(key)) continue;
       if (it == parsed.texts.end()) {
         problems.push_back(
             {path, "", "has no text for the key \"" + key + "\" (used by " + where + ")"});
@@ -310,6 +313,28 @@ void WarnUnusedKeys(const BundleFiles& files, const VisitBundle& bundle, BundleP
   }
 }
 
+// A key added to the app's screens since a visit was written: the app shows its own text.
+void WarnMissingOptionalKeys(const BundleFiles& files, const VisitBundle& bundle,
+                             BundleProblems& warnings) {
+  for (std::size_t l = 0; l < kVisitLanguageNames.size(); ++l) {
+    const std::string path = BundleChecker::LanguageFilePath(bundle, kVisitLanguageNames[l]);
+    if (!BundleFiles::IsSafePath(path)) return;
+    const std::optional<std::string> text = files.Read(path);
+    if (!text) continue;
+    const LanguageFileParser::Result parsed =
+        LanguageFileParser::Parse(*text, LanguageFileParser::LineEnds::kCrLfOrLf);
+    for (std::string_view key : AppTextKeys::All()) {
+      if (!AppTextKeys::IsOptional(key) || parsed.texts.contains(key)) continue;
+      const auto language = LanguageManager::LanguageFromName(kVisitLanguageNames[l])
+                                .value_or(LanguageManager::Languages::none);
+      warnings.push_back({path, "",
+                          "has no text for the key \"" + std::string(key) + "\" (used by " +
+                              AppTextKeyUses::Of(key) + "): the app shows its own, \"" +
+                              std::string(BuiltInTexts::Of(key, language).value_or("")) + "\""});
+    }
+  }
+}
+
 // Two entries of one list of a game's texts (a quiz's answers, say) that the visitor would
 // read as the same: the same key twice, or two keys with the same text in a language.
 void WarnRepeatedListTexts(const BundleFiles& files, const VisitBundle& bundle,
@@ -473,6 +498,7 @@ BundleProblems BundleChecker::Warnings(const BundleFiles& files, const LoadedBun
   BundleProblems warnings;
   if (!loaded.ok()) return warnings;
   WarnUnusedKeys(files, loaded.bundle, warnings);
+  WarnMissingOptionalKeys(files, loaded.bundle, warnings);
   WarnRepeatedListTexts(files, loaded.bundle, warnings);
   WarnOpaqueCharacters(files, loaded.bundle, warnings);
   return warnings;
