@@ -9,6 +9,7 @@
 #include "authoring/app_text_keys.h"
 #include "authoring/game_kinds.h"
 #include "authoring/picture_decoder.h"
+#include "localisation/built_in_texts.h"
 #include "localisation/language_file_parser.h"
 #include "localisation/utf8_text.h"
 #include "platform/audio/audio_clip_decoder.h"
@@ -138,6 +139,8 @@ void CheckLanguageFiles(const BundleFiles& files, const VisitBundle& bundle,
     }
     for (const auto& [key, where] : UsesByKey(keys)) {
       auto it = parsed.texts.find(key);
+      // Warned of: the app has its own texts for the keys added since the first release.
+      if (it == parsed.texts.end() && AppTextKeys::IsOptional(key)) continue;
       if (it == parsed.texts.end()) {
         problems.push_back(
             {path, "", "has no text for the key \"" + key + "\" (used by " + where + ")"});
@@ -223,6 +226,36 @@ void CheckSounds(const BundleFiles& files, const VisitBundle& bundle, BundleProb
   }
 }
 
+// What the game kinds check against their decoded pictures, such as slots placed on one.
+void CheckGamePictures(const BundleFiles& files, const VisitBundle& bundle,
+                       BundleProblems& problems) {
+  std::map<std::string, std::optional<Vector2>> sizes;
+  const PictureSizeOf size_of = [&](const std::string& path) -> std::optional<Vector2> {
+    // A bad or missing picture was reported by the picture check.
+    if (!BundleFiles::IsSafePath(path)) return std::nullopt;
+    auto [it, added] = sizes.try_emplace(path);
+    if (!added) return it->second;
+    if (std::optional<std::string> bytes = files.Read(path)) {
+      std::string error;
+      if (std::optional<DecodedPicture> picture = PictureDecoder::Decode(*bytes, error)) {
+        it->second =
+            Vector2{static_cast<float>(picture->width), static_cast<float>(picture->height)};
+      }
+    }
+    return it->second;
+  };
+  for (std::size_t i = 0; i < bundle.interest_points.size(); ++i) {
+    const BundleInterestPoint& point = bundle.interest_points[i];
+    if (!point.game || !point.game->parameters) continue;
+    const GameKind* kind = GameKinds::Find(point.game->kind);
+    if (kind == nullptr) continue;
+    for (GameParameterProblem& problem : kind->CheckOnPictures(*point.game->parameters, size_of)) {
+      problems.push_back(
+          {kVisitFile, Point(i) + ".game.parameters." + problem.path, std::move(problem.message)});
+    }
+  }
+}
+
 // The text keys or pictures that a point's game parameters name, with their full paths.
 void AddGameUses(const BundleInterestPoint& point, const std::string& at,
                  std::vector<GameParameterUse> (GameKind::*uses)(const GameParameters&) const,
@@ -277,6 +310,28 @@ void WarnUnusedKeys(const BundleFiles& files, const VisitBundle& bundle, BundleP
       warnings.push_back({path, "line " + std::to_string(line),
                           "defines the key \"" + key +
                               "\", which no screen shows: misspelt here or where it is used?"});
+    }
+  }
+}
+
+// A key added to the app's screens since a visit was written: the app shows its own text.
+void WarnMissingOptionalKeys(const BundleFiles& files, const VisitBundle& bundle,
+                             BundleProblems& warnings) {
+  for (std::size_t l = 0; l < kVisitLanguageNames.size(); ++l) {
+    const std::string path = BundleChecker::LanguageFilePath(bundle, kVisitLanguageNames[l]);
+    if (!BundleFiles::IsSafePath(path)) return;
+    const std::optional<std::string> text = files.Read(path);
+    if (!text) continue;
+    const LanguageFileParser::Result parsed =
+        LanguageFileParser::Parse(*text, LanguageFileParser::LineEnds::kCrLfOrLf);
+    for (std::string_view key : AppTextKeys::All()) {
+      if (!AppTextKeys::IsOptional(key) || parsed.texts.contains(key)) continue;
+      const auto language = LanguageManager::LanguageFromName(kVisitLanguageNames[l])
+                                .value_or(LanguageManager::Languages::none);
+      warnings.push_back({path, "",
+                          "has no text for the key \"" + std::string(key) + "\" (used by " +
+                              AppTextKeyUses::Of(key) + "): the app shows its own, \"" +
+                              std::string(BuiltInTexts::Of(key, language).value_or("")) + "\""});
     }
   }
 }
@@ -444,6 +499,7 @@ BundleProblems BundleChecker::Warnings(const BundleFiles& files, const LoadedBun
   BundleProblems warnings;
   if (!loaded.ok()) return warnings;
   WarnUnusedKeys(files, loaded.bundle, warnings);
+  WarnMissingOptionalKeys(files, loaded.bundle, warnings);
   WarnRepeatedListTexts(files, loaded.bundle, warnings);
   WarnOpaqueCharacters(files, loaded.bundle, warnings);
   return warnings;
@@ -463,6 +519,7 @@ BundleProblems BundleChecker::Check(const BundleFiles& files, const LoadedBundle
   CheckLanguageFiles(files, loaded.bundle, problems);
   CheckPictures(files, loaded.bundle, problems);
   CheckSounds(files, loaded.bundle, problems);
+  CheckGamePictures(files, loaded.bundle, problems);
   return problems;
 }
 
