@@ -7,11 +7,13 @@
 
 #include "authoring/app_text_key_uses.h"
 #include "authoring/app_text_keys.h"
+#include "authoring/font_coverage_check.h"
 #include "authoring/game_kinds.h"
 #include "authoring/picture_decoder.h"
 #include "localisation/language_file_parser.h"
 #include "localisation/utf8_text.h"
 #include "platform/audio/audio_clip_decoder.h"
+#include "platform/render/font.h"
 
 namespace hv {
 
@@ -498,6 +500,10 @@ BundleProblems BundleChecker::Warnings(const BundleFiles& files, const LoadedBun
   WarnUnusedKeys(files, loaded.bundle, warnings);
   WarnRepeatedListTexts(files, loaded.bundle, warnings);
   WarnOpaqueCharacters(files, loaded.bundle, warnings);
+  for (BundleProblem& warning :
+       FontCoverageCheck::Warnings(files, loaded.bundle, Font::Default())) {
+    warnings.push_back(std::move(warning));
+  }
   return warnings;
 }
 

@@ -32,7 +32,8 @@ class BundleChecker {
   static BundleProblems Check(const BundleFiles& files, const LoadedBundle& loaded);
   // What runs but is likely a mistake: a key of a language file that no screen shows, two
   // entries of one list of a game's texts that read the same (a quiz's answers), a guide
-  // character without a transparent pixel. Nothing while "visit.json" has problems.
+  // character without a transparent pixel, letters that the interface font cannot draw.
+  // Nothing while "visit.json" has problems.
   static BundleProblems Warnings(const BundleFiles& files, const LoadedBundle& loaded);
 
   // The bundle path of a language's file: "resources/" + directory + name + ".txt".
