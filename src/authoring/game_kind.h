@@ -51,6 +51,12 @@ class GameKind {
 
   virtual std::vector<GameParameterUse> TextKeys(const GameParameters& parameters) const = 0;
   virtual std::vector<GameParameterUse> Pictures(const GameParameters& parameters) const = 0;
+  // The pictures it draws over others, which must have transparent pixels to let those show
+  // through; judged from the decoded picture, as a file name says nothing of it.
+  virtual std::vector<GameParameterUse> TransparentPictures(
+      const GameParameters& /*parameters*/) const {
+    return {};
+  }
   // The sound files its scene plays; the assets read them into clips.
   virtual std::vector<GameParameterUse> Sounds(const GameParameters& /*parameters*/) const {
     return {};
