@@ -89,24 +89,15 @@ std::optional<SoundFormat> ReadOther(std::span<const char> bytes, std::string& e
   }
   if (depth == Depth::kHeader) return format;
   // Read in blocks, as the data is there: a header's frame count may lie either way.
-  const auto channels = static_cast<std::size_t>(format.channels);
-  const auto most = static_cast<std::size_t>(SoundFormat::MaxFrames(format.channels)) * channels;
   format.frames = 0;
-  std::vector<float> block(4096 * channels);
+  std::vector<float> block(4096 * static_cast<std::size_t>(format.channels));
   for (;;) {
     const sf_count_t got = sf_readf_float(sound, block.data(), 4096);
     if (got <= 0) break;
-    format.frames += static_cast<std::uint64_t>(got);
-    if (auto too_long = format.TooLong(AudioClipDecoder::kMaxSeconds)) {
-      error = std::move(*too_long);
+    if (!format.TakeBlock(block.data(), static_cast<std::size_t>(got),
+                          AudioClipDecoder::kMaxSeconds, samples, error)) {
       return std::nullopt;
     }
-    if (!samples) continue;
-    const std::size_t count = static_cast<std::size_t>(got) * channels;
-    if (samples->size() + count > samples->capacity()) {
-      samples->reserve(std::min(std::max(samples->capacity() * 2, samples->size() + count), most));
-    }
-    samples->insert(samples->end(), block.begin(), block.begin() + static_cast<long>(count));
   }
   if (format.frames == 0) {
     error = "holds no sound";

@@ -212,15 +212,6 @@ std::optional<Identification> Identify(const std::string& packet) {
   return Identification{Le32(packet, 12), static_cast<unsigned char>(packet[11])};
 }
 
-// Adds decoded samples, growing the buffer as they come but never past `most`: no header
-// chooses how much is held.
-void Append(std::vector<float>& samples, const float* from, std::size_t count, std::size_t most) {
-  if (samples.size() + count > samples.capacity()) {
-    samples.reserve(std::min(std::max(samples.capacity() * 2, samples.size() + count), most));
-  }
-  samples.insert(samples.end(), from, from + count);
-}
-
 enum class Depth { kHeader, kWhole };
 
 // The stream's format, read as deep as asked: its headers only, or every packet decoded (into
@@ -286,20 +277,15 @@ std::optional<SoundFormat> Read(std::span<const char> bytes, double max_seconds,
   }
   if (depth == Depth::kHeader) return format;
   // ... and what is decoded is held to the same bounds, as a stream may hold more.
-  const auto channels = static_cast<std::size_t>(format.channels);
-  const auto most = static_cast<std::size_t>(SoundFormat::MaxFrames(format.channels)) * channels;
   format.frames = 0;
   float block[4096];
   for (;;) {
     const int got = stb_vorbis_get_samples_float_interleaved(vorbis, format.channels, block,
                                                              static_cast<int>(std::size(block)));
     if (got <= 0) break;
-    format.frames += static_cast<std::uint64_t>(got);
-    if (auto too_long = format.TooLong(max_seconds)) {
-      error = std::move(*too_long);
+    if (!format.TakeBlock(block, static_cast<std::size_t>(got), max_seconds, samples, error)) {
       return std::nullopt;
     }
-    if (samples) Append(*samples, block, static_cast<std::size_t>(got) * channels, most);
   }
   if (format.frames == 0) {
     error = "holds no sound";

@@ -1,5 +1,7 @@
 #include "platform/audio/sound_format.h"
 
+#include <algorithm>
+
 namespace hv {
 
 double SoundFormat::length_seconds() const {
@@ -37,6 +39,24 @@ std::string SoundFormat::TooLarge() {
   return "decodes to more than " + std::to_string(kMaxDecodedBytes >> 20) +
          " MiB of samples, the most a sound may take: shorten it, make it mono or lower its "
          "sample rate";
+}
+
+bool SoundFormat::TakeBlock(const float* block, std::size_t count, double max_seconds,
+                            std::vector<float>* samples, std::string& error) {
+  frames += count;
+  if (auto too_long = TooLong(max_seconds)) {
+    error = std::move(*too_long);
+    return false;
+  }
+  if (!samples) return true;
+  const std::size_t values = count * static_cast<std::size_t>(channels);
+  if (samples->size() + values > samples->capacity()) {
+    const auto most =
+        static_cast<std::size_t>(MaxFrames(channels)) * static_cast<std::size_t>(channels);
+    samples->reserve(std::min(std::max(samples->capacity() * 2, samples->size() + values), most));
+  }
+  samples->insert(samples->end(), block, block + values);
+  return true;
 }
 
 }  // namespace hv

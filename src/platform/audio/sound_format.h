@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hv {
 
@@ -34,6 +35,12 @@ struct SoundFormat {
   std::optional<std::string> TooLong(double max_seconds) const;
   // The refusal of a sound whose decoding went past MaxFrames.
   static std::string TooLarge();
+
+  // Counts a block of `count` decoded frames and appends its samples to `samples` when given,
+  // growing it as the data comes (a header's length may lie either way). False, with `error`
+  // set, once the sound passes its bounds.
+  bool TakeBlock(const float* block, std::size_t count, double max_seconds,
+                 std::vector<float>* samples, std::string& error);
 };
 
 }  // namespace hv
