@@ -107,7 +107,6 @@ void WriteStarterWith(const fs::path& root, int count) {
   }
 }
 
-// Registered after the start-up benchmarks, whose processes would start from its size.
 // One visit from nothing through the map's first frames to its teardown, in seconds.
 double RunVisit(benchmark::State& state, const fs::path& bundle, const fs::path& data) {
   const auto start = Clock::now();
@@ -220,6 +219,7 @@ void BM_StarterStartupAgainstCat(benchmark::State& state) {
 }
 BENCHMARK(BM_StarterStartupAgainstCat)->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// Registered after the start-up benchmarks, whose processes would start from its size.
 void BM_GrowthWithInterestPoints(benchmark::State& state) {
   const std::vector<int> sizes = {10, 1000, 5000};
   BenchFolder root;
