@@ -1,6 +1,7 @@
 #include "platform/core/component.h"
 
 #include "platform/core/frame_loop.h"
+#include "platform/core/scene_changes.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/task_scheduler.h"
 #include "platform/system/log.h"
@@ -29,6 +30,7 @@ void Component::Refresh() {
     OnCreate();
   }
   bool should = created_ && enabled_ && owner_->active_in_hierarchy() && !destroyed();
+  if (should != activated_) SceneChanges::Note();
   if (should && !activated_) {
     activated_ = true;
     FrameLoop::Current().OnComponentActivated(*this);
@@ -43,6 +45,7 @@ void Component::Refresh() {
 
 void Component::Destroy() {
   if (destroyed()) return;
+  SceneChanges::Note();
   if (activated_) {
     activated_ = false;
     FrameLoop::Current().OnComponentDeactivated(*this);

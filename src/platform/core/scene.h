@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/scene_changes.h"
 #include "platform/core/scene_object.h"
 
 namespace hv {
@@ -30,7 +31,10 @@ class Scene {
   bool Visit(const std::function<bool(SceneObject&)>& visit) const;
 
   // Scene manager side.
-  void SetLoaded(bool loaded) { loaded_ = loaded; }
+  void SetLoaded(bool loaded) {
+    if (loaded != loaded_) SceneChanges::Note();
+    loaded_ = loaded;
+  }
   void Awaken();
   void DestroyAll();
   void CollectDestroyed();

@@ -4,6 +4,7 @@
 
 #include "platform/core/frame_loop.h"
 #include "platform/core/scene.h"
+#include "platform/core/scene_changes.h"
 #include "platform/system/log.h"
 
 namespace hv {
@@ -68,6 +69,7 @@ void SceneObject::SetParent(SceneObject* new_parent) {
   std::unique_ptr<SceneObject> self =
       parent_ ? parent_->DetachChild(this) : (scene_ ? scene_->DetachRoot(this) : nullptr);
   if (!self) return;
+  SceneChanges::Note();
   if (new_parent) {
     self->parent_ = new_parent;
     if (new_parent->scene_ != scene_) self->SetSceneRecursive(new_parent->scene_);
@@ -92,6 +94,7 @@ void SceneObject::SetSiblingIndex(int index) {
   if (current < 0) return;
   int last = static_cast<int>(siblings.size()) - 1;
   index = std::clamp(index, 0, last);
+  if (index != current) SceneChanges::Note();
   auto owned = std::move(siblings[static_cast<std::size_t>(current)]);
   siblings.erase(siblings.begin() + current);
   siblings.insert(siblings.begin() + index, std::move(owned));
@@ -123,6 +126,7 @@ void SceneObject::RefreshHierarchy() {
   bool now = active_self_ && !dormant_ && !destroyed() && ParentActive();
   if (now == active_in_hierarchy_) return;
   active_in_hierarchy_ = now;
+  SceneChanges::Note();
   // Indexes, not iterators: hooks may add components or children.
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->Refresh();
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshHierarchy();

@@ -13,7 +13,7 @@ Vector3 Transform::position() const { return TransformPoint(Vector3::Zero()); }
 
 void Transform::SetPosition(Vector3 world) {
   const Transform* p = parent();
-  local_position_ = p ? p->InverseTransformPoint(world) : world;
+  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -23,7 +23,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
   const Transform* p = parent();
-  local_rotation_ = p ? Quaternion::Inverse(p->rotation()) * world : world;
+  SetLocalRotation(p ? Quaternion::Inverse(p->rotation()) * world : world);
 }
 
 Vector3 Transform::lossy_scale() const {

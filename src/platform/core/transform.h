@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/quaternion.h"
+#include "platform/core/scene_changes.h"
 #include "platform/core/vector3.h"
 
 namespace hv {
@@ -13,11 +14,11 @@ class Transform {
   explicit Transform(SceneObject& owner) : owner_(owner) {}
 
   Vector3 local_position() const { return local_position_; }
-  void SetLocalPosition(Vector3 p) { local_position_ = p; }
+  void SetLocalPosition(Vector3 p) { Set(local_position_, p); }
   Quaternion local_rotation() const { return local_rotation_; }
-  void SetLocalRotation(Quaternion q) { local_rotation_ = q; }
+  void SetLocalRotation(Quaternion q) { Set(local_rotation_, q); }
   Vector3 local_scale() const { return local_scale_; }
-  void SetLocalScale(Vector3 s) { local_scale_ = s; }
+  void SetLocalScale(Vector3 s) { Set(local_scale_, s); }
 
   Vector3 position() const;
   void SetPosition(Vector3 world);
@@ -38,6 +39,12 @@ class Transform {
 
  private:
   const Transform* parent() const;
+  template <class T>
+  static void Set(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    SceneChanges::Note();
+  }
 
   SceneObject& owner_;
   Vector3 local_position_;

@@ -44,7 +44,7 @@ struct BulletPhysicsEngine::Impl {
   std::unordered_map<BodyId, Body> bodies;
   std::unordered_map<JointId, std::unique_ptr<btTypedConstraint>> hinges;
 
-  Impl() { world.setGravity(btVector3(0, -9.81f, 0)); }
+  explicit Impl(Vector3 gravity) { world.setGravity(ToBt(gravity)); }
 
   ~Impl() {
     for (auto& [id, hinge] : hinges) world.removeConstraint(hinge.get());
@@ -65,13 +65,22 @@ struct BulletPhysicsEngine::Impl {
   }
 };
 
-BulletPhysicsEngine::BulletPhysicsEngine() : impl_(std::make_unique<Impl>()) {}
+BulletPhysicsEngine::BulletPhysicsEngine() = default;
 BulletPhysicsEngine::~BulletPhysicsEngine() = default;
 
-Vector3 BulletPhysicsEngine::gravity() const { return FromBt(impl_->world.getGravity()); }
-void BulletPhysicsEngine::SetGravity(Vector3 gravity) { impl_->world.setGravity(ToBt(gravity)); }
+BulletPhysicsEngine::Impl& BulletPhysicsEngine::World() {
+  if (!impl_) impl_ = std::make_unique<Impl>(gravity_);
+  return *impl_;
+}
+
+Vector3 BulletPhysicsEngine::gravity() const { return gravity_; }
+void BulletPhysicsEngine::SetGravity(Vector3 gravity) {
+  gravity_ = gravity;
+  if (impl_) impl_->world.setGravity(ToBt(gravity));
+}
 
 void BulletPhysicsEngine::AddBody(BodyId id, const PhysicsBodySpec& spec) {
+  Impl& impl = World();
   Body body;
   if (spec.shape) {
     body.child_shape = MakeShape(spec.scaled_shape());
@@ -118,15 +127,16 @@ void BulletPhysicsEngine::AddBody(BodyId id, const PhysicsBodySpec& spec) {
   }
   body.object->setUserIndex(static_cast<int>(id));
   if (body.rigid) {
-    impl_->world.addRigidBody(body.rigid);
+    impl.world.addRigidBody(body.rigid);
   } else {
-    impl_->world.addCollisionObject(body.object.get(), btBroadphaseProxy::StaticFilter,
-                                    btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    impl.world.addCollisionObject(body.object.get(), btBroadphaseProxy::StaticFilter,
+                                  btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
   }
-  impl_->bodies[id] = std::move(body);
+  impl.bodies[id] = std::move(body);
 }
 
 void BulletPhysicsEngine::RemoveBody(BodyId id) {
+  if (!impl_) return;
   auto found = impl_->bodies.find(id);
   if (found == impl_->bodies.end()) return;
   impl_->Drop(found->second);
@@ -134,6 +144,7 @@ void BulletPhysicsEngine::RemoveBody(BodyId id) {
 }
 
 void BulletPhysicsEngine::Place(BodyId id, Vector3 position, Quaternion rotation) {
+  if (!impl_) return;
   auto found = impl_->bodies.find(id);
   if (found == impl_->bodies.end()) return;
   Body& body = found->second;
@@ -144,6 +155,7 @@ void BulletPhysicsEngine::Place(BodyId id, Vector3 position, Quaternion rotation
 }
 
 std::pair<Vector3, Quaternion> BulletPhysicsEngine::PlacementOf(BodyId id) const {
+  if (!impl_) return {Vector3(), Quaternion::Identity()};
   auto found = impl_->bodies.find(id);
   if (found == impl_->bodies.end()) return {Vector3(), Quaternion::Identity()};
   const btTransform& placement = found->second.object->getWorldTransform();
@@ -153,6 +165,7 @@ std::pair<Vector3, Quaternion> BulletPhysicsEngine::PlacementOf(BodyId id) const
 void BulletPhysicsEngine::AddHinge(JointId id, BodyId body, Vector3 pivot, Vector3 axis,
                                    std::optional<BodyId> other, Vector3 other_pivot,
                                    Vector3 other_axis) {
+  if (!impl_) return;  // no body to hinge
   btRigidBody* own = impl_->RigidOf(body);
   btRigidBody* held = other ? impl_->RigidOf(*other) : &btTypedConstraint::getFixedBody();
   if (!own || !held) return;
@@ -163,6 +176,7 @@ void BulletPhysicsEngine::AddHinge(JointId id, BodyId body, Vector3 pivot, Vecto
 }
 
 void BulletPhysicsEngine::RemoveHinge(JointId id) {
+  if (!impl_) return;
   auto found = impl_->hinges.find(id);
   if (found == impl_->hinges.end()) return;
   impl_->world.removeConstraint(found->second.get());
@@ -170,12 +184,14 @@ void BulletPhysicsEngine::RemoveHinge(JointId id) {
 }
 
 void BulletPhysicsEngine::Step(double seconds) {
+  if (!impl_) return;  // nothing to move
   impl_->world.stepSimulation(static_cast<btScalar>(seconds), 0);
 }
 
 std::vector<std::pair<PhysicsEngine::BodyId, PhysicsEngine::BodyId>> BulletPhysicsEngine::Overlaps()
     const {
   std::vector<std::pair<BodyId, BodyId>> pairs;
+  if (!impl_) return pairs;
   const int count = impl_->dispatcher.getNumManifolds();
   for (int i = 0; i < count; ++i) {
     const btPersistentManifold* manifold = impl_->dispatcher.getManifoldByIndexInternal(i);
@@ -200,7 +216,9 @@ std::optional<PhysicsEngineHit> BulletPhysicsEngine::RayCast(
       return accept(static_cast<BodyId>(object->getUserIndex()));
     }
     const std::function<bool(BodyId)>& accept;
-  } callback(ToBt(from), ToBt(to), accept);
+  };
+  if (!impl_) return std::nullopt;
+  Filtered callback(ToBt(from), ToBt(to), accept);
   impl_->world.rayTest(ToBt(from), ToBt(to), callback);
   if (!callback.hasHit()) return std::nullopt;
   return PhysicsEngineHit{static_cast<BodyId>(callback.m_collisionObject->getUserIndex()),
@@ -209,25 +227,28 @@ std::optional<PhysicsEngineHit> BulletPhysicsEngine::RayCast(
 }
 
 Vector3 BulletPhysicsEngine::VelocityOf(BodyId id) const {
-  btRigidBody* rigid = impl_->RigidOf(id);
+  btRigidBody* rigid = impl_ ? impl_->RigidOf(id) : nullptr;
   return rigid ? FromBt(rigid->getLinearVelocity()) : Vector3();
 }
 
 void BulletPhysicsEngine::SetVelocityOf(BodyId id, Vector3 velocity) {
-  if (btRigidBody* rigid = impl_->RigidOf(id)) rigid->setLinearVelocity(ToBt(velocity));
+  if (btRigidBody* rigid = impl_ ? impl_->RigidOf(id) : nullptr)
+    rigid->setLinearVelocity(ToBt(velocity));
 }
 
 Vector3 BulletPhysicsEngine::AngularVelocityOf(BodyId id) const {
-  btRigidBody* rigid = impl_->RigidOf(id);
+  btRigidBody* rigid = impl_ ? impl_->RigidOf(id) : nullptr;
   return rigid ? FromBt(rigid->getAngularVelocity()) : Vector3();
 }
 
 void BulletPhysicsEngine::SetAngularVelocityOf(BodyId id, Vector3 velocity) {
-  if (btRigidBody* rigid = impl_->RigidOf(id)) rigid->setAngularVelocity(ToBt(velocity));
+  if (btRigidBody* rigid = impl_ ? impl_->RigidOf(id) : nullptr)
+    rigid->setAngularVelocity(ToBt(velocity));
 }
 
 void BulletPhysicsEngine::AddImpulseTo(BodyId id, Vector3 impulse) {
-  if (btRigidBody* rigid = impl_->RigidOf(id)) rigid->applyCentralImpulse(ToBt(impulse));
+  if (btRigidBody* rigid = impl_ ? impl_->RigidOf(id) : nullptr)
+    rigid->applyCentralImpulse(ToBt(impulse));
 }
 
 }  // namespace hv

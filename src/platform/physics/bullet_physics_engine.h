@@ -7,7 +7,8 @@
 namespace hv {
 
 // The native simulation, on Bullet's discrete dynamics world. Its headers stay in the source,
-// which compiles only where Bullet is built in.
+// which compiles only where Bullet is built in. Bullet's world (some megabytes of pools) is built
+// when the first body comes, so that a run whose games are never opened does without it.
 class BulletPhysicsEngine : public PhysicsEngine {
  public:
   BulletPhysicsEngine();
@@ -34,7 +35,10 @@ class BulletPhysicsEngine : public PhysicsEngine {
 
  private:
   struct Impl;
+  Impl& World();
+
   std::unique_ptr<Impl> impl_;
+  Vector3 gravity_{0, -9.81f, 0};
 };
 
 }  // namespace hv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/scene_changes.h"
 #include "platform/render/canvas_scaler.h"
 
 namespace hv {
@@ -18,11 +19,13 @@ int Screen::pixel_width() { return g_pixel_width; }
 int Screen::pixel_height() { return g_pixel_height; }
 
 void Screen::SetSize(int width, int height) {
+  SceneChanges::Note();
   g_width = g_pixel_width = std::max(1, width);
   g_height = g_pixel_height = std::max(1, height);
 }
 
 void Screen::SetPixelSize(int width, int height) {
+  SceneChanges::Note();
   g_pixel_width = std::max(1, width);
   g_pixel_height = std::max(1, height);
   const CanvasScaler::Canvas canvas = CanvasScaler::For(g_pixel_width, g_pixel_height);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/scene_changes.h"
 
 namespace hv {
 
@@ -19,7 +20,10 @@ class ElementGroup : public Component {
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
   bool blocks_hits() const { return blocks_hits_; }
-  void SetBlocksHits(bool blocks) { blocks_hits_ = blocks; }
+  void SetBlocksHits(bool blocks) {
+    if (blocks != blocks_hits_) SceneChanges::Note();
+    blocks_hits_ = blocks;
+  }
 
   // The values that apply to `object`, from its own group and those of its ancestors.
   static float EffectiveAlpha(const SceneObject& object);

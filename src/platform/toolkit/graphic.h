@@ -2,6 +2,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/core/scene_changes.h"
 #include "platform/core/vector2.h"
 
 namespace hv {
@@ -17,7 +18,10 @@ class Graphic : public Component {
 
   // Hit tests only find graphics that are raycast targets.
   bool raycast_target() const { return raycast_target_; }
-  void SetRaycastTarget(bool target) { raycast_target_ = target; }
+  void SetRaycastTarget(bool target) {
+    if (target != raycast_target_) SceneChanges::Note();
+    raycast_target_ = target;
+  }
 
   // The renderer rebuilds a dirty graphic's geometry once; the count lets diagnostics and tests
   // see how often that was asked for.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/scene_changes.h"
 #include "platform/core/scene_object.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/engine.h"
@@ -89,6 +90,7 @@ void InputEventSystem::OnDeactivate() {
   pressing_ = false;
   click_eligible_ = false;
   has_last_position_ = false;
+  hover_known_ = false;
 }
 
 void InputEventSystem::Press(Vector2 at) {
@@ -97,6 +99,7 @@ void InputEventSystem::Press(Vector2 at) {
   data_.SetPressPosition(at);
   last_position_ = at;
   has_last_position_ = true;
+  hover_known_ = false;  // the hover is found here, at the press, not where it was last found
   SceneObject* hit = HitAt(at);
   UpdateHover(hit);
 
@@ -126,16 +129,23 @@ void InputEventSystem::Move(Vector2 to) {
   const int steps = std::max(1, static_cast<int>(std::ceil(length / kHoverStep)));
   const Rect path{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(delta.x),
                   std::abs(delta.y)};
+  // Counted before the tests, so that what their handlers change is seen at the next frame.
+  const std::uint64_t changes = SceneChanges::count();
+  const bool at_rest =
+      hover_known_ && from == to && to == hover_position_ && changes == hover_changes_;
   std::vector<HitTester::Target> along;
   if (steps > 1) along = TargetsIn(path);
   for (int i = 1; i <= steps; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(steps);
     const Vector2 at = i == steps ? to : Vector2{from.x + delta.x * t, from.y + delta.y * t};
     data_.SetPosition(at);
-    UpdateHover(steps > 1 ? HitTester::Topmost(along, at) : HitAt(at));
+    if (!at_rest) UpdateHover(steps > 1 ? HitTester::Topmost(along, at) : HitAt(at));
     if (pressing_ && !data_.dragging() && BeginDragPast(at) && steps > 1) along = TargetsIn(path);
   }
   data_.SetPosition(to);
+  hover_position_ = to;
+  hover_changes_ = changes;
+  hover_known_ = true;
   if (!pressing_ || !data_.dragging()) return;
   if (delta.x != 0 || delta.y != 0) {
     Send<DragHandler>(data_.pointer_drag(), [&](DragHandler& h) { h.OnDrag(data_); });
@@ -173,6 +183,7 @@ void InputEventSystem::Release(Vector2 at) {
   }
   pressing_ = false;
   click_eligible_ = false;
+  hover_known_ = false;  // the next frame looks again, as after a press
   data_.SetDragging(false);
   data_.SetPointerPress(nullptr);
   data_.SetPointerDrag(nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -54,6 +55,11 @@ class InputEventSystem : public Component {
 
   PointerEventData data_;
   std::vector<Ref<SceneObject>> hovered_;  // the hit element and its ancestors
+  // Where and at which count of scene changes the hover was last found: a pointer at rest over
+  // an unchanged interface is not hit-tested again.
+  Vector2 hover_position_;
+  std::uint64_t hover_changes_ = 0;
+  bool hover_known_ = false;
   Vector2 last_position_;
   bool has_last_position_ = false;
   bool pressing_ = false;

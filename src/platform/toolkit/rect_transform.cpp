@@ -1,5 +1,6 @@
 #include "platform/toolkit/rect_transform.h"
 
+#include "platform/core/scene_changes.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/screen.h"
 
@@ -8,6 +9,14 @@ namespace {
 
 Vector2 LerpEach(Vector2 a, Vector2 b, Vector2 t) {
   return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
+
+// A new size or anchoring changes what is under the pointer even where the pivot stays put.
+template <class T>
+void Set(T& field, const T& value) {
+  if (field == value) return;
+  field = value;
+  SceneChanges::Note();
 }
 
 void SyncDescendants(SceneObject& object) {
@@ -27,20 +36,20 @@ void RectTransform::SetAnchorMax(Vector2 anchor) { SetAnchors(anchor_min_, ancho
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Sync();
-  anchor_min_ = min;
-  anchor_max_ = max;
+  Set(anchor_min_, min);
+  Set(anchor_max_, max);
   Apply();
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
   Sync();
-  pivot_ = pivot;
+  Set(pivot_, pivot);
   Apply();
 }
 
 void RectTransform::SetSizeDelta(Vector2 size_delta) {
   Sync();
-  size_delta_ = size_delta;
+  Set(size_delta_, size_delta);
   Apply();
 }
 
@@ -68,9 +77,9 @@ void RectTransform::SetLocalPosition(Vector3 position) {
 
 void RectTransform::Stretch() {
   Sync();
-  anchor_min_ = {0, 0};
-  anchor_max_ = {1, 1};
-  size_delta_ = {0, 0};
+  Set(anchor_min_, Vector2{0, 0});
+  Set(anchor_max_, Vector2{1, 1});
+  Set(size_delta_, Vector2{0, 0});
   anchored_position_ = {0, 0};
   Apply();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/scene_changes.h"
 
 namespace hv {
 
@@ -12,7 +13,10 @@ class SortingOrder : public Component {
 
  public:
   int order() const { return order_; }
-  void SetOrder(int order) { order_ = order; }
+  void SetOrder(int order) {
+    if (order != order_) SceneChanges::Note();
+    order_ = order;
+  }
 
  private:
   int order_ = 0;

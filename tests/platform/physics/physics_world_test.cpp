@@ -154,6 +154,8 @@ TEST_F(PhysicsWorldTest, AnImpulseChangesMomentumAtOnce) {
   body->SetVelocity({1, 0, 0});
   Step(60);
   EXPECT_NEAR(block->transform().position().x, 11, 0.01f);
+  // The gravity set before the first body came still holds.
+  EXPECT_NEAR(block->transform().position().y, 0, 1e-4f);
 }
 
 // A bell of 1 kg hanging from a pivot at the origin by a hinge about z, with a trigger to its

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/hit_tester.h"
@@ -421,6 +425,98 @@ TEST_F(InputEventSystemTest, HandlerDestroyingItsObjectMidPressIsSafe) {
   pointer().Release();
   Step();
   EXPECT_THAT(events_, ElementsAre("Piece:Enter", "Piece:Down", "Slot:Enter"));
+}
+
+// A pointer at rest is not hit-tested again while nothing changes, so every kind of change that
+// can alter what lies under it must still bring the enter and exit it implies (a hidden element
+// hears nothing, but is left).
+TEST_F(InputEventSystemTest, APointerAtRestFollowsWhatChangesUnderIt) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;  // before the pointer comes to rest
+    std::function<void()> change;
+    std::vector<std::string> expected;
+    std::string under;  // the element the pointer is over afterwards
+  };
+  auto rect_of = [](SceneObject* o) { return o->GetComponent<RectTransform>(); };
+  const std::vector<Case> cases = {
+      {"nothing", nullptr, [] {}, {}, "Slot"},
+      {"hidden", nullptr, [this] { slot_->SetActive(false); }, {}, "none"},
+      {"moved away",
+       nullptr,
+       [this, rect_of] {
+         rect_of(slot_)->SetAnchoredPosition({600, 100});
+       },
+       {"Slot:Exit"},
+       "none"},
+      {"shrunk",
+       nullptr,
+       [this, rect_of] {
+         rect_of(slot_)->SetSizeDelta({10, 10});
+       },
+       {"Slot:Exit"},
+       "none"},
+      {"scaled down",
+       nullptr,
+       [this] {
+         slot_->transform().SetLocalScale({0.1f, 0.1f, 1});
+       },
+       {"Slot:Exit"},
+       "none"},
+      {"no longer a target",
+       nullptr,
+       [this] { slot_->GetComponent<Image>()->SetRaycastTarget(false); },
+       {"Slot:Exit"},
+       "none"},
+      {"image turned off",
+       nullptr,
+       [this] { slot_->GetComponent<Image>()->SetEnabled(false); },
+       {"Slot:Exit"},
+       "none"},
+      {"a later sibling moved over it",
+       nullptr,
+       [this, rect_of] {
+         rect_of(piece_)->SetAnchoredPosition({50, 50});
+       },
+       {"Slot:Exit", "Piece:Enter"},
+       "Piece"},
+      {"raised over the sibling above it",
+       [this, rect_of] {
+         rect_of(piece_)->SetAnchoredPosition({50, 50});
+       },
+       [this] { slot_->SetAsLastSibling(); },
+       {"Piece:Exit", "Slot:Enter"},
+       "Slot"},
+      {"the sibling above stops blocking",
+       [this, rect_of] {
+         rect_of(piece_)->SetAnchoredPosition({50, 50});
+       },
+       [this] { piece_group_->SetBlocksHits(false); },
+       {"Piece:Exit", "Slot:Enter"},
+       "Slot"},
+      {"a new element over it",
+       nullptr,
+       [this] {
+         MakeElement(*slot_->parent(), "Cover", {0, 0, 400, 400})
+             ->AddComponent<PointerProbe>(&events_);
+       },
+       {"Slot:Exit", "Cover:Enter"},
+       "Cover"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scenes().UnloadAllNow();
+    BuildBoard();
+    if (c.prepare) c.prepare();
+    pointer().MoveTo({150, 150});
+    Step(3);
+    events_.clear();
+    c.change();
+    Step(2);
+    EXPECT_EQ(events_, c.expected);
+    const SceneObject* under = InputEventSystem::Current()->pointer_data().pointer_enter();
+    EXPECT_EQ(under ? under->name() : "none", c.under);
+  }
 }
 
 }  // namespace
