@@ -1,0 +1,106 @@
+// Screens of the demo drawn through `visit run`, offscreen through EGL, as a visitor meets them.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "authoring/bundle_fixture.h"
+#include "authoring/picture_decoder.h"
+#include "e2e/in_process_run.h"
+
+namespace hv::test {
+namespace {
+
+class DemoScreensTest : public ::testing::Test {
+ protected:
+  // The built-in demo, on a small phone-shaped screen so that frames are quick.
+  std::unique_ptr<InProcessRun> Start(int width = 540, int height = 1170) {
+    RunOptions options;
+    options.data = data_.path().string();
+    options.screen_width = width;
+    options.screen_height = height;
+    auto run = std::make_unique<InProcessRun>(options);
+    EXPECT_TRUE(run->started()) << run->Transcript();
+    run->Settle();
+    return run;
+  }
+  std::string Shot(const std::string& name) {
+    return "screenshot '" + (shots_.path() / name).string() + "'\n";
+  }
+  DecodedPicture ReadFile(const std::filesystem::path& file) {
+    std::string error;
+    std::optional<DecodedPicture> picture = PictureDecoder::Decode(ReadFileBytes(file), error);
+    EXPECT_TRUE(picture) << file << ": " << error;
+    return picture.value_or(DecodedPicture{});
+  }
+  DecodedPicture Read(const std::string& name) { return ReadFile(shots_.path() / name); }
+
+  // The share of pixels that differ by more than `tolerance` in any channel.
+  static double ShareDiffering(const DecodedPicture& a, const DecodedPicture& b,
+                               int tolerance = 8) {
+    if (a.width != b.width || a.height != b.height || a.rgba.empty()) return 1.0;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
+      for (std::size_t c = 0; c < 3; ++c) {
+        if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > tolerance) {
+          ++differing;
+          break;
+        }
+      }
+    }
+    return static_cast<double>(differing) / static_cast<double>(a.rgba.size() / 4);
+  }
+
+  TemporaryFolder data_, shots_;
+};
+
+// Taking a photograph opens a second renderer beside the screenshots' one: neither may draw
+// with the other's textures or into the other's framebuffer afterwards.
+TEST_F(DemoScreensTest, AScreenshotThenAPhotographThenAScreenshotDrawEachAsANewLaunchDoes) {
+  const std::string back = "tap Header:Header/Bar/Back\nframes 2\n";
+  const std::string introduction = "tap \"1\"\nframes 2\n";
+  const std::string selfie =
+      "tap \"6\"\nframes 2\ntap \"Game\"\nframes 2\ntap \"Start\"\nframes 3\n";
+  const std::string shutter =
+      "tap 'Selfie Belfry Square:Selfie Belfry Square/Screen/Shutter'\nframes 2\n";
+  const std::filesystem::path photo = data_.path() / "selfie.jpg";
+  DecodedPicture first_photo, second_photo;
+  {
+    auto run = Start();
+    run->Do(introduction + Shot("introduction-before.png") + back + selfie + shutter);
+    first_photo = ReadFile(photo);
+    run->Do(back + Shot("map-after.png") + introduction + Shot("introduction-after.png") + back +
+            selfie + shutter);
+    second_photo = ReadFile(photo);
+  }
+  // The same progress, drawn by a renderer that never met a photograph.
+  auto fresh = Start();
+  fresh->Do(Shot("map-fresh.png") + introduction + Shot("introduction-fresh.png"));
+  EXPECT_LT(ShareDiffering(Read("map-fresh.png"), Read("map-after.png")), 0.0005);
+  EXPECT_LT(ShareDiffering(Read("introduction-fresh.png"), Read("introduction-after.png")), 0.0005);
+  EXPECT_LT(ShareDiffering(Read("introduction-fresh.png"), Read("introduction-before.png")),
+            0.0005);
+  // The camera's pattern moves between the two photographs; the overlay's frame does not.
+  ASSERT_EQ(first_photo.width, second_photo.width);
+  ASSERT_EQ(first_photo.height, second_photo.height);
+  const std::size_t row = static_cast<std::size_t>(first_photo.width) * 4;
+  std::size_t differing = 0, compared = 0;
+  for (int y = 0; y < first_photo.height; ++y) {
+    for (int x = 0; x < first_photo.width / 20; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * row + static_cast<std::size_t>(x) * 4;
+      ++compared;
+      for (std::size_t c = 0; c < 3; ++c) {
+        if (std::abs(first_photo.rgba[i + c] - second_photo.rgba[i + c]) > 24) {
+          ++differing;
+          break;
+        }
+      }
+    }
+  }
+  EXPECT_LT(static_cast<double>(differing) / static_cast<double>(compared), 0.01)
+      << "the overlay's left edge in the second photograph";
+}
+
+}  // namespace
+}  // namespace hv::test
