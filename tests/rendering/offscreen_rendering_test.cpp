@@ -141,6 +141,53 @@ TEST_F(OffscreenRenderingTest,
   ExpectNear(At(image, 340, 1100), {0, 255, 0}, "turned: the backdrop where it lay");
 }
 
+// A camera picture turned a quarter inside a mirrored frame: each end of the picture is drawn
+// where the transforms put it, not turned first and mirrored after.
+TEST_F(OffscreenRenderingTest, ATurnedElementUnderAMirroredParentDrawsWhereItsTransformsPutIt) {
+  std::vector<std::uint8_t> rgba;
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x < 8 ? 255 : 0), 0,
+                               static_cast<std::uint8_t>(x < 8 ? 0 : 255), 255});
+    }
+  }
+  Texture halves("halves", 16, 8, std::move(rgba));
+  Sprite sprite("halves", &halves);
+  struct Case {
+    const char* name;
+    Vector3 frame_scale;
+    float turn;
+  };
+  for (const Case& c :
+       {Case{"mirrored vertically", {1, -1, 1}, 90}, Case{"mirrored across", {-1, 1, 1}, 90},
+        Case{"mirrored vertically, turned back", {1, -1, 1}, -90},
+        Case{"mirrored both ways", {-1, -1, 1}, 90}}) {
+    SCOPED_TRACE(c.name);
+    SceneObject* picture = nullptr;
+    Register(c.name, [&](Scene& s) {
+      SceneObject* canvas = Canvas(s);
+      MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920})
+          ->GetComponent<Image>()
+          ->SetColor({0, 1, 0, 1});
+      SceneObject* frame = MakeElement(*canvas, "Frame", {540, 960, 800, 800}, false);
+      frame->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
+      frame->transform().SetLocalScale(c.frame_scale);
+      picture = MakeElement(*frame, "Picture", {200, 300, 400, 200});
+      picture->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
+      picture->GetComponent<Image>()->SetSprite(&sprite);
+      picture->GetComponent<Image>()->SetColor(Color::White());
+      picture->transform().SetLocalRotation(Quaternion::Euler(0, 0, c.turn));
+    });
+    Load(c.name);
+    const PixelImage image = Capture();
+    // The picture's left and right ends, 400 × 200 about its centre, through its transforms.
+    const Vector3 left = picture->transform().TransformPoint({-150, 0, 0});
+    const Vector3 right = picture->transform().TransformPoint({150, 0, 0});
+    ExpectNear(At(image, left.x, left.y), {255, 0, 0}, "the left end, red");
+    ExpectNear(At(image, right.x, right.y), {0, 0, 255}, "the right end, blue");
+  }
+}
+
 TEST_F(OffscreenRenderingTest, AHigherSortingOrderDrawsAboveScenesLoadedLater) {
   auto box = [&](const std::string& name, Color colour, int order) {
     Register(name, [=](Scene& s) {

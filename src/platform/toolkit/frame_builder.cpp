@@ -67,7 +67,7 @@ RenderFrame FrameBuilder::Build(const SceneManager& scenes) {
         ++it;
       }
     }
-    VisitElement(*root, 1.0f, whole, Quaternion::Identity());
+    VisitElement(*root, 1.0f, whole, Axes{});
   }
   for (const Camera* camera : cameras) AddView(*camera);
   return std::move(frame_);
@@ -112,23 +112,42 @@ void FrameBuilder::AddView(const Camera& camera) {
 }
 
 void FrameBuilder::VisitElement(const SceneObject& object, float alpha, Rect clip,
-                                Quaternion parent_rotation) {
+                                const Axes& parent_axes) {
   if (object.destroyed() || !object.active_in_hierarchy()) return;
   if (const auto* group = object.GetComponent<ElementGroup>()) {
     if (group->enabled()) alpha *= group->alpha();
   }
-  const Quaternion rotation = parent_rotation * object.transform().local_rotation();
+  // The parent's axes after this object's own turn and scale: mirrors and turns compose in
+  // the order the transforms give, whatever their depth.
+  const Transform& transform = object.transform();
+  const Quaternion local_rotation = transform.local_rotation();
+  const Vector3 local_scale = transform.local_scale();
+  auto through_parent = [&](Vector3 v) {
+    return parent_axes.x * v.x + parent_axes.y * v.y + parent_axes.z * v.z;
+  };
+  const Axes axes{through_parent(local_rotation * (Vector3::Right() * local_scale.x)),
+                  through_parent(local_rotation * (Vector3::Up() * local_scale.y)),
+                  through_parent(local_rotation * (Vector3::Forward() * local_scale.z))};
   const auto* rect = object.GetComponent<RectTransform>();
   if (rect && alpha > 0 && clip.width > 0 && clip.height > 0) {
+    // Its rectangle holds its position and its scales, signs included (a negative one reads
+    // the picture from the other side); the turn maps that rectangle onto the axes.
     const Rect area = ToPixels(rect->screen_rect());
-    // Its position already holds its parents' turns; its extent holds none.
-    const Transform& transform = object.transform();
     turn_.reset();
-    if (!Quaternion::SameRotation(rotation, Quaternion::Identity())) {
-      const Vector3 x = rotation * Vector3::Right();
-      const Vector3 y = rotation * Vector3::Up();
-      const Vector3 pivot = transform.position();
-      turn_ = Turn{x.x, y.x, x.y, y.y, pivot.x * scale_x_, pivot.y * scale_y_};
+    const Vector3 scale = transform.lossy_scale();
+    if (scale.x != 0 && scale.y != 0) {
+      Turn turn{axes.x.x / scale.x, axes.y.x / scale.y, axes.x.y / scale.x, axes.y.y / scale.y};
+      constexpr float kStraight = 1e-5f;
+      if (std::abs(turn.xx - 1) > kStraight || std::abs(turn.yy - 1) > kStraight ||
+          std::abs(turn.xy) > kStraight || std::abs(turn.yx) > kStraight) {
+        // From canvas units to pixels, which may be scaled differently across and down.
+        turn.xy *= scale_x_ / scale_y_;
+        turn.yx *= scale_y_ / scale_x_;
+        const Vector3 pivot = transform.position();
+        turn.pivot_x = pivot.x * scale_x_;
+        turn.pivot_y = pivot.y * scale_y_;
+        turn_ = turn;
+      }
     }
     for (const auto& component : object.components()) {
       if (!component->IsActiveAndEnabled()) continue;
@@ -151,7 +170,7 @@ void FrameBuilder::VisitElement(const SceneObject& object, float alpha, Rect cli
     }
   }
   for (std::size_t i = 0; i < object.child_count(); ++i) {
-    VisitElement(*object.child(i), alpha, child_clip, rotation);
+    VisitElement(*object.child(i), alpha, child_clip, axes);
   }
 }
 
