@@ -102,5 +102,46 @@ TEST_F(DemoScreensTest, AScreenshotThenAPhotographThenAScreenshotDrawEachAsANewL
       << "the overlay's left edge in the second photograph";
 }
 
+// Where the pixels of one colour lie: how many, and their mean position.
+struct Patch {
+  int count = 0;
+  double x = 0, y = 0;
+};
+
+Patch PixelsOf(const DecodedPicture& p, int r, int g, int b, int tolerance = 10) {
+  Patch patch;
+  for (int y = 0; y < p.height; ++y) {
+    for (int x = 0; x < p.width; ++x) {
+      const std::uint8_t* px = p.rgba.data() + (static_cast<std::size_t>(y) * p.width + x) * 4;
+      if (std::abs(px[0] - r) <= tolerance && std::abs(px[1] - g) <= tolerance &&
+          std::abs(px[2] - b) <= tolerance) {
+        ++patch.count;
+        patch.x += x;
+        patch.y += y;
+      }
+    }
+  }
+  if (patch.count > 0) {
+    patch.x /= patch.count;
+    patch.y /= patch.count;
+  }
+  return patch;
+}
+
+TEST_F(DemoScreensTest, The360ViewsMarkersAreDrawnInTheHotspotColourAndFollowTheView) {
+  auto run = Start();
+  run->Do("tap \"1\"\nframes 2\ntap \"360° view\"\nframes 30\n" + Shot("ahead.png") +
+          "turn 10 0 0\nframes 40\n" + Shot("turned.png"));
+  // The demo keeps the default hotspot colour, #FFD94D.
+  const Patch ahead = PixelsOf(Read("ahead.png"), 255, 217, 77);
+  const Patch turned = PixelsOf(Read("turned.png"), 255, 217, 77);
+  // A marker is some 60 pixels square on this screen.
+  EXPECT_GT(ahead.count, 1500) << "the marker straight ahead";
+  EXPECT_GT(turned.count, 1500) << "still in view after a turn of 10 degrees";
+  // Turning right brings what was ahead towards the left of the screen.
+  EXPECT_LT(turned.x, ahead.x - 40);
+  EXPECT_NEAR(turned.y, ahead.y, 10);
+}
+
 }  // namespace
 }  // namespace hv::test
