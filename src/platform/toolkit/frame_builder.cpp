@@ -45,7 +45,7 @@ Rect FrameBuilder::ToPixels(Rect r) const {
   return {r.x * scale_x_, r.y * scale_y_, r.width * scale_x_, r.height * scale_y_};
 }
 
-RenderFrame FrameBuilder::Build(const SceneManager& scenes) {
+RenderFrame FrameBuilder::Build(const SceneManager& scenes, const SceneObject* subject) {
   atlas_.TrimIfFull();
   frame_ = RenderFrame{};
   batch_closed_ = false;
@@ -55,6 +55,17 @@ RenderFrame FrameBuilder::Build(const SceneManager& scenes) {
   scale_y_ = static_cast<float>(frame_.height) / static_cast<float>(Screen::height());
 
   const Rect whole{0, 0, static_cast<float>(frame_.width), static_cast<float>(frame_.height)};
+  if (subject != nullptr) {
+    Axes axes;
+    if (const SceneObject* parent = subject->parent()) {
+      const Transform& t = parent->transform();
+      const Vector3 origin = t.TransformPoint({});
+      axes = {t.TransformPoint(Vector3::Right()) - origin, t.TransformPoint(Vector3::Up()) - origin,
+              t.TransformPoint(Vector3::Forward()) - origin};
+    }
+    VisitElement(*subject, 1.0f, whole, axes);
+    return std::move(frame_);
+  }
   std::vector<const Camera*> cameras(Camera::AllActive().begin(), Camera::AllActive().end());
   // The order hit tests use, so that what is drawn on top is what takes the tap.
   for (SceneObject* root : HitTester::RootsInDrawingOrder(scenes)) {

@@ -39,9 +39,11 @@ bool OffscreenRenderer::Draw(const SceneManager& scenes, FrameStats& stats, std:
   return true;
 }
 
-bool OffscreenRenderer::Capture(const SceneManager& scenes, PixelImage& out, std::string& error) {
-  FrameStats stats;
-  if (!Draw(scenes, stats, error)) return false;
+bool OffscreenRenderer::Capture(const SceneManager& scenes, PixelImage& out, std::string& error,
+                                const SceneObject* subject) {
+  if (!Prepare(error)) return false;
+  renderer_.Render(scenes, *device_, subject);
+  device_->Finish();
   return device_->ReadPixels(out, error);
 }
 

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "platform/backends/desktop/egl_offscreen_context.h"
-#include "platform/toolkit/frame_renderer.h"
 #include "platform/render/graphics_device.h"
+#include "platform/toolkit/frame_renderer.h"
 
 namespace hv {
 
 class GlGraphicsDevice;
 class SceneManager;
+class SceneObject;
 
 // Draws the scenes as the screen shows them, at the screen's pixel size, without a window:
 // screenshots of headless runs and the rendering benchmark. EGL is opened at the first draw.
@@ -22,8 +23,10 @@ class OffscreenRenderer {
   // Draws one frame and waits until it is drawn; false, with the reason, when there is no
   // OpenGL ES.
   bool Draw(const SceneManager& scenes, FrameStats& stats, std::string& error);
-  // Draws one frame and reads its pixels back.
-  bool Capture(const SceneManager& scenes, PixelImage& out, std::string& error);
+  // Draws one frame and reads its pixels back; with a `subject`, of that element alone
+  // (FrameBuilder::Build).
+  bool Capture(const SceneManager& scenes, PixelImage& out, std::string& error,
+               const SceneObject* subject = nullptr);
 
  private:
   bool Prepare(std::string& error);
