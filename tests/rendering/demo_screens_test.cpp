@@ -143,5 +143,19 @@ TEST_F(DemoScreensTest, The360ViewsMarkersAreDrawnInTheHotspotColourAndFollowThe
   EXPECT_NEAR(turned.y, ahead.y, 10);
 }
 
+TEST_F(DemoScreensTest, TheBackArrowLooksSwitchedOffOnTheMapUntilThereIsSomewhereToGoBackFrom) {
+  auto run = Start();
+  run->Do(Shot("map.png") + "tap \"1\"\nframes 2\n" + Shot("point.png"));
+  auto face = [](const DecodedPicture& shot, int x) {
+    const std::uint8_t* p = shot.rgba.data() + (static_cast<std::size_t>(20) * shot.width + x) * 4;
+    return p[0] + p[1] + p[2];
+  };
+  // The faces of the Back and List buttons, in their top left corners, clear of their icons.
+  const DecodedPicture map = Read("map.png");
+  const DecodedPicture point = Read("point.png");
+  EXPECT_LT(face(map, 20), face(map, 380) - 150) << "faded on the map";
+  EXPECT_NEAR(face(point, 20), face(point, 380), 6) << "like the others once a point is open";
+}
+
 }  // namespace
 }  // namespace hv::test

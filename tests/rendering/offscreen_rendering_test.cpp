@@ -13,6 +13,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/toolkit/element_group.h"
+#include "platform/toolkit/scroll_view.h"
 #include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/text.h"
 #include "platform/toolkit/toolkit_fixture.h"
@@ -200,6 +201,44 @@ TEST_F(OffscreenRenderingTest, AHigherSortingOrderDrawsAboveScenesLoadedLater) {
   box("Header", {1, 0, 0, 1}, 2);
   box("Screen", {0, 1, 0, 1}, 0);
   ExpectNear(At(Capture(), 540, 1700), {255, 0, 0}, "the header stays on top");
+}
+
+// A list's veil, in a root of a higher order, dims everything under it: pictures and the text
+// of a scrolled view alike.
+TEST_F(OffscreenRenderingTest, AVeilAboveDimsAScrolledTextUnderIt) {
+  Register("Document", [&](Scene& s) {
+    SceneObject* canvas = Canvas(s);
+    MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920})->GetComponent<Image>()->SetColor(
+        Color::Black());
+    SceneObject* viewport = MakeElement(*canvas, "Viewport", {0, 200, 1080, 1400}, false);
+    auto* scroll = viewport->AddComponent<ScrollView>();
+    SceneObject* body = MakeElement(*viewport, "Text", {0, 0, 1080, 4000}, false);
+    auto* text = body->AddComponent<Text>();
+    text->SetFontSize(120);
+    text->SetColor(Color::White());
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += "WWWW MMMM ";
+    text->SetText(words);
+    scroll->SetContent(body->GetComponent<RectTransform>());
+    scroll->SetViewport(viewport->GetComponent<RectTransform>());
+    scroll->SetVerticalNormalizedPosition(0.5f);
+  });
+  Register("List", [&](Scene& s) {
+    SceneObject* root = Canvas(s, "List");
+    root->AddComponent<SortingOrder>()->SetOrder(5);
+    MakeElement(*root, "Veil", {0, 0, 1080, 1920})->GetComponent<Image>()->SetColor(
+        {0, 0, 0, 0.5f});
+  });
+  Load("Document");
+  Load("List");
+  const PixelImage image = Capture();
+  int brightest = 0, inked = 0;
+  for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+    brightest = std::max<int>(brightest, image.rgba[i]);
+    if (image.rgba[i] > 60) ++inked;
+  }
+  EXPECT_GT(inked, 500) << "the text is drawn";
+  EXPECT_LE(brightest, 132) << "and dimmed by half";
 }
 
 TEST_F(OffscreenRenderingTest, TextPixelsFallInsideTheRectangleLayoutGaveIt) {

@@ -18,11 +18,15 @@
 #include "platform/toolkit/raw_image.h"
 #include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/scroll_view.h"
+#include "platform/toolkit/selectable.h"
 #include "platform/toolkit/text.h"
 #include "platform/toolkit/text_layout.h"
 
 namespace hv {
 namespace {
+
+// How much of a control that cannot be pressed shows.
+constexpr float kDisabledAlpha = 0.45f;
 
 // 16-bit indices reach this many vertices from a batch's first one.
 constexpr std::uint32_t kMaxBatchVertices = 65532;
@@ -127,6 +131,11 @@ void FrameBuilder::VisitElement(const SceneObject& object, float alpha, Rect cli
   if (object.destroyed() || !object.active_in_hierarchy()) return;
   if (const auto* group = object.GetComponent<ElementGroup>()) {
     if (group->enabled()) alpha *= group->alpha();
+  }
+  // A control switched off looks it, so that nobody presses what does nothing; one held off only
+  // by its groups (a panel fading) keeps its look.
+  if (const auto* control = object.GetComponent<Selectable>()) {
+    if (control->enabled() && !control->interactable()) alpha *= kDisabledAlpha;
   }
   // The parent's axes after this object's own turn and scale: mirrors and turns compose in
   // the order the transforms give, whatever their depth.

@@ -19,12 +19,13 @@ class Text;
 
 // Turns the loaded scenes into a frame to draw: each active camera's view of the renderers of
 // its own scene, then the interface roots in their drawing order (sorting order, then load
-// order), depth first. Element groups multiply their opacity down the tree, hidden and fully
-// transparent elements draw nothing, and a scroll view clips what it holds to its viewport.
-// Interface quads that share a texture source run into one batch. An element turned in the
-// screen's plane (or about another axis, as it then looks face on) is drawn turned about its
-// pivot, and one of negative scale mirrored, turns and mirrors composed in the order of the
-// transforms from the root down; taps and layout still see its upright rectangle.
+// order), depth first. Element groups multiply their opacity down the tree, as does a control
+// that is not interactable (it shows faded), hidden and fully transparent elements draw nothing,
+// and a scroll view clips what it holds to its viewport. Interface quads that share a texture
+// source run into one batch. An element turned in the screen's plane (or about another axis, as it
+// then looks face on) is drawn turned about its pivot, and one of negative scale mirrored, turns
+// and mirrors composed in the order of the transforms from the root down; taps and layout still see
+// its upright rectangle.
 class FrameBuilder {
  public:
   // Pictures and glyphs are packed into `atlas`, which lives across frames.
