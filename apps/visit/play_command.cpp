@@ -80,7 +80,7 @@ class WindowCapture : public ScreenCapture {
       error = "nothing is running";
       return nullptr;
     }
-    renderer_.Render(engine->scenes(), device_, Subject(camera));
+    renderer_.Render(engine->scenes(), device_, camera);
     PixelImage image;
     if (!device_.ReadPixels(image, error)) return nullptr;
     return PictureOf(std::move(image), camera, width, height, error);

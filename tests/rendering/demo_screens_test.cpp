@@ -76,7 +76,8 @@ TEST_F(DemoScreensTest, AScreenshotThenAPhotographThenAScreenshotDrawEachAsANewL
   }
   // The same progress, drawn by a renderer that never met a photograph.
   auto fresh = Start();
-  fresh->Do(Shot("map-fresh.png") + introduction + Shot("introduction-fresh.png"));
+  // The map drawn once back from the point, as above: its Back arrow is switched on.
+  fresh->Do(introduction + Shot("introduction-fresh.png") + back + Shot("map-fresh.png"));
   EXPECT_LT(ShareDiffering(Read("map-fresh.png"), Read("map-after.png")), 0.0005);
   EXPECT_LT(ShareDiffering(Read("introduction-fresh.png"), Read("introduction-after.png")), 0.0005);
   EXPECT_LT(ShareDiffering(Read("introduction-fresh.png"), Read("introduction-before.png")),

@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include "platform/core/rect.h"
-#include "platform/core/scene_object.h"
 #include "platform/media/data_file_name.h"
 #include "platform/media/jpeg_encoder.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/storage/data_folder.h"
 #include "platform/system/log.h"
-#include "platform/toolkit/rect_transform.h"
 
 namespace hv {
 namespace {
@@ -71,12 +69,6 @@ std::unique_ptr<Texture> ScreenCapture::PictureOf(PixelImage image, const Camera
     }
   }
   return std::make_unique<Texture>("Screenshot", out_width, out_height, std::move(picture));
-}
-
-const SceneObject* ScreenCapture::Subject(const Camera* camera) {
-  if (camera == nullptr) return nullptr;
-  const SceneObject& object = camera->scene_object();
-  return object.GetComponent<RectTransform>() ? &object : nullptr;
 }
 
 bool ScreenCapture::CaptureCamera(const Camera* camera, int width, int height,

@@ -10,7 +10,6 @@
 namespace hv {
 
 class Camera;
-class SceneObject;
 
 // Photographs what a camera shows.
 class ScreenCapture {
@@ -34,10 +33,6 @@ class ScreenCapture {
   static void Install(ScreenCapture* capture);
 
  protected:
-  // What a renderer draws for `camera`: the interface element it sits on, with what that holds
-  // and nothing else; nullptr (everything) for a camera of the 3D world.
-  static const SceneObject* Subject(const Camera* camera);
-
   // The part of a drawn screen that `camera` draws (all of it without a camera), scaled down
   // by the nearest pixel where it is larger than width × height, keeping its shape; nullptr,
   // with the reason, for an image without pixels or a camera that draws none of it.

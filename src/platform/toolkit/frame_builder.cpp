@@ -49,7 +49,7 @@ Rect FrameBuilder::ToPixels(Rect r) const {
   return {r.x * scale_x_, r.y * scale_y_, r.width * scale_x_, r.height * scale_y_};
 }
 
-RenderFrame FrameBuilder::Build(const SceneManager& scenes, const SceneObject* subject) {
+RenderFrame FrameBuilder::Build(const SceneManager& scenes, const Camera* camera) {
   atlas_.TrimIfFull();
   frame_ = RenderFrame{};
   batch_closed_ = false;
@@ -59,7 +59,8 @@ RenderFrame FrameBuilder::Build(const SceneManager& scenes, const SceneObject* s
   scale_y_ = static_cast<float>(frame_.height) / static_cast<float>(Screen::height());
 
   const Rect whole{0, 0, static_cast<float>(frame_.width), static_cast<float>(frame_.height)};
-  if (subject != nullptr) {
+  const SceneObject* subject = camera ? &camera->scene_object() : nullptr;
+  if (subject != nullptr && subject->GetComponent<RectTransform>() != nullptr) {
     Axes axes;
     if (const SceneObject* parent = subject->parent()) {
       const Transform& t = parent->transform();

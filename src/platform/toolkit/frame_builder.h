@@ -31,9 +31,10 @@ class FrameBuilder {
   // Pictures and glyphs are packed into `atlas`, which lives across frames.
   explicit FrameBuilder(TextureAtlas& atlas) : atlas_(atlas) {}
 
-  // The frame at the screen's present pixel size. With a `subject`, only that element and what
-  // it holds, over the clear colour: what a camera on an interface element shows.
-  RenderFrame Build(const SceneManager& scenes, const SceneObject* subject = nullptr);
+  // The frame at the screen's present pixel size. For a `camera` that sits on an interface
+  // element, only that element and what it holds, over the clear colour: what such a camera
+  // shows (a photograph of a viewfinder). Any other camera, or none: everything.
+  RenderFrame Build(const SceneManager& scenes, const Camera* camera = nullptr);
 
  private:
   // An element's turn in pixels: its quads' corners go round `pivot` by the matrix (xx xy; yx yy).

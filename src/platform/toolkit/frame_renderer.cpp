@@ -3,9 +3,9 @@
 namespace hv {
 
 FrameStats FrameRenderer::Render(const SceneManager& scenes, GraphicsDevice& device,
-                                 const SceneObject* subject) {
+                                 const Camera* camera) {
   FrameBuilder builder(atlas_);
-  const RenderFrame frame = builder.Build(scenes, subject);
+  const RenderFrame frame = builder.Build(scenes, camera);
   return device.Draw(frame, atlas_);
 }
 

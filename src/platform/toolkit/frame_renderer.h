@@ -6,16 +6,16 @@
 
 namespace hv {
 
+class Camera;
 class SceneManager;
-class SceneObject;
 
 // Draws the loaded scenes on a graphics device, frame after frame, keeping the atlas of
 // pictures and glyphs between frames so that each is packed and uploaded once.
 class FrameRenderer {
  public:
-  // With a `subject`, that element alone (FrameBuilder::Build).
+  // With a `camera`, what it shows (FrameBuilder::Build).
   FrameStats Render(const SceneManager& scenes, GraphicsDevice& device,
-                    const SceneObject* subject = nullptr);
+                    const Camera* camera = nullptr);
 
   const TextureAtlas& atlas() const { return atlas_; }
 

@@ -40,9 +40,9 @@ bool OffscreenRenderer::Draw(const SceneManager& scenes, FrameStats& stats, std:
 }
 
 bool OffscreenRenderer::Capture(const SceneManager& scenes, PixelImage& out, std::string& error,
-                                const SceneObject* subject) {
+                                const Camera* camera) {
   if (!Prepare(error)) return false;
-  renderer_.Render(scenes, *device_, subject);
+  renderer_.Render(scenes, *device_, camera);
   device_->Finish();
   return device_->ReadPixels(out, error);
 }

@@ -10,8 +10,8 @@
 namespace hv {
 
 class GlGraphicsDevice;
+class Camera;
 class SceneManager;
-class SceneObject;
 
 // Draws the scenes as the screen shows them, at the screen's pixel size, without a window:
 // screenshots of headless runs and the rendering benchmark. EGL is opened at the first draw.
@@ -23,10 +23,10 @@ class OffscreenRenderer {
   // Draws one frame and waits until it is drawn; false, with the reason, when there is no
   // OpenGL ES.
   bool Draw(const SceneManager& scenes, FrameStats& stats, std::string& error);
-  // Draws one frame and reads its pixels back; with a `subject`, of that element alone
+  // Draws one frame and reads its pixels back; with a `camera`, of what it shows
   // (FrameBuilder::Build).
   bool Capture(const SceneManager& scenes, PixelImage& out, std::string& error,
-               const SceneObject* subject = nullptr);
+               const Camera* camera = nullptr);
 
  private:
   bool Prepare(std::string& error);

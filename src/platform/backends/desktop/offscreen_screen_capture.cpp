@@ -18,7 +18,7 @@ std::unique_ptr<Texture> OffscreenScreenCapture::Render(const Camera* camera, in
   }
   if (!renderer_) renderer_ = std::make_unique<OffscreenRenderer>();
   PixelImage image;
-  if (!renderer_->Capture(engine->scenes(), image, error, Subject(camera))) return nullptr;
+  if (!renderer_->Capture(engine->scenes(), image, error, camera)) return nullptr;
   return PictureOf(std::move(image), camera, width, height, error);
 }
 

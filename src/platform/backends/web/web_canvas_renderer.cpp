@@ -66,13 +66,13 @@ FrameStats WebCanvasRenderer::Draw(const SceneManager& scenes) {
 }
 
 bool WebCanvasRenderer::Capture(const SceneManager& scenes, PixelImage& out, std::string& error,
-                                const SceneObject* subject) {
+                                const Camera* camera) {
   if (!device_) {
     error = error_;
     return false;
   }
   emscripten_webgl_make_context_current(context_);
-  renderer_.Render(scenes, *device_, subject);
+  renderer_.Render(scenes, *device_, camera);
   return device_->ReadPixels(out, error);
 }
 

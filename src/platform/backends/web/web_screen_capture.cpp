@@ -14,7 +14,7 @@ std::unique_ptr<Texture> WebScreenCapture::Render(const Camera* camera, int widt
     return nullptr;
   }
   PixelImage image;
-  if (!canvas_.Capture(engine->scenes(), image, error, Subject(camera))) return nullptr;
+  if (!canvas_.Capture(engine->scenes(), image, error, camera)) return nullptr;
   return PictureOf(std::move(image), camera, width, height, error);
 }
 
