@@ -158,5 +158,22 @@ TEST_F(DemoScreensTest, TheBackArrowLooksSwitchedOffOnTheMapUntilThereIsSomewher
   EXPECT_NEAR(face(point, 20), face(point, 380), 6) << "like the others once a point is open";
 }
 
+// On a phone the twelve places do not fit in the list's panel: the rows below it are out of
+// reach until a swipe brings them up, and the rows above then are.
+TEST_F(DemoScreensTest, ThePlacesListScrollsItsLastRowsIntoReach) {
+  auto run = Start(390, 844);
+  run->Do("tap Header:Header/Bar/List\nframes 30\n");
+  const std::string first = "Header:Header/Bar/Menu/Rows/Row[0]";
+  const std::string last = "Header:Header/Bar/Menu/Rows/Row[11]";
+  EXPECT_NE(run->ShownLine(first).find("pressable=True"), std::string::npos);
+  EXPECT_NE(run->ShownLine(last).find("pressable=False"), std::string::npos)
+      << "below the panel: " << run->ShownLine(last);
+  run->Do("swipe 195 200 195 700\nframes 5\n");
+  EXPECT_NE(run->ShownLine(first).find("pressable=False"), std::string::npos);
+  EXPECT_NE(run->ShownLine(last).find("pressable=True"), std::string::npos);
+  run->Do("tap '" + last + "'\nframes 2\n");
+  EXPECT_EQ(run->State()["title"], "12. The Hospital Orchard") << run->State().dump();
+}
+
 }  // namespace
 }  // namespace hv::test
