@@ -8,6 +8,11 @@
 #include "authoring/bundle_fixture.h"
 #include "authoring/picture_decoder.h"
 #include "e2e/in_process_run.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/toolkit/element_inspector.h"
+#include "platform/toolkit/rect_transform.h"
 
 namespace hv::test {
 namespace {
@@ -173,6 +178,43 @@ TEST_F(DemoScreensTest, ThePlacesListScrollsItsLastRowsIntoReach) {
   EXPECT_NE(run->ShownLine(last).find("pressable=True"), std::string::npos);
   run->Do("tap '" + last + "'\nframes 2\n");
   EXPECT_EQ(run->State()["title"], "12. The Hospital Orchard") << run->State().dump();
+}
+
+// A map button's number sits in the middle of the button, over its progress mark, rather than
+// in a corner across the mark's edge.
+TEST_F(DemoScreensTest, TheMapButtonsNumbersSitInTheirMiddle) {
+  auto run = Start();
+  run->Do(Shot("map.png"));
+  const DecodedPicture map = Read("map.png");
+  const float sx = static_cast<float>(map.width) / static_cast<float>(Screen::width());
+  const float sy = static_cast<float>(map.height) / static_cast<float>(Screen::height());
+  for (const int point : {1, 5, 12}) {
+    SCOPED_TRACE(point);
+    const SceneObject* button = ElementInspector(Engine::Current().scenes())
+                                    .Find("Main:Map/Point " + std::to_string(point));
+    ASSERT_NE(button, nullptr);
+    const Rect box = button->GetComponent<RectTransform>()->screen_rect();
+    // The dark ink of the number inside the button, in pixels from the top left.
+    const int left = static_cast<int>(box.x * sx),
+              right = static_cast<int>((box.x + box.width) * sx);
+    const int top = map.height - static_cast<int>((box.y + box.height) * sy);
+    const int bottom = map.height - static_cast<int>(box.y * sy);
+    double ink = 0, ink_x = 0, ink_y = 0;
+    for (int y = std::max(0, top); y < std::min(map.height, bottom); ++y) {
+      for (int x = std::max(0, left); x < std::min(map.width, right); ++x) {
+        const std::uint8_t* px =
+            map.rgba.data() + (static_cast<std::size_t>(y) * map.width + x) * 4;
+        if (px[0] + px[1] + px[2] < 150) {
+          ++ink;
+          ink_x += x;
+          ink_y += y;
+        }
+      }
+    }
+    ASSERT_GT(ink, 20) << "the number is drawn";
+    EXPECT_NEAR(ink_x / ink, (left + right) / 2.0, (right - left) * 0.12);
+    EXPECT_NEAR(ink_y / ink, (top + bottom) / 2.0, (bottom - top) * 0.12);
+  }
 }
 
 }  // namespace
