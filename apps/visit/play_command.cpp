@@ -73,22 +73,17 @@ class WindowCapture : public ScreenCapture {
       : renderer_(renderer), device_(device) {}
 
  protected:
-  std::unique_ptr<Texture> Render(const Camera*, int width, int height,
+  std::unique_ptr<Texture> Render(const Camera* camera, int width, int height,
                                   std::string& error) override {
     Engine* engine = Engine::CurrentOrNull();
     if (engine == nullptr) {
       error = "nothing is running";
       return nullptr;
     }
-    renderer_.Render(engine->scenes(), device_);
+    renderer_.Render(engine->scenes(), device_, camera);
     PixelImage image;
     if (!device_.ReadPixels(image, error)) return nullptr;
-    if (image.width != width || image.height != height) {
-      error = "the window is " + std::to_string(image.width) + " x " +
-              std::to_string(image.height) + " pixels, not the size asked for";
-      return nullptr;
-    }
-    return std::make_unique<Texture>("Screenshot", width, height, std::move(image.rgba));
+    return PictureOf(std::move(image), camera, width, height, error);
   }
 
  private:

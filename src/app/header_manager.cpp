@@ -99,12 +99,23 @@ void HeaderManager::ToggleInterestPointsListDisplay() {
 
 void HeaderManager::OpenSettings() {
   EnableMapButton();
+  if (_headerSubtitle && _headerSubtitle->TextKey() != "header_settings") {
+    _subtitleBeforeSettings = _headerSubtitle->TextKey();
+  }
   SetKey(_headerSubtitle, "header_settings");
   ToggleSettings(true);
   if (_interestPointList) _interestPointList->Hide();
 }
 
-void HeaderManager::HideSettings() { ToggleSettings(false); }
+void HeaderManager::HideSettings() {
+  ToggleSettings(false);
+  // Closed, the settings no longer name the screen: the subtitle says again what it said.
+  if (_headerSubtitle && _headerSubtitle->TextKey() == "header_settings" &&
+      !_subtitleBeforeSettings.empty()) {
+    _headerSubtitle->SetTextKey(_subtitleBeforeSettings);
+  }
+  _subtitleBeforeSettings.clear();
+}
 
 void HeaderManager::OpenLastScene() { _lastSceneOpened = true; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/singleton_component.h"
 #include "platform/core/ref.h"
 
@@ -55,6 +57,9 @@ class HeaderManager : public SingletonComponent<HeaderManager> {
   void UnloadLastScene();
 
   bool _lastSceneOpened = false;
+  // The subtitle's key when the settings opened, put back when they close unless something
+  // else wrote the subtitle meanwhile.
+  std::string _subtitleBeforeSettings;
 };
 
 }  // namespace hv

@@ -15,6 +15,8 @@
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/scroll_view.h"
 #include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/text.h"
 
@@ -26,8 +28,8 @@ constexpr float kMenuWidth = 960;
 // What a header button does, drawn on it: a symbol of the interface font, the same in every
 // language.
 void Icon(SceneObject& button, const char* symbol, const BundleTheme& theme) {
-  Text* icon = SceneElements::PlainText(button, "Icon", {0, 0, 160, 160}, symbol, 96,
-                                        theme.colours.text);
+  Text* icon =
+      SceneElements::PlainText(button, "Icon", {0, 0, 160, 160}, symbol, 96, theme.colours.text);
   icon->SetAlignment(Text::Alignment::kMiddleCenter);
 }
 
@@ -71,8 +73,15 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   const float menu_height = E::kScreenTop - 160;
   E::Label(*menu, "Title", {40, menu_height - 120, kMenuWidth - 80, 100}, language,
            text_keys::kListTitle, fonts.title, colours.text);
+  // The rows scroll under the title, inside the panel's margin: a long visit's last rows are
+  // reached by a swipe.
+  SceneObject* viewport =
+      E::Element(*menu, "Viewport", {30, 30, kMenuWidth - 60, menu_height - 150 - 30});
   SceneObject* rows = E::Element(*menu, "Rows", {30, menu_height - 150, kMenuWidth - 60, 0});
   rows->AddComponent<RowStack>();
+  auto* scroll = rows->AddComponent<ScrollView>();
+  scroll->SetViewport(viewport->GetComponent<RectTransform>());
+  scroll->SetContent(rows->GetComponent<RectTransform>());
   list->_content = rows;
 
   // The row template, kept hidden beside the rows; its name comes first among its texts so that

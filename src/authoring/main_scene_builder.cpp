@@ -130,7 +130,8 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     object->AddComponent<Image>()->SetColor(theme.colours.button);
     if (map_area.width > 0 && map_area.height > 0) {
       object->AddComponent<PicturePoint>()->Follow(
-          picture_rect, {(a.x + a.width / 2) / map_area.width, (a.y + a.height / 2) / map_area.height});
+          picture_rect,
+          {(a.x + a.width / 2) / map_area.width, (a.y + a.height / 2) / map_area.height});
     }
     auto* button = object->AddComponent<InterestPointButton>();
     button->_interestPoint = point;
@@ -139,6 +140,8 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
                                                   mark, Color::White(), false);
     button->_idText = SceneElements::PlainText(*object, "Number", {0, 0, a.width, a.height}, "",
                                                theme.font_sizes.title, theme.colours.text);
+    // In the middle of the progress mark, drawn over it, rather than in a corner across its edge.
+    button->_idText->SetAlignment(Text::Alignment::kMiddleCenter);
     object->AddComponent<Button>()->AddListener([button] { button->OpenInterestPoint(); });
   }
 

@@ -8,6 +8,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/camera_viewport.h"
@@ -21,6 +22,14 @@
 #include "viewers/hotspot_placement.h"
 
 namespace hv {
+namespace {
+
+// Inside the sphere, which is of unit size scaled by 10.
+constexpr float kMarkerDistance = 4;
+// The light edge round a marker, so that it stands out of any panorama.
+constexpr float kMarkerEdge = 14;
+
+}  // namespace
 
 void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   using E = SceneElements;
@@ -32,8 +41,8 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   auto* manager = screen->AddComponent<Content360Manager>();
 
   // The view lies between the content buttons and the header.
-  SceneObject* area = E::Element(*screen, "View", {0, E::kContentBarHeight, E::kWidth,
-                                                   E::kScreenTop - E::kContentBarHeight});
+  SceneObject* area = E::Element(
+      *screen, "View", {0, E::kContentBarHeight, E::kWidth, E::kScreenTop - E::kContentBarHeight});
   SceneObject* camera = screen->CreateChild("Camera");
   auto* view_camera = camera->AddComponent<Camera>();
   view_camera->SetMainCamera(true);
@@ -65,19 +74,26 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
         authored.panorama ? authored.panorama->hotspots : none;
     for (std::size_t h = 0; h < spots.size(); ++h) {
       const BundleHotspot& spot = spots[h];
-      // Placed where it shows through the camera each frame; it starts at the centre.
+      // The hotspot itself, inside the sphere at its direction and facing the camera; drawn
+      // and tapped as the element that is kept where it shows through the camera.
       SceneObject* object = E::Element(
           *hotspots, "Spot " + std::to_string(h + 1),
           {(E::kWidth - kSpotSize) / 2, (E::kHeight - kSpotSize) / 2, kSpotSize, kSpotSize});
-      object->AddComponent<Image>()->SetColor(theme.colours.hotspot);
-      auto* button360 = object->AddComponent<Button360>();
+      object->AddComponent<Image>()->SetColor(theme.colours.light_text);
+      E::Picture(
+          *object, "Marker",
+          {kMarkerEdge, kMarkerEdge, kSpotSize - 2 * kMarkerEdge, kSpotSize - 2 * kMarkerEdge},
+          nullptr, theme.colours.hotspot, false);
+      SceneObject* anchor = object->CreateChild("Anchor");
+      auto* button360 = anchor->AddComponent<Button360>();
       button360->_descriptionKey = spot.text_key;
       Ref<Button360> spot_ref = button360;
       object->AddComponent<Button>()->AddListener([spot_ref] {
         if (spot_ref) spot_ref->OpenPopUp();
       });
-      object->AddComponent<HotspotPlacement>()->SetDirection(static_cast<float>(spot.yaw),
-                                                             static_cast<float>(spot.pitch));
+      auto* placement = object->AddComponent<HotspotPlacement>();
+      placement->SetAnchor(anchor, kMarkerDistance);
+      placement->SetDirection(static_cast<float>(spot.yaw), static_cast<float>(spot.pitch));
     }
     auto* activator = holder->AddComponent<Content360Activator>();
     activator->_content360 = points[i]->_content360.get();

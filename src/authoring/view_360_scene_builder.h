@@ -10,9 +10,10 @@ class VisitAssets;
 // panorama is the current interest point's, and the pop-up of a hotspot's text
 // ("360/Screen/PopUp", closed by "PopUp/Close").
 //
-// The engine has no picking of 3D objects, so the hotspots are interface markers that follow
-// the camera: each is kept where its yaw and pitch show on the screen, and hidden while that
-// direction is out of view. They still turn to face the camera as hotspots do.
+// Each hotspot is an object inside the sphere at its yaw and pitch ("Spot K/Anchor"), turned to
+// face the camera as hotspots do. The engine has no picking of 3D objects, so it is drawn and
+// tapped as an interface marker that follows the camera: kept where the hotspot shows on the
+// screen, and hidden while that direction is out of view.
 class View360SceneBuilder {
  public:
   static void Build(Scene& scene, const VisitAssets& assets);

@@ -30,6 +30,12 @@ void HotspotPlacement::SetDirection(float yaw, float pitch) {
   if (IsActiveAndEnabled()) Place();
 }
 
+void HotspotPlacement::SetAnchor(SceneObject* anchor, float distance) {
+  anchor_ = anchor;
+  anchor_distance_ = distance;
+  if (IsActiveAndEnabled()) Place();
+}
+
 void HotspotPlacement::OnCreate() { scene_object().GetOrAddComponent<ElementGroup>(); }
 
 void HotspotPlacement::OnActivate() { Place(); }
@@ -45,13 +51,15 @@ void HotspotPlacement::Place() {
   }
   // The sphere is centred on the camera, so only the direction matters, not the distance.
   const Vector3 screen = camera->WorldToScreenPoint(camera->position() + direction_);
-  if (!(screen.z > 0)) {
-    SetShown(false);
-    return;
+  if (screen.z > 0) {
+    const Vector2 centre = rect->screen_rect().center();
+    rect->SetAnchoredPosition(rect->anchored_position() + (Vector2{screen.x, screen.y} - centre));
   }
-  const Vector2 centre = rect->screen_rect().center();
-  rect->SetAnchoredPosition(rect->anchored_position() + (Vector2{screen.x, screen.y} - centre));
-  SetShown(Overlaps(rect->screen_rect(), camera->pixel_rect()));
+  // After the element moved, since the anchor is its child.
+  if (anchor_) {
+    anchor_->transform().SetPosition(camera->position() + direction_ * anchor_distance_);
+  }
+  SetShown(screen.z > 0 && Overlaps(rect->screen_rect(), camera->pixel_rect()));
 }
 
 void HotspotPlacement::SetShown(bool shown) {

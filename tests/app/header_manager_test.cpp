@@ -58,6 +58,7 @@ TEST_F(HeaderManagerTest, ALanguageChangePutsTheTitleKeysTextInPlaceOfTheInteres
 }
 
 TEST_F(HeaderManagerTest, SettingsCloseTheListAndMakeTheMapButtonUsableEvenOnTheMap) {
+  const std::string before = SubtitleText();
   list().Display();
   header().OpenSettings();
   EXPECT_TRUE(Shown("Settings"));
@@ -69,7 +70,13 @@ TEST_F(HeaderManagerTest, SettingsCloseTheListAndMakeTheMapButtonUsableEvenOnThe
 
   header().HideSettings();
   EXPECT_FALSE(Shown("Settings"));
-  EXPECT_EQ(SubtitleText(), "Settings");  // not restored
+  // Closed, they no longer name the screen: the subtitle is what it was before them...
+  EXPECT_EQ(SubtitleText(), before);
+  // ...unless something wrote it meanwhile.
+  header().OpenSettings();
+  header()._headerSubtitle->SetTextKey("header_document");
+  header().HideSettings();
+  EXPECT_EQ(header()._headerSubtitle->TextKey(), "header_document");
 
   header().ToggleInterestPointsListDisplay();
   EXPECT_TRUE(list().is_displayed());

@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "authoring/bundle_fixture.h"
 #include "authoring/picture_decoder.h"
 #include "e2e/in_process_run.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
 
 namespace hv::test {
 namespace {
@@ -101,6 +110,73 @@ TEST_F(GameWorldDrawingTest, TheBlazonsFlyAcrossTheHall) {
   EXPECT_GT(Covered(first, 0.2, 0.75), 0.05);
   run_->Do("wait 0.5\n");
   EXPECT_GT(Changed(first, Shot("later.png")), 0.01);
+}
+
+// A blazon is a flat card: nothing of it is drawn outside the picture's own quad, however it
+// tilts in flight (the sides of a thin box showed as lines along its edges).
+TEST_F(GameWorldDrawingTest, TheBlazonsAreDrawnWithinTheirCards) {
+  Open(9);
+  run_->Do("wait 0.7\n");
+  const DecodedPicture shot = Shot("tilted.png");
+  Scene* scene = Engine::Current().scenes().GetSceneByName("Blazons Hall");
+  ASSERT_NE(scene, nullptr);
+  const Camera* camera = nullptr;
+  for (const Camera* c : Camera::AllActive()) {
+    if (c->scene_object().scene() == scene) camera = c;
+  }
+  ASSERT_NE(camera, nullptr);
+  // Each card's corners on the screen, in pixels from the top left.
+  const float sx = static_cast<float>(shot.width) / static_cast<float>(Screen::width());
+  const float sy = static_cast<float>(shot.height) / static_cast<float>(Screen::height());
+  std::vector<std::array<Vector2, 4>> cards;
+  for (SceneObject* root : scene->root_objects()) {
+    for (int i = 1; SceneObject* blazon = root->FindDescendant("Blazon " + std::to_string(i));
+         ++i) {
+      std::array<Vector2, 4> corners;
+      const Vector2 local[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+      for (int k = 0; k < 4; ++k) {
+        const Vector3 world =
+            blazon->transform().TransformPoint({local[k].x * 1.0f, local[k].y * 1.2f, 0});
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        corners[static_cast<std::size_t>(k)] = {screen.x * sx,
+                                                static_cast<float>(shot.height) - screen.y * sy};
+      }
+      cards.push_back(corners);
+    }
+  }
+  ASSERT_GE(cards.size(), 3u);
+  // Inside a card or within two pixels of its edge.
+  auto near_a_card = [&](float x, float y) {
+    for (const auto& c : cards) {
+      bool inside = true;
+      for (std::size_t k = 0; k < 4 && inside; ++k) {
+        const Vector2 a = c[k], b = c[(k + 1) % 4];
+        const float edge = std::hypot(b.x - a.x, b.y - a.y);
+        const float cross = ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x)) / edge;
+        inside = std::abs(cross) <= 2 || cross * ((b.x - a.x) * (c[(k + 2) % 4].y - a.y) -
+                                                  (b.y - a.y) * (c[(k + 2) % 4].x - a.x)) >
+                                             0;
+      }
+      if (inside) return true;
+    }
+    return false;
+  };
+  // Between the header and the Validate button: the hall's plain background elsewhere.
+  const std::uint8_t* ground =
+      &shot.rgba[(static_cast<std::size_t>(shot.height / 5) * shot.width) * 4];
+  int stray = 0;
+  for (int y = shot.height / 5; y < shot.height * 3 / 4; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      const std::uint8_t* px = &shot.rgba[(static_cast<std::size_t>(y) * shot.width + x) * 4];
+      const int distance =
+          std::abs(px[0] - ground[0]) + std::abs(px[1] - ground[1]) + std::abs(px[2] - ground[2]);
+      if (distance > 24 &&
+          !near_a_card(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) {
+        ++stray;
+      }
+    }
+  }
+  EXPECT_EQ(stray, 0);
 }
 
 }  // namespace

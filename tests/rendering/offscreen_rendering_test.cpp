@@ -13,6 +13,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/toolkit/element_group.h"
+#include "platform/toolkit/scroll_view.h"
 #include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/text.h"
 #include "platform/toolkit/toolkit_fixture.h"
@@ -35,8 +36,9 @@ void ExpectNear(Rgb actual, Rgb expected, const std::string& where, int toleranc
 std::unique_ptr<Texture> Flat(int w, int h, Rgb colour) {
   std::vector<std::uint8_t> rgba;
   for (int i = 0; i < w * h; ++i) {
-    rgba.insert(rgba.end(), {static_cast<std::uint8_t>(colour.r), static_cast<std::uint8_t>(colour.g),
-                             static_cast<std::uint8_t>(colour.b), 255});
+    rgba.insert(rgba.end(),
+                {static_cast<std::uint8_t>(colour.r), static_cast<std::uint8_t>(colour.g),
+                 static_cast<std::uint8_t>(colour.b), 255});
   }
   return std::make_unique<Texture>("flat", w, h, std::move(rgba));
 }
@@ -73,9 +75,12 @@ TEST_F(OffscreenRenderingTest, PicturesShowTheirColoursTintedAndGroupsBlendHalfW
   Sprite sprite("red", red.get());
   Register("S", [&](Scene& s) {
     SceneObject* canvas = Canvas(s);
-    MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920})->GetComponent<Image>()->SetColor(
-        {0, 0, 1, 1});
-    MakeElement(*canvas, "Picture", {100, 100, 400, 400})->GetComponent<Image>()->SetSprite(&sprite);
+    MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920})
+        ->GetComponent<Image>()
+        ->SetColor({0, 0, 1, 1});
+    MakeElement(*canvas, "Picture", {100, 100, 400, 400})
+        ->GetComponent<Image>()
+        ->SetSprite(&sprite);
     SceneObject* tinted = MakeElement(*canvas, "Tinted", {600, 100, 400, 400});
     tinted->GetComponent<Image>()->SetSprite(&sprite);
     tinted->GetComponent<Image>()->SetColor({1, 1, 1, 1});
@@ -96,7 +101,8 @@ TEST_F(OffscreenRenderingTest, PicturesShowTheirColoursTintedAndGroupsBlendHalfW
   ExpectNear(At(image, 800, 1200), {0, 0, 255}, "a hidden element draws nothing");
 }
 
-TEST_F(OffscreenRenderingTest, AMirroredElementReadsFromTheOtherSideAndATurnedOneTurnsAboutItsPivot) {
+TEST_F(OffscreenRenderingTest,
+       AMirroredElementReadsFromTheOtherSideAndATurnedOneTurnsAboutItsPivot) {
   // Red on its left half, blue on its right.
   std::vector<std::uint8_t> rgba;
   for (int y = 0; y < 8; ++y) {
@@ -109,8 +115,9 @@ TEST_F(OffscreenRenderingTest, AMirroredElementReadsFromTheOtherSideAndATurnedOn
   Sprite sprite("halves", &halves);
   Register("S", [&](Scene& s) {
     SceneObject* canvas = Canvas(s);
-    MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920})->GetComponent<Image>()->SetColor(
-        {0, 1, 0, 1});
+    MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920})
+        ->GetComponent<Image>()
+        ->SetColor({0, 1, 0, 1});
     for (const char* name : {"Upright", "Mirrored", "Turned"}) {
       const float y = name[0] == 'U' ? 100.0f : name[0] == 'M' ? 500.0f : 1000.0f;
       // Placed by its centre, the pivot it turns about.
@@ -135,6 +142,53 @@ TEST_F(OffscreenRenderingTest, AMirroredElementReadsFromTheOtherSideAndATurnedOn
   ExpectNear(At(image, 340, 1100), {0, 255, 0}, "turned: the backdrop where it lay");
 }
 
+// A camera picture turned a quarter inside a mirrored frame: each end of the picture is drawn
+// where the transforms put it, not turned first and mirrored after.
+TEST_F(OffscreenRenderingTest, ATurnedElementUnderAMirroredParentDrawsWhereItsTransformsPutIt) {
+  std::vector<std::uint8_t> rgba;
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x < 8 ? 255 : 0), 0,
+                               static_cast<std::uint8_t>(x < 8 ? 0 : 255), 255});
+    }
+  }
+  Texture halves("halves", 16, 8, std::move(rgba));
+  Sprite sprite("halves", &halves);
+  struct Case {
+    const char* name;
+    Vector3 frame_scale;
+    float turn;
+  };
+  for (const Case& c :
+       {Case{"mirrored vertically", {1, -1, 1}, 90}, Case{"mirrored across", {-1, 1, 1}, 90},
+        Case{"mirrored vertically, turned back", {1, -1, 1}, -90},
+        Case{"mirrored both ways", {-1, -1, 1}, 90}}) {
+    SCOPED_TRACE(c.name);
+    SceneObject* picture = nullptr;
+    Register(c.name, [&](Scene& s) {
+      SceneObject* canvas = Canvas(s);
+      MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920})
+          ->GetComponent<Image>()
+          ->SetColor({0, 1, 0, 1});
+      SceneObject* frame = MakeElement(*canvas, "Frame", {540, 960, 800, 800}, false);
+      frame->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
+      frame->transform().SetLocalScale(c.frame_scale);
+      picture = MakeElement(*frame, "Picture", {200, 300, 400, 200});
+      picture->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
+      picture->GetComponent<Image>()->SetSprite(&sprite);
+      picture->GetComponent<Image>()->SetColor(Color::White());
+      picture->transform().SetLocalRotation(Quaternion::Euler(0, 0, c.turn));
+    });
+    Load(c.name);
+    const PixelImage image = Capture();
+    // The picture's left and right ends, 400 × 200 about its centre, through its transforms.
+    const Vector3 left = picture->transform().TransformPoint({-150, 0, 0});
+    const Vector3 right = picture->transform().TransformPoint({150, 0, 0});
+    ExpectNear(At(image, left.x, left.y), {255, 0, 0}, "the left end, red");
+    ExpectNear(At(image, right.x, right.y), {0, 0, 255}, "the right end, blue");
+  }
+}
+
 TEST_F(OffscreenRenderingTest, AHigherSortingOrderDrawsAboveScenesLoadedLater) {
   auto box = [&](const std::string& name, Color colour, int order) {
     Register(name, [=](Scene& s) {
@@ -149,11 +203,50 @@ TEST_F(OffscreenRenderingTest, AHigherSortingOrderDrawsAboveScenesLoadedLater) {
   ExpectNear(At(Capture(), 540, 1700), {255, 0, 0}, "the header stays on top");
 }
 
+// A list's veil, in a root of a higher order, dims everything under it: pictures and the text
+// of a scrolled view alike.
+TEST_F(OffscreenRenderingTest, AVeilAboveDimsAScrolledTextUnderIt) {
+  Register("Document", [&](Scene& s) {
+    SceneObject* canvas = Canvas(s);
+    MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920})->GetComponent<Image>()->SetColor(
+        Color::Black());
+    SceneObject* viewport = MakeElement(*canvas, "Viewport", {0, 200, 1080, 1400}, false);
+    auto* scroll = viewport->AddComponent<ScrollView>();
+    SceneObject* body = MakeElement(*viewport, "Text", {0, 0, 1080, 4000}, false);
+    auto* text = body->AddComponent<Text>();
+    text->SetFontSize(120);
+    text->SetColor(Color::White());
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += "WWWW MMMM ";
+    text->SetText(words);
+    scroll->SetContent(body->GetComponent<RectTransform>());
+    scroll->SetViewport(viewport->GetComponent<RectTransform>());
+    scroll->SetVerticalNormalizedPosition(0.5f);
+  });
+  Register("List", [&](Scene& s) {
+    SceneObject* root = Canvas(s, "List");
+    root->AddComponent<SortingOrder>()->SetOrder(5);
+    MakeElement(*root, "Veil", {0, 0, 1080, 1920})->GetComponent<Image>()->SetColor(
+        {0, 0, 0, 0.5f});
+  });
+  Load("Document");
+  Load("List");
+  const PixelImage image = Capture();
+  int brightest = 0, inked = 0;
+  for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+    brightest = std::max<int>(brightest, image.rgba[i]);
+    if (image.rgba[i] > 60) ++inked;
+  }
+  EXPECT_GT(inked, 500) << "the text is drawn";
+  EXPECT_LE(brightest, 132) << "and dimmed by half";
+}
+
 TEST_F(OffscreenRenderingTest, TextPixelsFallInsideTheRectangleLayoutGaveIt) {
   Register("S", [&](Scene& s) {
     SceneObject* canvas = Canvas(s);
-    MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920})->GetComponent<Image>()->SetColor(
-        Color::White());
+    MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920})
+        ->GetComponent<Image>()
+        ->SetColor(Color::White());
     SceneObject* label = MakeElement(*canvas, "Label", {200, 800, 600, 400}, false);
     auto* text = label->AddComponent<Text>();
     text->SetFontSize(60);
@@ -205,6 +298,38 @@ TEST_F(OffscreenRenderingTest, EachPictureIsUploadedOnce) {
   EXPECT_EQ(second.texture_uploads, 1);
 }
 
+// A photograph is drawn by a renderer of its own beside the screenshots' one: after it, each
+// draws with its own textures into its own framebuffer again.
+TEST_F(OffscreenRenderingTest, TwoRenderersTakingTurnsEachDrawWithTheirOwnTextures) {
+  auto red = Flat(16, 16, {255, 0, 0});
+  auto yellow = Flat(16, 16, {255, 255, 0});
+  Sprite red_sprite("red", red.get());
+  Sprite yellow_sprite("yellow", yellow.get());
+  Image* image = nullptr;
+  Register("S", [&](Scene& s) {
+    image = MakeElement(*Canvas(s), "Picture", {0, 0, 1080, 1920})->GetComponent<Image>();
+    image->SetSprite(&red_sprite);
+  });
+  Load("S");
+  ExpectNear(At(Capture(), 540, 960), {255, 0, 0}, "the first renderer");
+  {
+    OffscreenRenderer second;
+    image->SetSprite(&yellow_sprite);
+    PixelImage shot;
+    std::string error;
+    ASSERT_TRUE(second.Capture(scenes(), shot, error)) << error;
+    ExpectNear(At(shot, 540, 960), {255, 255, 0}, "the second renderer");
+    image->SetSprite(&red_sprite);
+    ExpectNear(At(Capture(), 540, 960), {255, 0, 0}, "the first again, with its own page");
+    image->SetSprite(&yellow_sprite);
+    ASSERT_TRUE(second.Capture(scenes(), shot, error)) << error;
+    ExpectNear(At(shot, 540, 960), {255, 255, 0}, "the second again");
+  }
+  // And once the other is gone.
+  image->SetSprite(&red_sprite);
+  ExpectNear(At(Capture(), 540, 960), {255, 0, 0}, "the first, after the second closed");
+}
+
 // A panorama of four coloured quarters, left to right, on the sphere around a camera turned by
 // the gyroscope.
 TEST_F(OffscreenRenderingTest, ThePanoramasVisiblePartMovesWhenTheDeviceTurns) {
@@ -240,8 +365,7 @@ TEST_F(OffscreenRenderingTest, ThePanoramasVisiblePartMovesWhenTheDeviceTurns) {
   const Rgb ahead = At(Capture(), 300, 960);
   // A quarter turn clockwise seen from above; the low-pass filter gets there in a few dozen
   // frames.
-  sensors.SetAttitude(Quaternion::AngleAxis(-90, {0, 0, 1}) *
-                      Quaternion::AngleAxis(90, {1, 0, 0}));
+  sensors.SetAttitude(Quaternion::AngleAxis(-90, {0, 0, 1}) * Quaternion::AngleAxis(90, {1, 0, 0}));
   Step(60);
   const Rgb turned = At(Capture(), 300, 960);
   // The picture's middle is straight ahead: just left of it, its second quarter; a quarter turn

@@ -108,6 +108,8 @@ void Draggable::OnFrame() {
       const Vector3 next = Vector3::Lerp(transform.local_position(), _originalPosition, t);
       transform.SetLocalPosition(next);
       if (SquaredDistance(next, _originalPosition) <= kArrivalSquaredDistance) {
+        // The last fraction of a unit too, so that it rests exactly where it started.
+        transform.SetLocalPosition(_originalPosition);
         SetCurrentState(State::Static);
       }
       break;
@@ -123,6 +125,8 @@ void Draggable::OnFrame() {
       const Vector3 next = Vector3::Lerp(transform.position(), target, t);
       transform.SetPosition(next);
       if (SquaredDistance(next, target) <= kArrivalSquaredDistance) {
+        // Exactly on the slot: a fraction of a pixel off shows as a seam between two pieces.
+        transform.SetPosition(target);
         if (_canBeDraggedAgain) {
           SetCurrentState(State::Static);
         } else {

@@ -20,7 +20,8 @@ class ScreenCapture {
   // released when the capture returns: a handler that keeps it takes a copy.
   Event<const Texture&>& OnScreenshotTaken() { return screenshot_taken_; }
 
-  // Renders what `camera` shows at width × height pixels, reports the picture through
+  // Renders what `camera` shows (the part of the screen it draws, its viewport), at most
+  // width × height pixels and keeping its shape, reports the picture through
   // OnScreenshotTaken, then writes it as a JPEG file at `path` in the data folder, replacing
   // any earlier one at once and wholly. A failure is logged and returns false; a picture that
   // could not be rendered is not reported.
@@ -32,10 +33,11 @@ class ScreenCapture {
   static void Install(ScreenCapture* capture);
 
  protected:
-  // A drawn screen as a picture of width × height, scaled to it by the nearest pixel where the
-  // screen's size differs; nullptr, with the reason, for an image without pixels.
-  static std::unique_ptr<Texture> PictureOfSize(PixelImage image, int width, int height,
-                                                std::string& error);
+  // The part of a drawn screen that `camera` draws (all of it without a camera), scaled down
+  // by the nearest pixel where it is larger than width × height, keeping its shape; nullptr,
+  // with the reason, for an image without pixels or a camera that draws none of it.
+  static std::unique_ptr<Texture> PictureOf(PixelImage image, const Camera* camera, int width,
+                                            int height, std::string& error);
 
   // The picture, or nullptr with the reason in `error`.
   virtual std::unique_ptr<Texture> Render(const Camera* camera, int width, int height,

@@ -18,11 +18,15 @@
 #include "platform/toolkit/raw_image.h"
 #include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/scroll_view.h"
+#include "platform/toolkit/selectable.h"
 #include "platform/toolkit/text.h"
 #include "platform/toolkit/text_layout.h"
 
 namespace hv {
 namespace {
+
+// How much of a control that cannot be pressed shows.
+constexpr float kDisabledAlpha = 0.45f;
 
 // 16-bit indices reach this many vertices from a batch's first one.
 constexpr std::uint32_t kMaxBatchVertices = 65532;
@@ -45,7 +49,7 @@ Rect FrameBuilder::ToPixels(Rect r) const {
   return {r.x * scale_x_, r.y * scale_y_, r.width * scale_x_, r.height * scale_y_};
 }
 
-RenderFrame FrameBuilder::Build(const SceneManager& scenes) {
+RenderFrame FrameBuilder::Build(const SceneManager& scenes, const Camera* camera) {
   atlas_.TrimIfFull();
   frame_ = RenderFrame{};
   batch_closed_ = false;
@@ -55,6 +59,18 @@ RenderFrame FrameBuilder::Build(const SceneManager& scenes) {
   scale_y_ = static_cast<float>(frame_.height) / static_cast<float>(Screen::height());
 
   const Rect whole{0, 0, static_cast<float>(frame_.width), static_cast<float>(frame_.height)};
+  const SceneObject* subject = camera ? &camera->scene_object() : nullptr;
+  if (subject != nullptr && subject->GetComponent<RectTransform>() != nullptr) {
+    Axes axes;
+    if (const SceneObject* parent = subject->parent()) {
+      const Transform& t = parent->transform();
+      const Vector3 origin = t.TransformPoint({});
+      axes = {t.TransformPoint(Vector3::Right()) - origin, t.TransformPoint(Vector3::Up()) - origin,
+              t.TransformPoint(Vector3::Forward()) - origin};
+    }
+    VisitElement(*subject, 1.0f, whole, axes);
+    return std::move(frame_);
+  }
   std::vector<const Camera*> cameras(Camera::AllActive().begin(), Camera::AllActive().end());
   // The order hit tests use, so that what is drawn on top is what takes the tap.
   for (SceneObject* root : HitTester::RootsInDrawingOrder(scenes)) {
@@ -67,7 +83,7 @@ RenderFrame FrameBuilder::Build(const SceneManager& scenes) {
         ++it;
       }
     }
-    VisitElement(*root, 1.0f, whole, Quaternion::Identity());
+    VisitElement(*root, 1.0f, whole, Axes{});
   }
   for (const Camera* camera : cameras) AddView(*camera);
   return std::move(frame_);
@@ -112,23 +128,47 @@ void FrameBuilder::AddView(const Camera& camera) {
 }
 
 void FrameBuilder::VisitElement(const SceneObject& object, float alpha, Rect clip,
-                                Quaternion parent_rotation) {
+                                const Axes& parent_axes) {
   if (object.destroyed() || !object.active_in_hierarchy()) return;
   if (const auto* group = object.GetComponent<ElementGroup>()) {
     if (group->enabled()) alpha *= group->alpha();
   }
-  const Quaternion rotation = parent_rotation * object.transform().local_rotation();
+  // A control switched off looks it, so that nobody presses what does nothing; one held off only
+  // by its groups (a panel fading) keeps its look.
+  if (const auto* control = object.GetComponent<Selectable>()) {
+    if (control->enabled() && !control->interactable()) alpha *= kDisabledAlpha;
+  }
+  // The parent's axes after this object's own turn and scale: mirrors and turns compose in
+  // the order the transforms give, whatever their depth.
+  const Transform& transform = object.transform();
+  const Quaternion local_rotation = transform.local_rotation();
+  const Vector3 local_scale = transform.local_scale();
+  auto through_parent = [&](Vector3 v) {
+    return parent_axes.x * v.x + parent_axes.y * v.y + parent_axes.z * v.z;
+  };
+  const Axes axes{through_parent(local_rotation * (Vector3::Right() * local_scale.x)),
+                  through_parent(local_rotation * (Vector3::Up() * local_scale.y)),
+                  through_parent(local_rotation * (Vector3::Forward() * local_scale.z))};
   const auto* rect = object.GetComponent<RectTransform>();
   if (rect && alpha > 0 && clip.width > 0 && clip.height > 0) {
+    // Its rectangle holds its position and its scales, signs included (a negative one reads
+    // the picture from the other side); the turn maps that rectangle onto the axes.
     const Rect area = ToPixels(rect->screen_rect());
-    // Its position already holds its parents' turns; its extent holds none.
-    const Transform& transform = object.transform();
     turn_.reset();
-    if (!Quaternion::SameRotation(rotation, Quaternion::Identity())) {
-      const Vector3 x = rotation * Vector3::Right();
-      const Vector3 y = rotation * Vector3::Up();
-      const Vector3 pivot = transform.position();
-      turn_ = Turn{x.x, y.x, x.y, y.y, pivot.x * scale_x_, pivot.y * scale_y_};
+    const Vector3 scale = transform.lossy_scale();
+    if (scale.x != 0 && scale.y != 0) {
+      Turn turn{axes.x.x / scale.x, axes.y.x / scale.y, axes.x.y / scale.x, axes.y.y / scale.y};
+      constexpr float kStraight = 1e-5f;
+      if (std::abs(turn.xx - 1) > kStraight || std::abs(turn.yy - 1) > kStraight ||
+          std::abs(turn.xy) > kStraight || std::abs(turn.yx) > kStraight) {
+        // From canvas units to pixels, which may be scaled differently across and down.
+        turn.xy *= scale_x_ / scale_y_;
+        turn.yx *= scale_y_ / scale_x_;
+        const Vector3 pivot = transform.position();
+        turn.pivot_x = pivot.x * scale_x_;
+        turn.pivot_y = pivot.y * scale_y_;
+        turn_ = turn;
+      }
     }
     for (const auto& component : object.components()) {
       if (!component->IsActiveAndEnabled()) continue;
@@ -151,7 +191,7 @@ void FrameBuilder::VisitElement(const SceneObject& object, float alpha, Rect cli
     }
   }
   for (std::size_t i = 0; i < object.child_count(); ++i) {
-    VisitElement(*object.child(i), alpha, child_clip, rotation);
+    VisitElement(*object.child(i), alpha, child_clip, axes);
   }
 }
 

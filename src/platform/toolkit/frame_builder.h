@@ -4,6 +4,7 @@
 
 #include "platform/core/quaternion.h"
 #include "platform/core/rect.h"
+#include "platform/core/vector3.h"
 #include "platform/render/render_frame.h"
 #include "platform/render/texture_atlas.h"
 
@@ -18,18 +19,22 @@ class Text;
 
 // Turns the loaded scenes into a frame to draw: each active camera's view of the renderers of
 // its own scene, then the interface roots in their drawing order (sorting order, then load
-// order), depth first. Element groups multiply their opacity down the tree, hidden and fully
-// transparent elements draw nothing, and a scroll view clips what it holds to its viewport.
-// Interface quads that share a texture source run into one batch. An element turned in the
-// screen's plane (or about another axis, as it then looks face on) is drawn turned about its
-// pivot, and one of negative scale mirrored; taps and layout still see its upright rectangle.
+// order), depth first. Element groups multiply their opacity down the tree, as does a control
+// that is not interactable (it shows faded), hidden and fully transparent elements draw nothing,
+// and a scroll view clips what it holds to its viewport. Interface quads that share a texture
+// source run into one batch. An element turned in the screen's plane (or about another axis, as it
+// then looks face on) is drawn turned about its pivot, and one of negative scale mirrored, turns
+// and mirrors composed in the order of the transforms from the root down; taps and layout still see
+// its upright rectangle.
 class FrameBuilder {
  public:
   // Pictures and glyphs are packed into `atlas`, which lives across frames.
   explicit FrameBuilder(TextureAtlas& atlas) : atlas_(atlas) {}
 
-  // The frame at the screen's present pixel size.
-  RenderFrame Build(const SceneManager& scenes);
+  // The frame at the screen's present pixel size. For a `camera` that sits on an interface
+  // element, only that element and what it holds, over the clear colour: what such a camera
+  // shows (a photograph of a viewfinder). Any other camera, or none: everything.
+  RenderFrame Build(const SceneManager& scenes, const Camera* camera = nullptr);
 
  private:
   // An element's turn in pixels: its quads' corners go round `pivot` by the matrix (xx xy; yx yy).
@@ -44,9 +49,16 @@ class FrameBuilder {
     Color color;
   };
 
+  // The world's images of an object's unit axes: its parents' turns and scales, composed.
+  struct Axes {
+    Vector3 x = Vector3::Right();
+    Vector3 y = Vector3::Up();
+    Vector3 z = Vector3::Forward();
+  };
+
   void AddView(const Camera& camera);
-  // `parent_rotation`: the world rotation of the object's parent, carried down the walk.
-  void VisitElement(const SceneObject& object, float alpha, Rect clip, Quaternion parent_rotation);
+  // `parent_axes`: those of the object's parent, carried down the walk.
+  void VisitElement(const SceneObject& object, float alpha, Rect clip, const Axes& parent_axes);
   void AddImage(const Image& image, Rect area, float alpha, Rect clip);
   void AddRawImage(const RawImage& image, Rect area, float alpha, Rect clip);
   void AddText(const Text& text, float alpha, Rect clip);

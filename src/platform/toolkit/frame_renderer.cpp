@@ -2,9 +2,10 @@
 
 namespace hv {
 
-FrameStats FrameRenderer::Render(const SceneManager& scenes, GraphicsDevice& device) {
+FrameStats FrameRenderer::Render(const SceneManager& scenes, GraphicsDevice& device,
+                                 const Camera* camera) {
   FrameBuilder builder(atlas_);
-  const RenderFrame frame = builder.Build(scenes);
+  const RenderFrame frame = builder.Build(scenes, camera);
   return device.Draw(frame, atlas_);
 }
 

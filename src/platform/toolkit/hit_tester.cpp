@@ -9,6 +9,7 @@
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/graphic.h"
 #include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/scroll_view.h"
 #include "platform/toolkit/sorting_order.h"
 
 namespace hv {
@@ -37,6 +38,17 @@ bool HitRect(const SceneObject& object, Rect& screen) {
   const auto* rect = object.GetComponent<RectTransform>();
   if (!rect) return false;
   screen = rect->screen_rect();
+  // What a scroll view holds takes taps only inside its viewport, where it is drawn.
+  for (const SceneObject* up = object.parent(); up; up = up->parent()) {
+    const auto* scroll = up->GetComponent<ScrollView>();
+    if (!scroll || !scroll->IsActiveAndEnabled() || !scroll->viewport()) continue;
+    const Rect v = scroll->viewport()->screen_rect();
+    const float x0 = std::max(screen.x, v.x), y0 = std::max(screen.y, v.y);
+    const float x1 = std::min(screen.x + screen.width, v.x + v.width);
+    const float y1 = std::min(screen.y + screen.height, v.y + v.height);
+    if (x1 <= x0 || y1 <= y0) return false;
+    screen = {x0, y0, x1 - x0, y1 - y0};
+  }
   return true;
 }
 

@@ -26,6 +26,11 @@ class ScrollView : public Component, public BeginDragHandler, public DragHandler
   void OnBeginDrag(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
 
+ protected:
+  // Content that grew or shrank since (rows added, a text changed) is placed again at the
+  // same position.
+  void OnLateFrame() override { PlaceContent(); }
+
  private:
   // Content height that does not fit in the viewport.
   float HiddenHeight() const;

@@ -293,6 +293,16 @@ TEST_F(DragDropTest, ArrivalIsASquaredDistanceOfAtMostOneTenth) {
     Step();
     const State gliding = c.into_slot ? State::BeingAccepted : State::BeingReleased;
     EXPECT_EQ(piece->CurrentState(), c.arrived ? State::Static : gliding);
+    // Arrived, it rests exactly on its target: a piece a fraction of a pixel off its slot
+    // leaves a seam beside its neighbour.
+    if (c.arrived) {
+      const Transform& t = piece->scene_object().transform();
+      const Vector3 at = c.into_slot ? t.position() : t.local_position();
+      const Vector3 target = c.into_slot ? WorldOf(slots_[0]) : Vector3{};
+      EXPECT_EQ(at.x, target.x);
+      EXPECT_EQ(at.y, target.y);
+      EXPECT_EQ(at.z, target.z);
+    }
   }
 }
 

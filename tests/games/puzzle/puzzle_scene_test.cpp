@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "authoring/bundle_loader.h"
 #include "authoring/demo_bundle.h"
@@ -109,6 +110,31 @@ TEST_F(PuzzleSceneTest, TheStartButtonShufflesThePileAndRetrySendsWrongPiecesBac
   ASSERT_TRUE(Find("Retry")->GetComponent<Button>()->Press());
   EXPECT_FALSE(Find("Fail")->active_self());
   EXPECT_EQ(manager->_draggableElements[0]->CurrentState(), Draggable::State::BeingReleased);
+}
+
+// Every piece can be seen and taken from the pile: none lies over another, and all lie
+// within the pile's area.
+TEST_F(PuzzleSceneTest, ThePilesPiecesLieSideBySide) {
+  ASSERT_FALSE(scene_.empty()) << "the demo has a puzzle";
+  const Rect pile = Find("Pieces")->GetComponent<RectTransform>()->screen_rect();
+  std::vector<Rect> pieces;
+  for (int n = 1; SceneObject* piece = Find("Piece " + std::to_string(n)); ++n) {
+    pieces.push_back(piece->GetComponent<RectTransform>()->screen_rect());
+  }
+  ASSERT_EQ(pieces.size(), 6u);
+  for (std::size_t a = 0; a < pieces.size(); ++a) {
+    const Rect& p = pieces[a];
+    EXPECT_GE(p.x, pile.x - 0.01f) << a + 1;
+    EXPECT_GE(p.y, pile.y - 0.01f) << a + 1;
+    EXPECT_LE(p.x + p.width, pile.x + pile.width + 0.01f) << a + 1;
+    EXPECT_LE(p.y + p.height, pile.y + pile.height + 0.01f) << a + 1;
+    for (std::size_t b = a + 1; b < pieces.size(); ++b) {
+      const Rect& q = pieces[b];
+      const bool apart = p.x + p.width <= q.x + 0.01f || q.x + q.width <= p.x + 0.01f ||
+                         p.y + p.height <= q.y + 0.01f || q.y + q.height <= p.y + 0.01f;
+      EXPECT_TRUE(apart) << "pieces " << a + 1 << " and " << b + 1 << " overlap";
+    }
+  }
 }
 
 }  // namespace

@@ -75,8 +75,9 @@ void BlazonsSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const B
     const BlazonsParameters::Blazon& entry = blazons.blazons[i];
     const Vector3 place{(static_cast<float>(i) - (count - 1) / 2) * kSpacing,
                         i % 2 == 0 ? -0.6f : 0.6f, 0};
+    // A flat card: the sides of a thin box showed the picture's edges squeezed into lines.
     SceneObject* object = W::Solid(*world, "Blazon " + std::to_string(i + 1), place,
-                                   Mesh::Scaled(Mesh::Cube(), kBlazonSize),
+                                   Mesh::Scaled(Mesh::Quad(), {kBlazonSize.x, kBlazonSize.y, 1}),
                                    assets.texture(entry.picture), Color::White());
     object->SetLayer(BlazonsGameManager::kBlazonLayer);
     object->GetComponent<Renderer>()->material()->SetFloat(FlyingBlazon::kMetallic,

@@ -26,6 +26,8 @@ using E = SceneElements;
 constexpr Rect kBoardArea{60, 1050, 960, 640};
 constexpr Rect kPileArea{60, 410, 960, 590};
 constexpr float kButtonsY = 250;
+// The least room between two pieces of the pile.
+constexpr float kPileGap = 20;
 constexpr Color kSlotColor{1, 1, 1, 0.45f};
 constexpr Color kGuideColor{1, 1, 1, 0.3f};
 constexpr int kArrowFont = 64;
@@ -58,17 +60,40 @@ Rect Fit(Rect area, float aspect) {
   return {area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height};
 }
 
-// Where piece `i` of `n` rests in the pile: spread over the pile's area, overlapping when the
-// area is too small, so that the next and previous buttons have something to bring up.
-Vector2 PileHome(int i, int n, float width, float height) {
-  const int columns = std::min(n, 4);
-  const int rows = (n + columns - 1) / columns;
-  const int column = i % columns;
-  const int row = i / columns;
+// How the pile lays out its pieces: the grid that lets them be largest without overlapping,
+// and the share of the board's full size that they (and so the board) keep for it.
+struct PileGrid {
+  int columns = 1;
+  int rows = 1;
+  float scale = 1;
+};
+
+PileGrid ChoosePileGrid(int n, float width, float height) {
+  PileGrid best;
+  best.scale = 0;
+  for (int columns = 1; columns <= std::max(1, n); ++columns) {
+    const int rows = (n + columns - 1) / columns;
+    const float scale = std::min({1.0f,
+                                  (kPileArea.width - static_cast<float>(columns - 1) * kPileGap) /
+                                      (static_cast<float>(columns) * width),
+                                  (kPileArea.height - static_cast<float>(rows - 1) * kPileGap) /
+                                      (static_cast<float>(rows) * height)});
+    if (scale > best.scale) best = {columns, rows, scale};
+  }
+  return best;
+}
+
+// Where piece `i` rests in the pile: in its cell of the grid, spread over the pile's area.
+Vector2 PileHome(int i, const PileGrid& grid, float width, float height) {
+  const int column = i % grid.columns;
+  const int row = i / grid.columns;
   const float free_x = std::max(0.0f, kPileArea.width - width);
   const float free_y = std::max(0.0f, kPileArea.height - height);
-  const float x = columns == 1 ? free_x / 2 : free_x * static_cast<float>(column) / (columns - 1);
-  const float y = rows == 1 ? free_y / 2 : free_y * static_cast<float>(rows - 1 - row) / (rows - 1);
+  const float x =
+      grid.columns == 1 ? free_x / 2 : free_x * static_cast<float>(column) / (grid.columns - 1);
+  const float y = grid.rows == 1
+                      ? free_y / 2
+                      : free_y * static_cast<float>(grid.rows - 1 - row) / (grid.rows - 1);
   return {x, y};
 }
 
@@ -97,7 +122,17 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
   manager->_contentGame = content;
   E::Picture(*screen, "Background", G::Area(), nullptr, theme.colours.panel);
 
-  const Rect board_rect = Fit(kBoardArea, PictureAspect(assets, puzzle));
+  // The board as large as its area allows while the pile can still hold every piece side by
+  // side: pieces are the size of their slots.
+  const int count = puzzle.PieceCount();
+  Rect board_rect = Fit(kBoardArea, PictureAspect(assets, puzzle));
+  const PileGrid grid = ChoosePileGrid(count, board_rect.width / static_cast<float>(puzzle.columns),
+                                       board_rect.height / static_cast<float>(puzzle.rows));
+  if (grid.scale < 1) {
+    const float w = board_rect.width * grid.scale, h = board_rect.height * grid.scale;
+    board_rect = {board_rect.x + (board_rect.width - w) / 2,
+                  board_rect.y + (board_rect.height - h) / 2, w, h};
+  }
   SceneObject* board = E::Element(*screen, "Board", board_rect);
   Texture* texture = puzzle.picture.empty() ? nullptr : assets.texture(puzzle.picture);
   if (texture) {
@@ -112,7 +147,6 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
 
   const float width = board_rect.width / static_cast<float>(puzzle.columns);
   const float height = board_rect.height / static_cast<float>(puzzle.rows);
-  const int count = puzzle.PieceCount();
   for (int i = 0; i < count; ++i) {
     const int row = i / puzzle.columns;
     const int column = i % puzzle.columns;
@@ -125,7 +159,7 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
     droppable->_slotId = i + 1;
     manager->_droppableElements.emplace_back(droppable);
 
-    const Vector2 home = PileHome(i, count, width, height);
+    const Vector2 home = PileHome(i, grid, width, height);
     SceneObject* piece = BoardElement(*pile, "Piece " + number, {home.x, home.y, width, height});
     if (texture) {
       auto* image = piece->AddComponent<RawImage>();

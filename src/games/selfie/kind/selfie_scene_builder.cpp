@@ -11,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/toolkit/aspect_ratio_fitter.h"
 #include "platform/toolkit/button.h"
+#include "platform/toolkit/camera_viewport.h"
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/raw_image.h"
@@ -43,6 +44,8 @@ void SelfieSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
   // go through to the controls.
   SceneObject* viewfinder = E::Element(*screen, "Viewfinder", G::Area());
   manager->_uiCamera = viewfinder->AddComponent<Camera>();
+  // The camera draws the viewfinder's area, and so the photograph is of that area alone.
+  viewfinder->AddComponent<CameraViewport>()->SetCamera(manager->_uiCamera.get());
   E::Picture(*viewfinder, "Background", {0, 0, G::Area().width, G::Area().height}, nullptr,
              Color::Black(), false);
   SceneObject* frame = E::Fill(*viewfinder, "Frame");

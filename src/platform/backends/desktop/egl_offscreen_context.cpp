@@ -5,14 +5,30 @@
 #include <GLES2/gl2.h>
 
 namespace hv {
+namespace {
+
+// Every context of the process shares the one surfaceless display, and terminating it would
+// end the others' contexts with it: the last one closed terminates it.
+int g_open_contexts = 0;
+
+}  // namespace
 
 EglOffscreenContext::~EglOffscreenContext() {
   if (!context_) return;
   auto display = static_cast<EGLDisplay>(display_);
+  MakeCurrent();
   DeleteFramebuffer();
   eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(display, static_cast<EGLContext>(context_));
-  eglTerminate(display);
+  if (--g_open_contexts == 0) eglTerminate(display);
+}
+
+bool EglOffscreenContext::MakeCurrent() {
+  if (!context_) return false;
+  auto context = static_cast<EGLContext>(context_);
+  if (eglGetCurrentContext() == context) return true;
+  return eglMakeCurrent(static_cast<EGLDisplay>(display_), EGL_NO_SURFACE, EGL_NO_SURFACE,
+                        context) == EGL_TRUE;
 }
 
 void EglOffscreenContext::DeleteFramebuffer() {
@@ -39,17 +55,22 @@ bool EglOffscreenContext::Open(int width, int height, std::string& error) {
     }
     eglBindAPI(EGL_OPENGL_ES_API);
     const EGLint attributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    EGLContext context =
-        eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
+    EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
     if (context == EGL_NO_CONTEXT ||
         !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
       if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
-      eglTerminate(display);
+      if (g_open_contexts == 0) eglTerminate(display);
       error = "no OpenGL ES 2 context without a surface can be made";
       return false;
     }
     display_ = display;
     context_ = context;
+    ++g_open_contexts;
+  } else if (!MakeCurrent()) {
+    // Another context (a second renderer's) may have been current since: GL names are only
+    // meaningful in their own context.
+    error = "the OpenGL ES context cannot be made current again";
+    return false;
   }
   if (framebuffer_ && width == width_ && height == height_) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -70,8 +91,8 @@ bool EglOffscreenContext::Open(int width, int height, std::string& error) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     DeleteFramebuffer();
-    error = "an offscreen framebuffer of " + std::to_string(width) + "x" +
-            std::to_string(height) + " cannot be made";
+    error = "an offscreen framebuffer of " + std::to_string(width) + "x" + std::to_string(height) +
+            " cannot be made";
     return false;
   }
   width_ = width;

@@ -14,10 +14,14 @@ class EglOffscreenContext {
   EglOffscreenContext(const EglOffscreenContext&) = delete;
   EglOffscreenContext& operator=(const EglOffscreenContext&) = delete;
 
-  // Makes the context current with a framebuffer of `width` × `height` pixels bound; false,
-  // with the reason, when there is no usable EGL. Called again, it resizes the framebuffer.
+  // Makes the context current (again, when another was made current since) with a framebuffer of
+  // `width` × `height` pixels bound; false, with the reason, when there is no usable EGL. Called
+  // again, it resizes the framebuffer.
   bool Open(int width, int height, std::string& error);
   bool is_open() const { return context_ != nullptr; }
+  // Makes this context current again, after another was; false when it is not open or EGL
+  // refuses.
+  bool MakeCurrent();
 
  private:
   void DeleteFramebuffer();

@@ -7,8 +7,17 @@ namespace hv {
 
 OffscreenRenderer::OffscreenRenderer() = default;
 
-// The device's GL objects go before the context that holds them.
-OffscreenRenderer::~OffscreenRenderer() { device_.reset(); }
+// The device's GL objects go before the context that holds them, deleted in that context
+// rather than in whichever another renderer left current.
+OffscreenRenderer::~OffscreenRenderer() {
+  if (!device_) return;
+  // Without its context the names mean nothing: deleting them would hit another's objects.
+  if (!context_.MakeCurrent()) {
+    (void)device_.release();
+    return;
+  }
+  device_.reset();
+}
 
 bool OffscreenRenderer::Prepare(std::string& error) {
   if (!context_.Open(Screen::pixel_width(), Screen::pixel_height(), error)) return false;
@@ -30,9 +39,11 @@ bool OffscreenRenderer::Draw(const SceneManager& scenes, FrameStats& stats, std:
   return true;
 }
 
-bool OffscreenRenderer::Capture(const SceneManager& scenes, PixelImage& out, std::string& error) {
-  FrameStats stats;
-  if (!Draw(scenes, stats, error)) return false;
+bool OffscreenRenderer::Capture(const SceneManager& scenes, PixelImage& out, std::string& error,
+                                const Camera* camera) {
+  if (!Prepare(error)) return false;
+  renderer_.Render(scenes, *device_, camera);
+  device_->Finish();
   return device_->ReadPixels(out, error);
 }
 

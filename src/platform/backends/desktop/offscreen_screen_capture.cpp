@@ -9,7 +9,7 @@ namespace hv {
 OffscreenScreenCapture::OffscreenScreenCapture() = default;
 OffscreenScreenCapture::~OffscreenScreenCapture() = default;
 
-std::unique_ptr<Texture> OffscreenScreenCapture::Render(const Camera*, int width, int height,
+std::unique_ptr<Texture> OffscreenScreenCapture::Render(const Camera* camera, int width, int height,
                                                         std::string& error) {
   Engine* engine = Engine::CurrentOrNull();
   if (engine == nullptr) {
@@ -18,8 +18,8 @@ std::unique_ptr<Texture> OffscreenScreenCapture::Render(const Camera*, int width
   }
   if (!renderer_) renderer_ = std::make_unique<OffscreenRenderer>();
   PixelImage image;
-  if (!renderer_->Capture(engine->scenes(), image, error)) return nullptr;
-  return PictureOfSize(std::move(image), width, height, error);
+  if (!renderer_->Capture(engine->scenes(), image, error, camera)) return nullptr;
+  return PictureOf(std::move(image), camera, width, height, error);
 }
 
 }  // namespace hv

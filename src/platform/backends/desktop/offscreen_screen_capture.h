@@ -16,8 +16,8 @@ class OffscreenScreenCapture : public ScreenCapture {
   ~OffscreenScreenCapture() override;
 
  protected:
-  // Every view and the interface, as shown; a target size other than the screen's is scaled
-  // to, nearest pixel.
+  // Every view and the interface, as shown, of the part of the screen the camera draws; scaled
+  // down to the target size, nearest pixel, where it is larger.
   std::unique_ptr<Texture> Render(const Camera* camera, int width, int height,
                                   std::string& error) override;
 

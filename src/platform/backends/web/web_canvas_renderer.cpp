@@ -65,12 +65,14 @@ FrameStats WebCanvasRenderer::Draw(const SceneManager& scenes) {
   return renderer_.Render(scenes, *device_);
 }
 
-bool WebCanvasRenderer::Capture(const SceneManager& scenes, PixelImage& out, std::string& error) {
+bool WebCanvasRenderer::Capture(const SceneManager& scenes, PixelImage& out, std::string& error,
+                                const Camera* camera) {
   if (!device_) {
     error = error_;
     return false;
   }
-  Draw(scenes);
+  emscripten_webgl_make_context_current(context_);
+  renderer_.Render(scenes, *device_, camera);
   return device_->ReadPixels(out, error);
 }
 

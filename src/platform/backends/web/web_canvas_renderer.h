@@ -35,8 +35,10 @@ class WebCanvasRenderer {
   FrameStats Draw(const SceneManager& scenes);
   // Waits until what was drawn is on the canvas.
   void Finish();
-  // Draws the scenes and reads the canvas back.
-  bool Capture(const SceneManager& scenes, PixelImage& out, std::string& error);
+  // Draws the scenes (with a `camera`, what it shows: FrameBuilder::Build) and reads the canvas
+  // back; the next frame draws over it.
+  bool Capture(const SceneManager& scenes, PixelImage& out, std::string& error,
+               const Camera* camera = nullptr);
 
  private:
   const char* target_;

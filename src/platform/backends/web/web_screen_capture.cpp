@@ -6,7 +6,7 @@
 
 namespace hv {
 
-std::unique_ptr<Texture> WebScreenCapture::Render(const Camera*, int width, int height,
+std::unique_ptr<Texture> WebScreenCapture::Render(const Camera* camera, int width, int height,
                                                   std::string& error) {
   Engine* engine = Engine::CurrentOrNull();
   if (engine == nullptr) {
@@ -14,8 +14,8 @@ std::unique_ptr<Texture> WebScreenCapture::Render(const Camera*, int width, int 
     return nullptr;
   }
   PixelImage image;
-  if (!canvas_.Capture(engine->scenes(), image, error)) return nullptr;
-  return PictureOfSize(std::move(image), width, height, error);
+  if (!canvas_.Capture(engine->scenes(), image, error, camera)) return nullptr;
+  return PictureOf(std::move(image), camera, width, height, error);
 }
 
 }  // namespace hv
