@@ -12,6 +12,7 @@
 #include "platform/backends/headless/headless_audio.h"
 #include "platform/render/sprite.h"
 #include "platform/toolkit/image.h"
+#include "support/installed.h"
 #include "support/temp_folder.h"
 #include "viewers/content_commentary.h"
 
@@ -113,14 +114,15 @@ TEST(CommentaryBundleTest, CheckReportsAMissingOrUndecodableSoundWithItsPath) {
   bundle.visit()["interest_points"][0]["document"]["commentary"] = {
       {"french", "sounds/fr.ogg"}, {"english", "sounds/noise.ogg"}};
   // A WAV file does as well.
-  bundle.visit()["interest_points"][0]["panorama"]["commentary"] = {
-      {"french", "sounds/fr.ogg"}, {"english", "sounds/en.wav"}};
+  bundle.visit()["interest_points"][0]["panorama"]["commentary"] = {{"french", "sounds/fr.ogg"},
+                                                                    {"english", "sounds/en.wav"}};
   bundle.WriteTo(folder);
   folder.Write("sounds/fr.ogg", Tone());
   folder.Write("sounds/noise.ogg", "OggS but nothing more");
-  folder.Write("sounds/en.wav",
-               TempFolder::Read(std::filesystem::path(__FILE__).parent_path().parent_path()
-                                    .parent_path() / "demo/sounds/bell.wav"));
+  folder.Write(
+      "sounds/en.wav",
+      TempFolder::Read(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                       "demo/sounds/bell.wav"));
   const BundleProblems problems = BundleChecker::Check(DirectoryBundleFiles(folder.path()));
   ASSERT_EQ(problems.size(), 2u) << Describe(problems);
   EXPECT_EQ(problems[0].ToString(),
@@ -133,7 +135,7 @@ TEST(CommentaryBundleTest, CheckReportsAMissingOrUndecodableSoundWithItsPath) {
 // The demo speaks on every content screen of every interest point, in the language shown.
 class DemoCommentaryTest : public VisitAppTest {
  protected:
-  HeadlessAudio audio_;
+  test::InstalledAudio audio_;
 };
 
 TEST_F(DemoCommentaryTest, EveryScreenOfTheDemoSpeaksInTheLanguageShownForItsRealLength) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "authoring/transcript_log_sink.h"
-#include "platform/backends/headless/headless_pointer.h"
 #include "platform/core/scene_object.h"
 #include "platform/system/log.h"
 #include "platform/system/scoped_log_sink.h"
@@ -20,6 +19,7 @@
 #include "platform/toolkit/pointer_handlers.h"
 #include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/text.h"
+#include "support/scripted_pointer.h"
 #include "support/world_test.h"
 
 namespace hv::test {
@@ -95,7 +95,7 @@ Button* MakeButton(SceneObject& parent, const std::string& name, Rect r, const s
 class ScriptRunnerTest : public WorldTest {
  protected:
   ScriptRunnerTest()
-      : pointer_(std::make_unique<HeadlessPointer>(engine())),
+      : pointer_(std::make_unique<ScriptedPointer>(engine())),
         runner_(std::make_unique<ScriptRunner>(engine(), *pointer_, out_)) {}
 
   void TearDown() override {
@@ -123,7 +123,7 @@ class ScriptRunnerTest : public WorldTest {
   }
 
   std::ostringstream out_;
-  std::unique_ptr<HeadlessPointer> pointer_;
+  std::unique_ptr<ScriptedPointer> pointer_;
   std::unique_ptr<ScriptRunner> runner_;
   int go_clicks_ = 0;
   int stop_clicks_ = 0;

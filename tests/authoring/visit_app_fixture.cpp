@@ -13,7 +13,7 @@ VisitAppTest::VisitAppTest() {
   system_.SetDevelopmentBuild(true);
   system_.SetSystemLanguage("French");
   engine().AddFrameService(&http_);
-  pointer_ = std::make_unique<HeadlessPointer>(engine());
+  pointer_ = std::make_unique<ScriptedPointer>(engine());
   // Held upright in portrait, as a visitor holds it in the 360 view; lying flat it would show
   // the floor and none of the hotspots.
   sensors_.SetAttitude(Quaternion::AngleAxis(90, {1, 0, 0}));

@@ -12,11 +12,11 @@
 #include "authoring/visit_resource_store.h"
 #include "platform/backends/desktop/desktop_data_folder.h"
 #include "platform/backends/headless/headless_http_client.h"
-#include "platform/backends/headless/headless_pointer.h"
 #include "platform/backends/headless/headless_preference_store.h"
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/backends/headless/headless_system_info.h"
 #include "platform/system/scoped_service.h"
+#include "support/scripted_pointer.h"
 #include "support/temp_folder.h"
 #include "support/world_test.h"
 
@@ -68,7 +68,7 @@ class VisitAppTest : public WorldTest {
   HeadlessSystemInfo system_;
   HeadlessHttpClient http_;
   HeadlessSensors sensors_;
-  std::unique_ptr<HeadlessPointer> pointer_;
+  std::unique_ptr<ScriptedPointer> pointer_;
   std::unique_ptr<BundleFiles> files_;
   std::unique_ptr<VisitResourceStore> resources_;
   ScopedService<DataFolder> scoped_data_{&data_};

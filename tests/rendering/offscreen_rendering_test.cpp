@@ -16,6 +16,7 @@
 #include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/text.h"
 #include "platform/toolkit/toolkit_fixture.h"
+#include "support/installed.h"
 #include "viewers/gyro_controller.h"
 
 namespace hv::test {
@@ -35,8 +36,9 @@ void ExpectNear(Rgb actual, Rgb expected, const std::string& where, int toleranc
 std::unique_ptr<Texture> Flat(int w, int h, Rgb colour) {
   std::vector<std::uint8_t> rgba;
   for (int i = 0; i < w * h; ++i) {
-    rgba.insert(rgba.end(), {static_cast<std::uint8_t>(colour.r), static_cast<std::uint8_t>(colour.g),
-                             static_cast<std::uint8_t>(colour.b), 255});
+    rgba.insert(rgba.end(),
+                {static_cast<std::uint8_t>(colour.r), static_cast<std::uint8_t>(colour.g),
+                 static_cast<std::uint8_t>(colour.b), 255});
   }
   return std::make_unique<Texture>("flat", w, h, std::move(rgba));
 }
@@ -73,9 +75,12 @@ TEST_F(OffscreenRenderingTest, PicturesShowTheirColoursTintedAndGroupsBlendHalfW
   Sprite sprite("red", red.get());
   Register("S", [&](Scene& s) {
     SceneObject* canvas = Canvas(s);
-    MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920})->GetComponent<Image>()->SetColor(
-        {0, 0, 1, 1});
-    MakeElement(*canvas, "Picture", {100, 100, 400, 400})->GetComponent<Image>()->SetSprite(&sprite);
+    MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920})
+        ->GetComponent<Image>()
+        ->SetColor({0, 0, 1, 1});
+    MakeElement(*canvas, "Picture", {100, 100, 400, 400})
+        ->GetComponent<Image>()
+        ->SetSprite(&sprite);
     SceneObject* tinted = MakeElement(*canvas, "Tinted", {600, 100, 400, 400});
     tinted->GetComponent<Image>()->SetSprite(&sprite);
     tinted->GetComponent<Image>()->SetColor({1, 1, 1, 1});
@@ -96,7 +101,8 @@ TEST_F(OffscreenRenderingTest, PicturesShowTheirColoursTintedAndGroupsBlendHalfW
   ExpectNear(At(image, 800, 1200), {0, 0, 255}, "a hidden element draws nothing");
 }
 
-TEST_F(OffscreenRenderingTest, AMirroredElementReadsFromTheOtherSideAndATurnedOneTurnsAboutItsPivot) {
+TEST_F(OffscreenRenderingTest,
+       AMirroredElementReadsFromTheOtherSideAndATurnedOneTurnsAboutItsPivot) {
   // Red on its left half, blue on its right.
   std::vector<std::uint8_t> rgba;
   for (int y = 0; y < 8; ++y) {
@@ -109,8 +115,9 @@ TEST_F(OffscreenRenderingTest, AMirroredElementReadsFromTheOtherSideAndATurnedOn
   Sprite sprite("halves", &halves);
   Register("S", [&](Scene& s) {
     SceneObject* canvas = Canvas(s);
-    MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920})->GetComponent<Image>()->SetColor(
-        {0, 1, 0, 1});
+    MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920})
+        ->GetComponent<Image>()
+        ->SetColor({0, 1, 0, 1});
     for (const char* name : {"Upright", "Mirrored", "Turned"}) {
       const float y = name[0] == 'U' ? 100.0f : name[0] == 'M' ? 500.0f : 1000.0f;
       // Placed by its centre, the pivot it turns about.
@@ -152,8 +159,9 @@ TEST_F(OffscreenRenderingTest, AHigherSortingOrderDrawsAboveScenesLoadedLater) {
 TEST_F(OffscreenRenderingTest, TextPixelsFallInsideTheRectangleLayoutGaveIt) {
   Register("S", [&](Scene& s) {
     SceneObject* canvas = Canvas(s);
-    MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920})->GetComponent<Image>()->SetColor(
-        Color::White());
+    MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920})
+        ->GetComponent<Image>()
+        ->SetColor(Color::White());
     SceneObject* label = MakeElement(*canvas, "Label", {200, 800, 600, 400}, false);
     auto* text = label->AddComponent<Text>();
     text->SetFontSize(60);
@@ -221,7 +229,7 @@ TEST_F(OffscreenRenderingTest, ThePanoramasVisiblePartMovesWhenTheDeviceTurns) {
   Material material("Panorama");
   material.SetMainTexture(&panorama);
   material.SetLit(false);
-  HeadlessSensors sensors;
+  test::InstalledSensors sensors;
   // Upright, back towards the north.
   sensors.SetAttitude(Quaternion::AngleAxis(90, {1, 0, 0}));
   Register("360", [&](Scene& s) {
@@ -240,8 +248,7 @@ TEST_F(OffscreenRenderingTest, ThePanoramasVisiblePartMovesWhenTheDeviceTurns) {
   const Rgb ahead = At(Capture(), 300, 960);
   // A quarter turn clockwise seen from above; the low-pass filter gets there in a few dozen
   // frames.
-  sensors.SetAttitude(Quaternion::AngleAxis(-90, {0, 0, 1}) *
-                      Quaternion::AngleAxis(90, {1, 0, 0}));
+  sensors.SetAttitude(Quaternion::AngleAxis(-90, {0, 0, 1}) * Quaternion::AngleAxis(90, {1, 0, 0}));
   Step(60);
   const Rgb turned = At(Capture(), 300, 960);
   // The picture's middle is straight ahead: just left of it, its second quarter; a quarter turn

@@ -15,11 +15,11 @@
 #include "platform/backends/desktop/offscreen_screen_capture.h"
 #include "platform/backends/headless/headless_camera_feeds.h"
 #include "platform/backends/headless/headless_permission_requester.h"
-#include "platform/backends/headless/headless_pointer.h"
 #include "platform/backends/headless/headless_preference_store.h"
 #include "platform/backends/headless/headless_system_info.h"
 #include "platform/toolkit/element_inspector.h"
 #include "platform/toolkit/text.h"
+#include "support/scripted_pointer.h"
 
 namespace hv::test {
 
@@ -93,7 +93,7 @@ class SelfieSceneTest : public WorldTest {
   ScopedService<PhotoGallery> scoped_gallery{&gallery};
   HeadlessShareSheet share;
   ScopedService<ShareSheet> scoped_share{&share};
-  std::unique_ptr<HeadlessPointer> pointer_ = std::make_unique<HeadlessPointer>(engine());
+  std::unique_ptr<ScriptedPointer> pointer_ = std::make_unique<ScriptedPointer>(engine());
   ContentGame* content = nullptr;
 
  private:

@@ -4,12 +4,6 @@
 
 namespace hv {
 
-HeadlessSensors::HeadlessSensors() { Sensors::Install(this); }
-
-HeadlessSensors::~HeadlessSensors() {
-  if (Sensors::Current() == this) Sensors::Install(nullptr);
-}
-
 Quaternion HeadlessSensors::attitude() const {
   return gyroscope_enabled() ? attitude_ : Quaternion::Identity();
 }

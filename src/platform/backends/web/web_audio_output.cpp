@@ -120,13 +120,9 @@ double Js(AudioOutput::VoiceId voice) { return static_cast<double>(voice); }
 WebAudioOutput::WebAudioOutput() {
   hv_web_audio_open();
   hv_web_audio_setup();
-  AudioOutput::Install(this);
 }
 
-WebAudioOutput::~WebAudioOutput() {
-  if (AudioOutput::Current() == this) AudioOutput::Install(nullptr);
-  hv_web_audio_close();
-}
+WebAudioOutput::~WebAudioOutput() { hv_web_audio_close(); }
 
 AudioOutput::VoiceId WebAudioOutput::StartVoice(const AudioClip& clip, float pitch) {
   const VoiceId voice = NewVoiceId();

@@ -7,7 +7,7 @@ namespace hv {
 // Sound through the browser's Web Audio: each voice plays its clip's samples from an audio
 // buffer, uploaded once per clip, at its pitch. A clip known only by its length plays silently
 // by the audio clock. Browsers start sound only after a tap; the page resumes it at the first
-// one. Installs itself as the current output.
+// one.
 class WebAudioOutput : public AudioOutput {
  public:
   WebAudioOutput();

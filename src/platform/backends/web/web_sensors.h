@@ -9,7 +9,7 @@ namespace hv {
 // The phone's motion sensors as the browser reports them: device orientation for the
 // gyroscope's attitude, device motion for gravity and acceleration, the Vibration API, and the
 // screen's orientation. A gyroscope counts as present once the browser has sent one reading
-// with angles (desktops send none, or empty ones). Installs itself as the current sensors.
+// with angles (desktops send none, or empty ones).
 class WebSensors : public Sensors {
  public:
   WebSensors();
