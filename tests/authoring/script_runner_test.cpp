@@ -352,6 +352,33 @@ TEST_F(ScriptRunnerTest, WaitGivesUpWhenScaledTimeStops) {
   EXPECT_EQ(frame(), static_cast<unsigned long long>(ScriptRunner::kStalledWaitFrames));
 }
 
+// The browser's way: one frame of the script per Advance(), the same frames and output as a
+// run to the end, and the same guard on a wait that can never end.
+TEST_F(ScriptRunnerTest, AdvancingAFrameAtATimeRunsTheSameCommandsAsRun) {
+  LoadButtons();
+  runner_->Start(VisitScript::Parse("show\ntap \"Go\"\nframes 3\nwait 0.05\nquit\ntap \"Stop\""));
+  std::vector<unsigned long long> frames;
+  const unsigned long long start = frame();
+  while (runner_->Advance()) frames.push_back(frame() - start);
+  // show runs with the tap's first frame; the tap takes 2, frames 3 and the wait 3 at 1/60 s.
+  EXPECT_EQ(frames, (std::vector<unsigned long long>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(runner_->result().status, Status::kQuit);
+  EXPECT_EQ(runner_->result().line, 5);
+  EXPECT_EQ(go_clicks_, 1);
+  EXPECT_EQ(stop_clicks_, 0) << "nothing runs after quit";
+  EXPECT_THAT(out_.str(), HasSubstr("Main:Canvas/Go (Button)"));
+  EXPECT_FALSE(runner_->running());
+  EXPECT_FALSE(runner_->Advance());
+
+  engine().clock().SetTimeScale(0);
+  runner_->Start(VisitScript::Parse("wait 1"));
+  int advances = 0;
+  while (runner_->Advance()) ++advances;
+  EXPECT_EQ(runner_->result().status, Status::kFailed);
+  EXPECT_THAT(out_.str(), HasSubstr("the time scale is 0"));
+  EXPECT_EQ(advances, ScriptRunner::kStalledWaitFrames - 1) << "the failing frame ends it";
+}
+
 TEST_F(ScriptRunnerTest, StatePrintsTheProvidersJsonOnOneLine) {
   int calls = 0;
   runner_->SetStateProvider([&] {

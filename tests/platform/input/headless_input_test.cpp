@@ -13,9 +13,9 @@
 namespace hv::test {
 namespace {
 
-class HeadlessPointerTest : public WorldTest {
+class QueuedPointerTest : public WorldTest {
  protected:
-  HeadlessPointerTest() : pointer_(std::make_unique<ScriptedPointer>(engine())) {}
+  QueuedPointerTest() : pointer_(std::make_unique<ScriptedPointer>(engine())) {}
   // The pointer leaves the engine's frame services before the engine goes.
   void TearDown() override {
     pointer_.reset();
@@ -25,7 +25,7 @@ class HeadlessPointerTest : public WorldTest {
   std::unique_ptr<ScriptedPointer> pointer_;
 };
 
-TEST_F(HeadlessPointerTest, GesturesApplyAtTheNextFrameStartAndLastOneFrame) {
+TEST_F(QueuedPointerTest, GesturesApplyAtTheNextFrameStartAndLastOneFrame) {
   EXPECT_EQ(Pointer::Current(), &pointer());
   pointer().Press({100, 200});
   EXPECT_FALSE(pointer().pressed_this_frame()) << "queued until the frame starts";
@@ -55,7 +55,7 @@ TEST_F(HeadlessPointerTest, GesturesApplyAtTheNextFrameStartAndLastOneFrame) {
 
 // Gestures that all arrive between two frames, as a quick click or a fast swipe in the
 // browser does: each press or release gets a frame of its own, the moves before it with it.
-TEST_F(HeadlessPointerTest, APressAndAReleaseNeverLandInTheSameFrame) {
+TEST_F(QueuedPointerTest, APressAndAReleaseNeverLandInTheSameFrame) {
   pointer().Press({10, 10});
   pointer().MoveTo({30, 40});
   pointer().MoveTo({50, 60});
@@ -89,7 +89,7 @@ TEST_F(HeadlessPointerTest, APressAndAReleaseNeverLandInTheSameFrame) {
             (std::vector<std::string>{"press@1", "release@1", "press@3", "release@3", "@3"}));
 }
 
-TEST_F(HeadlessPointerTest, AReleaseWithNothingPressedIsNoGestureAndTakesNoFrame) {
+TEST_F(QueuedPointerTest, AReleaseWithNothingPressedIsNoGestureAndTakesNoFrame) {
   pointer().Release();
   pointer().Press({5, 5});
   Step();
@@ -97,7 +97,7 @@ TEST_F(HeadlessPointerTest, AReleaseWithNothingPressedIsNoGestureAndTakesNoFrame
   EXPECT_FALSE(pointer().released_this_frame());
 }
 
-TEST_F(HeadlessPointerTest, AGonePointerIsNoLongerCurrentOrSampled) {
+TEST_F(QueuedPointerTest, AGonePointerIsNoLongerCurrentOrSampled) {
   pointer().Press({1, 1});
   ScriptedPointer* gone = &pointer();
   pointer_.reset();

@@ -18,14 +18,9 @@ void HeadlessSensors::Vibrate() {
 }
 
 void HeadlessSensors::Turn(float yaw, float pitch, float roll) {
-  // Right-handed rotations of the device's axes in a frame with x right, y up and z towards
-  // the visitor: yaw to the right, pitch raising the back, roll clockwise.
-  const Quaternion device = Quaternion::AngleAxis(-yaw, Vector3::Up()) *
-                            Quaternion::AngleAxis(pitch, Vector3::Right()) *
-                            Quaternion::AngleAxis(-roll, Vector3::Forward());
-  // That frame seen from the gyroscope's: its y up is the sensor's z, its z is south.
-  attitude_ = Quaternion::AngleAxis(90, Vector3::Right()) * device;
-  gravity_ = Quaternion::Inverse(device) * Vector3::Down();
+  const Orientation turned = Turned(yaw, pitch, roll);
+  attitude_ = turned.attitude;
+  gravity_ = turned.gravity;
 }
 
 }  // namespace hv

@@ -13,7 +13,6 @@ class DataFolder;
 class WebFileHandover : public PhotoGallery, public ShareSheet {
  public:
   explicit WebFileHandover(DataFolder& data);
-  ~WebFileHandover() override;
   WebFileHandover(const WebFileHandover&) = delete;
   WebFileHandover& operator=(const WebFileHandover&) = delete;
 

@@ -72,6 +72,13 @@ void WebSensors::OnMotion(double x, double y, double z) {
   acceleration_ = reading;
 }
 
+void WebSensors::Turn(float yaw, float pitch, float roll) {
+  const Orientation turned = Turned(yaw, pitch, roll);
+  exists_ = true;
+  attitude_ = turned.attitude;
+  gravity_ = turned.gravity;
+}
+
 Quaternion WebSensors::attitude() const { return gyroscope_enabled() ? attitude_ : Quaternion(); }
 
 Vector3 WebSensors::gravity() const { return gyroscope_enabled() ? gravity_ : Vector3{}; }
