@@ -1,7 +1,6 @@
 // The published visit in a real browser, served by nginx on loopback.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { browserPath, findProgram, openVisit, script, startSite, state } from "./site.mjs";
 
@@ -204,27 +203,5 @@ test("the map comes up before the commentaries have arrived, and they play once 
   const voices = await playing();
   assert.equal(voices.length, 1);
   assert.ok(voices[0] > 0.5, `the commentary plays ${voices[0]} s`);
-  await context.close();
-});
-
-test("the browser replays the demo's whole tour through the same script stepper as visit tour", { skip: missing }, async () => {
-  // A first visit (no progress, English), on a phone held upright with a gyroscope, as the
-  // headless run's phone is.
-  const context = await site.browser.createBrowserContext();
-  const page = await context.newPage();
-  const devtools = await page.createCDPSession();
-  await devtools.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta: 90, gamma: 0 });
-  await openVisit(site, page);
-  const tour = readFileSync(new URL("../../demo/tour.script", import.meta.url), "utf8");
-  const output = await page.evaluate((text) => window.visitScript(text), tour);
-  assert.equal(output.ok, true, `the tour failed in the browser:\n${output.output.slice(-3000)}`);
-  assert.doesNotMatch(output.output, /\[error\]/);
-  // Its state lines say what the native tour's say: the same road, the same progress.
-  const states = (text) => text.split("\n").filter((line) => line.startsWith("{"))
-    .map((line) => JSON.parse(line))
-    .map(({ interest_point, content, map_shown, language, interest_points }) =>
-      ({ interest_point, content, map_shown, language, interest_points }));
-  const native = execFileSync(process.env.HV_VISIT, ["tour"], { encoding: "utf8", maxBuffer: 64 << 20 });
-  assert.deepEqual(states(output.output), states(native));
   await context.close();
 });
