@@ -15,14 +15,15 @@ void AddCheckCommand(CLI::App& visit, int& exit_status) {
   CLI::App* check = visit.add_subcommand(
       "check",
       "Check a visit bundle: every text key has a text in every language file, no key is "
-      "defined twice, every picture exists, decodes and is at most 4096 pixels a side, every "
-      "sound exists and decodes, no "
+      "defined twice, every picture exists, decodes and is at most 4096 pixels a side (read "
+      "from its header) and all of them together take at most 256 MB decoded, every selfie "
+      "overlay has a transparent pixel, every sound exists and decodes, no "
       "file is reached through a symbolic link that leads out of the bundle, interest point "
       "numbers and game scenes are unique, every game has a known kind and sound parameters. "
       "Prints each problem as FILE: WHERE: WHAT. Then warnings, as warning: FILE: WHERE: "
       "WHAT, for what runs but looks like a mistake: a key no screen shows, two entries of a "
       "game's list (quiz answers) that read the same, a guide character without "
-      "transparency; warnings do not change the exit status. Exit status 0 when the "
+      "transparency, letters of a shown text that the app's font cannot draw; warnings do not change the exit status. Exit status 0 when the "
       "bundle is sound, 1 when a problem was found; visit run and visit publish refuse such a "
       "bundle.");
   check->add_option("DIR", *folder,

@@ -38,7 +38,8 @@ void AddPublishCommand(CLI::App& visit, int& exit_status) {
       "Languages/getAllEnabled/index.json and each language file at Sentences/get/NAME, and "
       "with --web-app the visit as a web app beside them. The bundle is checked first (for the "
       "web app, also that browsers can play its sounds) and nothing is written unless it is "
-      "sound. Exit status 0 when published, 1 when the check or a write failed.");
+      "sound. Exit status 0 when published, 1 when the check or a write failed, 2 on wrong "
+      "usage (an empty OUT included).");
   publish
       ->add_option("[DIR] OUT", *paths,
                    "The bundle folder (the built-in demo when left out), then the folder to "
@@ -56,6 +57,12 @@ void AddPublishCommand(CLI::App& visit, int& exit_status) {
   publish->callback([paths, web_app, &exit_status] {
     const std::string folder = paths->size() == 2 ? (*paths)[0] : std::string();
     const std::string out = paths->back();
+    // An empty OUT would publish into whatever folder the shell is in.
+    if (out.empty()) {
+      std::cerr << "visit publish: OUT must not be empty\n";
+      exit_status = kExitUsage;
+      return;
+    }
     std::unique_ptr<BundleFiles> files = OpenBundleFiles(folder);
     LoadedBundle loaded = BundleLoader::Load(*files);
     BundleProblems problems = BundleChecker::Check(*files, loaded);

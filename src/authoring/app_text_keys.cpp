@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "localisation/built_in_texts.h"
+
 namespace hv {
 
 std::span<const std::string_view> AppTextKeys::All() {
@@ -16,6 +18,11 @@ std::span<const std::string_view> AppTextKeys::All() {
       kGameRetry,       kQuizValidate,    kGamesPanelMap,       kGamesPanelFinal,
   };
   return kAll;
+}
+
+bool AppTextKeys::IsOptional(std::string_view key) {
+  return BuiltInTexts::Of(key, LanguageManager::Languages::french) &&
+         BuiltInTexts::Of(key, LanguageManager::Languages::english);
 }
 
 }  // namespace hv

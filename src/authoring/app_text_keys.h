@@ -5,9 +5,11 @@
 
 namespace hv {
 
-// The text keys that the app's own screens show, whatever the visit: every bundle's language
-// files must define them. The scene builders take the keys from here, so a label added to a
-// screen without its key here is a build error, not a blank label.
+// The text keys that the app's own screens show, whatever the visit. The scene builders take
+// the keys from here, so a label added to a screen without its key here is a build error, not a
+// blank label. Every bundle's language files must define the keys of the app's first release;
+// a key added since must have a text of the app's own in BuiltInTexts, so that a visit written
+// before it keeps working (its files lacking the key get a warning).
 namespace text_keys {
 
 // Header: title on the map, and the subtitle by what is shown.
@@ -50,7 +52,8 @@ inline constexpr std::string_view kViewHint = "view_hint";
 inline constexpr std::string_view kViewClose = "view_close";
 inline constexpr std::string_view kViewMotion = "view_motion";
 
-// The play/pause button of the introduction's, document's and 360 view's commentary.
+// The play/pause button of the introduction's, document's and 360 view's commentary (added
+// after the first release, like kViewMotion).
 inline constexpr std::string_view kCommentaryListen = "commentary_listen";
 
 // Game scenes and the games panel.
@@ -66,6 +69,8 @@ class AppTextKeys {
  public:
   // Every key above, once each.
   static std::span<const std::string_view> All();
+  // Whether a language file may leave `key` out: the app has texts of its own for it.
+  static bool IsOptional(std::string_view key);
 };
 
 }  // namespace hv

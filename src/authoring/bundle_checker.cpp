@@ -7,11 +7,14 @@
 
 #include "authoring/app_text_key_uses.h"
 #include "authoring/app_text_keys.h"
+#include "authoring/font_coverage_check.h"
 #include "authoring/game_kinds.h"
 #include "authoring/picture_decoder.h"
+#include "localisation/built_in_texts.h"
 #include "localisation/language_file_parser.h"
 #include "localisation/utf8_text.h"
 #include "platform/audio/audio_clip_decoder.h"
+#include "platform/render/font.h"
 
 namespace hv {
 
@@ -138,6 +141,8 @@ void CheckLanguageFiles(const BundleFiles& files, const VisitBundle& bundle,
     }
     for (const auto& [key, where] : UsesByKey(keys)) {
       auto it = parsed.texts.find(key);
+      // Warned of: the app has its own texts for the keys added since the first release.
+      if (it == parsed.texts.end() && AppTextKeys::IsOptional(key)) continue;
       if (it == parsed.texts.end()) {
         problems.push_back(
             {path, "", "has no text for the key \"" + key + "\" (used by " + where + ")"});
@@ -149,20 +154,55 @@ void CheckLanguageFiles(const BundleFiles& files, const VisitBundle& bundle,
   }
 }
 
+void AddGameUses(const BundleInterestPoint& point, const std::string& at,
+                 std::vector<GameParameterUse> (GameKind::*uses)(const GameParameters&) const,
+                 std::vector<BundleChecker::Use>& out);
+
+// What the check learns of each picture, one at a time: sizes only, never pixels, so that a
+// bundle of many large pictures is checked in the memory of one.
+struct CheckedPicture {
+  PictureSize size;
+  // Unknown (false) for a picture refused from its header.
+  bool decoded = false;
+  bool transparent = false;
+};
+
+std::optional<CheckedPicture> CheckPicture(const std::string& path, std::string_view bytes,
+                                           BundleProblems& problems) {
+  std::string error;
+  const std::optional<PictureSize> size = PictureDecoder::ReadSize(bytes, error);
+  if (!size) {
+    problems.push_back({path, "", "cannot be decoded as a picture: " + error});
+    return std::nullopt;
+  }
+  if (!PictureDecoder::FitsTexture(*size)) {
+    problems.push_back({path, "", PictureDecoder::TooLarge(*size)});
+    return CheckedPicture{*size};
+  }
+  const std::optional<PictureFacts> facts = PictureDecoder::Inspect(bytes, error);
+  if (!facts) {
+    problems.push_back({path, "", "cannot be decoded as a picture: " + error});
+    return std::nullopt;
+  }
+  return CheckedPicture{{facts->width, facts->height}, true, facts->transparent};
+}
+
+std::string Megabytes(std::size_t bytes) {
+  return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB";
+}
+
 void CheckPictures(const BundleFiles& files, const VisitBundle& bundle, BundleProblems& problems) {
-  std::map<std::string, std::optional<DecodedPicture>> decoded;
+  std::map<std::string, std::optional<CheckedPicture>> checked;
+  // The run decodes every picture at the start and keeps them all.
+  std::size_t decoded_bytes = 0;
   for (const BundleChecker::Use& use : BundleChecker::Pictures(bundle)) {
     // Empty or unsafe paths were reported while loading.
     if (!BundleFiles::IsSafePath(use.value)) continue;
-    auto it = decoded.find(use.value);
-    if (it == decoded.end()) {
-      std::optional<DecodedPicture> picture;
+    auto it = checked.find(use.value);
+    if (it == checked.end()) {
+      std::optional<CheckedPicture> picture;
       if (std::optional<std::string> bytes = files.Read(use.value)) {
-        std::string error;
-        picture = PictureDecoder::Decode(*bytes, error);
-        if (!picture) {
-          problems.push_back({use.value, "", "cannot be decoded as a picture: " + error});
-        }
+        picture = CheckPicture(use.value, *bytes, problems);
       } else if (files.LeadsOutside(use.value)) {
         problems.push_back({kVisitFile, use.where,
                             "\"" + use.value + "\" " + files.WhyUnreadable(use.value)});
@@ -170,35 +210,57 @@ void CheckPictures(const BundleFiles& files, const VisitBundle& bundle, BundlePr
         problems.push_back(
             {kVisitFile, use.where, "\"" + use.value + "\" is not a file of the bundle"});
       }
-      if (picture && (picture->width > BundleChecker::kMaxPictureSide ||
-                      picture->height > BundleChecker::kMaxPictureSide)) {
-        problems.push_back({use.value, "",
-                            "is " + std::to_string(picture->width) + " × " +
-                                std::to_string(picture->height) +
-                                " pixels; a phone's textures hold at most " +
-                                std::to_string(BundleChecker::kMaxPictureSide) +
-                                " pixels a side"});
+      if (picture && picture->decoded) {
+        decoded_bytes += static_cast<std::size_t>(picture->size.width) *
+                         static_cast<std::size_t>(picture->size.height) * 4;
       }
-      it = decoded.emplace(use.value, std::move(picture)).first;
+      it = checked.emplace(use.value, picture).first;
     }
     if (!it->second) continue;
-    if (use.where.ends_with(".panorama.picture") && it->second->width != 2 * it->second->height) {
+    const PictureSize size = it->second->size;
+    if (use.where.ends_with(".panorama.picture") && size.width != 2 * size.height) {
       problems.push_back({kVisitFile, use.where,
-                          "\"" + use.value + "\" is " + std::to_string(it->second->width) + " × " +
-                              std::to_string(it->second->height) +
+                          "\"" + use.value + "\" is " + std::to_string(size.width) + " × " +
+                              std::to_string(size.height) +
                               " pixels; a panorama is twice as wide as high"});
     }
   }
 
-  auto map = decoded.find(bundle.map.picture);
-  if (map == decoded.end() || !map->second) return;
+  if (decoded_bytes > BundleChecker::kMaxPictureBytes) {
+    problems.push_back({kVisitFile, "",
+                        "its pictures take " + Megabytes(decoded_bytes) +
+                            " once decoded (4 bytes a pixel), and the app holds them all from "
+                            "the start; a phone leaves it about " +
+                            Megabytes(BundleChecker::kMaxPictureBytes) +
+                            ": make the largest pictures smaller"});
+  }
+
+  for (std::size_t i = 0; i < bundle.interest_points.size(); ++i) {
+    if (!bundle.interest_points[i].game) continue;
+    std::vector<BundleChecker::Use> uses;
+    AddGameUses(bundle.interest_points[i], Point(i), &GameKind::TransparentPictures, uses);
+    for (const BundleChecker::Use& use : uses) {
+      auto it = checked.find(use.value);
+      if (it == checked.end() || !it->second || !it->second->decoded || it->second->transparent) {
+        continue;
+      }
+      problems.push_back({kVisitFile, use.where,
+                          "\"" + use.value +
+                              "\" has no transparent pixel: it is drawn over the picture under "
+                              "it and would hide it; save it with transparency (as a PNG)"});
+    }
+  }
+
+  auto map = checked.find(bundle.map.picture);
+  if (map == checked.end() || !map->second) return;
+  const PictureSize map_size = map->second->size;
   for (std::size_t i = 0; i < bundle.interest_points.size(); ++i) {
     const Vector2 position = bundle.interest_points[i].map_position;
-    if (position.x < 0 || position.y < 0 || position.x > static_cast<float>(map->second->width) ||
-        position.y > static_cast<float>(map->second->height)) {
+    if (position.x < 0 || position.y < 0 || position.x > static_cast<float>(map_size.width) ||
+        position.y > static_cast<float>(map_size.height)) {
       problems.push_back({kVisitFile, Point(i) + ".map_position",
-                          "is off the map picture (" + std::to_string(map->second->width) + " × " +
-                              std::to_string(map->second->height) + " pixels)"});
+                          "is off the map picture (" + std::to_string(map_size.width) + " × " +
+                              std::to_string(map_size.height) + " pixels)"});
     }
   }
 }
@@ -215,9 +277,40 @@ void CheckSounds(const BundleFiles& files, const VisitBundle& bundle, BundleProb
                                                              : "is not a file of the bundle")});
       continue;
     }
+    // Decoded whole, but in blocks that are not kept: a visit's commentaries are long.
     std::string error;
-    if (!AudioClipDecoder::Decode(use.value, *bytes, error)) {
-      problems.push_back({use.value, "", error});
+    if (!AudioClipDecoder::Measure(*bytes, error)) {
+      problems.push_back({kVisitFile, use.where, "\"" + use.value + "\" " + error});
+    }
+  }
+}
+
+// What the game kinds check against their decoded pictures, such as slots placed on one.
+void CheckGamePictures(const BundleFiles& files, const VisitBundle& bundle,
+                       BundleProblems& problems) {
+  std::map<std::string, std::optional<Vector2>> sizes;
+  const PictureSizeOf size_of = [&](const std::string& path) -> std::optional<Vector2> {
+    // A bad or missing picture was reported by the picture check.
+    if (!BundleFiles::IsSafePath(path)) return std::nullopt;
+    auto [it, added] = sizes.try_emplace(path);
+    if (!added) return it->second;
+    if (std::optional<std::string> bytes = files.Read(path)) {
+      std::string error;
+      if (std::optional<DecodedPicture> picture = PictureDecoder::Decode(*bytes, error)) {
+        it->second =
+            Vector2{static_cast<float>(picture->width), static_cast<float>(picture->height)};
+      }
+    }
+    return it->second;
+  };
+  for (std::size_t i = 0; i < bundle.interest_points.size(); ++i) {
+    const BundleInterestPoint& point = bundle.interest_points[i];
+    if (!point.game || !point.game->parameters) continue;
+    const GameKind* kind = GameKinds::Find(point.game->kind);
+    if (kind == nullptr) continue;
+    for (GameParameterProblem& problem : kind->CheckOnPictures(*point.game->parameters, size_of)) {
+      problems.push_back(
+          {kVisitFile, Point(i) + ".game.parameters." + problem.path, std::move(problem.message)});
     }
   }
 }
@@ -276,6 +369,28 @@ void WarnUnusedKeys(const BundleFiles& files, const VisitBundle& bundle, BundleP
       warnings.push_back({path, "line " + std::to_string(line),
                           "defines the key \"" + key +
                               "\", which no screen shows: misspelt here or where it is used?"});
+    }
+  }
+}
+
+// A key added to the app's screens since a visit was written: the app shows its own text.
+void WarnMissingOptionalKeys(const BundleFiles& files, const VisitBundle& bundle,
+                             BundleProblems& warnings) {
+  for (std::size_t l = 0; l < kVisitLanguageNames.size(); ++l) {
+    const std::string path = BundleChecker::LanguageFilePath(bundle, kVisitLanguageNames[l]);
+    if (!BundleFiles::IsSafePath(path)) return;
+    const std::optional<std::string> text = files.Read(path);
+    if (!text) continue;
+    const LanguageFileParser::Result parsed =
+        LanguageFileParser::Parse(*text, LanguageFileParser::LineEnds::kCrLfOrLf);
+    for (std::string_view key : AppTextKeys::All()) {
+      if (!AppTextKeys::IsOptional(key) || parsed.texts.contains(key)) continue;
+      const auto language = LanguageManager::LanguageFromName(kVisitLanguageNames[l])
+                                .value_or(LanguageManager::Languages::none);
+      warnings.push_back({path, "",
+                          "has no text for the key \"" + std::string(key) + "\" (used by " +
+                              AppTextKeyUses::Of(key) + "): the app shows its own, \"" +
+                              std::string(BuiltInTexts::Of(key, language).value_or("")) + "\""});
     }
   }
 }
@@ -351,13 +466,9 @@ void WarnOpaqueCharacters(const BundleFiles& files, const VisitBundle& bundle,
     const std::optional<std::string> bytes = files.Read(path);
     if (!bytes) continue;
     std::string error;
-    const std::optional<DecodedPicture> picture = PictureDecoder::Decode(*bytes, error);
+    const std::optional<PictureFacts> picture = PictureDecoder::Inspect(*bytes, error);
     if (!picture) continue;
-    bool transparent = false;
-    for (std::size_t a = 3; a < picture->rgba.size() && !transparent; a += 4) {
-      transparent = picture->rgba[a] < 255;
-    }
-    if (!transparent) {
+    if (!picture->transparent) {
       warnings.push_back({path, "",
                           "has no transparent pixel: the guide character (" + Point(i) +
                               ".introduction.character) hides the background behind a "
@@ -443,8 +554,13 @@ BundleProblems BundleChecker::Warnings(const BundleFiles& files, const LoadedBun
   BundleProblems warnings;
   if (!loaded.ok()) return warnings;
   WarnUnusedKeys(files, loaded.bundle, warnings);
+  WarnMissingOptionalKeys(files, loaded.bundle, warnings);
   WarnRepeatedListTexts(files, loaded.bundle, warnings);
   WarnOpaqueCharacters(files, loaded.bundle, warnings);
+  for (BundleProblem& warning :
+       FontCoverageCheck::Warnings(files, loaded.bundle, Font::Default())) {
+    warnings.push_back(std::move(warning));
+  }
   return warnings;
 }
 
@@ -462,6 +578,7 @@ BundleProblems BundleChecker::Check(const BundleFiles& files, const LoadedBundle
   CheckLanguageFiles(files, loaded.bundle, problems);
   CheckPictures(files, loaded.bundle, problems);
   CheckSounds(files, loaded.bundle, problems);
+  CheckGamePictures(files, loaded.bundle, problems);
   return problems;
 }
 

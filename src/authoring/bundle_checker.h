@@ -1,23 +1,30 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "authoring/bundle_files.h"
 #include "authoring/bundle_loader.h"
+#include "authoring/picture_decoder.h"
 
 namespace hv {
 
 // Everything that must hold for a bundle to run, beyond "visit.json" reading well: each text
 // key the app or the bundle uses has a text in every language file, no language file defines a
 // key twice, every picture exists inside the bundle, decodes and fits a phone's textures
-// (panoramas twice as wide as high, map positions on the map), every sound exists and decodes,
-// interest point numbers and game scenes are unique, and no game scene takes the name of one of
-// the app's own scenes.
+// (panoramas twice as wide as high, map positions on the map, the pictures a game draws over
+// others transparent, all of them together within kMaxPictureBytes), every sound exists and
+// decodes, interest point numbers and game scenes are unique, and no game scene takes the name
+// of one of the app's own scenes. Pictures are checked one at a time and only their sizes are
+// kept.
 class BundleChecker {
  public:
   // The widest and highest picture, in pixels, that phones' graphics take as one texture.
-  static constexpr int kMaxPictureSide = 4096;
+  static constexpr int kMaxPictureSide = PictureDecoder::kMaxSide;
+  // The decoded pictures of a bundle, four bytes a pixel: a run holds all of them from its
+  // start, and a phone gives an app a few hundred megabytes in all.
+  static constexpr std::size_t kMaxPictureBytes = std::size_t{256} << 20;
 
   // Loads and checks; the loader's problems come first.
   static BundleProblems Check(const BundleFiles& files);
@@ -25,7 +32,8 @@ class BundleChecker {
   static BundleProblems Check(const BundleFiles& files, const LoadedBundle& loaded);
   // What runs but is likely a mistake: a key of a language file that no screen shows, two
   // entries of one list of a game's texts that read the same (a quiz's answers), a guide
-  // character without a transparent pixel. Nothing while "visit.json" has problems.
+  // character without a transparent pixel, letters that the interface font cannot draw.
+  // Nothing while "visit.json" has problems.
   static BundleProblems Warnings(const BundleFiles& files, const LoadedBundle& loaded);
 
   // The bundle path of a language's file: "resources/" + directory + name + ".txt".

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "authoring/visit_bundle.h"
+#include "platform/core/vector2.h"
 
 namespace hv {
 
@@ -20,6 +23,16 @@ struct GameParameterUse {
   std::string value;
   std::string path;
 };
+
+// A problem that a kind finds in its parameters once their pictures are decoded, with its JSON
+// path inside "parameters".
+struct GameParameterProblem {
+  std::string path;
+  std::string message;
+};
+
+// The size in pixels of a bundle picture, or nothing when it does not decode (reported apart).
+using PictureSizeOf = std::function<std::optional<Vector2>(const std::string& path)>;
 
 // One kind of game, described in one place: how it reads and checks its "parameters" (text
 // keys, pictures, and whatever would make the game impossible to win), which keys and pictures
@@ -38,8 +51,20 @@ class GameKind {
 
   virtual std::vector<GameParameterUse> TextKeys(const GameParameters& parameters) const = 0;
   virtual std::vector<GameParameterUse> Pictures(const GameParameters& parameters) const = 0;
+  // The pictures it draws over others, which must have transparent pixels to let those show
+  // through; judged from the decoded picture, as a file name says nothing of it.
+  virtual std::vector<GameParameterUse> TransparentPictures(
+      const GameParameters& /*parameters*/) const {
+    return {};
+  }
   // The sound files its scene plays; the assets read them into clips.
   virtual std::vector<GameParameterUse> Sounds(const GameParameters& /*parameters*/) const {
+    return {};
+  }
+
+  // What can be checked only against the decoded pictures, such as points placed on one.
+  virtual std::vector<GameParameterProblem> CheckOnPictures(
+      const GameParameters& /*parameters*/, const PictureSizeOf& /*size_of*/) const {
     return {};
   }
 
@@ -66,6 +91,11 @@ class TypedGameKind : public GameKind {
     const auto* own = dynamic_cast<const Parameters*>(&parameters);
     return own ? PicturesOf(*own) : std::vector<GameParameterUse>{};
   }
+  std::vector<GameParameterProblem> CheckOnPictures(const GameParameters& parameters,
+                                                    const PictureSizeOf& size_of) const final {
+    const auto* own = dynamic_cast<const Parameters*>(&parameters);
+    return own ? CheckOnPicturesOf(*own, size_of) : std::vector<GameParameterProblem>{};
+  }
   void BuildScene(Scene& scene, const VisitAssets& assets, const BundleGame& game,
                   ContentGame* content) const final {
     const auto* own = dynamic_cast<const Parameters*>(game.parameters.get());
@@ -79,6 +109,10 @@ class TypedGameKind : public GameKind {
  protected:
   virtual std::vector<GameParameterUse> TextKeysOf(const Parameters& parameters) const = 0;
   virtual std::vector<GameParameterUse> PicturesOf(const Parameters&) const { return {}; }
+  virtual std::vector<GameParameterProblem> CheckOnPicturesOf(const Parameters&,
+                                                              const PictureSizeOf&) const {
+    return {};
+  }
   virtual void Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,
                      const Parameters& parameters, ContentGame* content) const = 0;
 };

@@ -76,6 +76,25 @@ std::string Manifest() {
 
 }  // namespace
 
+std::string WebAppPublisher::UrlPath(std::string_view path) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string url;
+  url.reserve(path.size());
+  for (unsigned char c : path) {
+    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                            (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
+                            c == '~' || c == '/';
+    if (unreserved) {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += kDigits[c >> 4];
+      url += kDigits[c & 15];
+    }
+  }
+  return url;
+}
+
 std::vector<std::string> WebAppPublisher::BundleFileList(const VisitBundle& bundle) {
   std::vector<std::string> paths = {std::string(BundleLoader::kVisitFile)};
   std::set<std::string> seen(paths.begin(), paths.end());
@@ -94,13 +113,23 @@ std::vector<std::string> WebAppPublisher::BundleFileList(const VisitBundle& bund
 std::string WebAppPublisher::ServiceWorker(const std::vector<std::string>& paths,
                                            std::string_view version) {
   nlohmann::json files = nlohmann::json::array({"./"});
-  for (const std::string& path : paths) files.push_back(path);
+  for (const std::string& path : paths) files.push_back(UrlPath(path));
   std::string script = "// Keeps the visit working offline; made by visit publish.\n";
   script += "const CACHE = \"visit-" + std::string(version) + "\";\n";
   script += "const FILES = " + files.dump() + ";\n";
   script += R"js(
+// Each file on its own and a few at a time: a file missing from the server costs only itself
+// (kept by the fetch handler once it is there), and thousands of requests issued together
+// would be refused by the browser.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE).then((cache) => {
+    const waiting = FILES.slice();
+    const next = () => {
+      const file = waiting.shift();
+      return file === undefined ? undefined : cache.add(file).catch(() => {}).then(next);
+    };
+    return Promise.all(Array.from({ length: 6 }, next));
+  }).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
@@ -185,7 +214,7 @@ BundleProblems WebAppPublisher::Publish(const BundleFiles& files, const VisitBun
 
   nlohmann::json start = nlohmann::json::array(), later = nlohmann::json::array();
   for (const std::string& path : bundle_files)
-    (sounds.contains(path) ? later : start).push_back(path);
+    (sounds.contains(path) ? later : start).push_back(UrlPath(path));
   outputs.emplace_back(std::string(kFileList),
                        nlohmann::json{{"start", start}, {"later", later}}.dump() + "\n");
   outputs.emplace_back(std::string(kManifest), Manifest());

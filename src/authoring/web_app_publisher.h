@@ -22,7 +22,9 @@ class WebAppPublisher {
  public:
   static constexpr std::string_view kBundleFolder = "bundle/";
   // {"start": [...], "later": [...]}: the bundle's paths that the page fetches before the
-  // program starts, and its sounds, fetched while the visit is already on screen.
+  // program starts, and its sounds, fetched while the visit is already on screen. Each is
+  // written as its address under "bundle/" (UrlPath), so that a name with "#", "?" or "%"
+  // is fetched as itself; the page decodes it back for its file system.
   static constexpr std::string_view kFileList = "bundle/files.json";
   static constexpr std::string_view kServiceWorker = "sw.js";
   static constexpr std::string_view kManifest = "manifest.webmanifest";
@@ -44,7 +46,12 @@ class WebAppPublisher {
                                 const std::filesystem::path& program,
                                 const std::filesystem::path& out);
 
-  // The service worker for these published paths and this version.
+  // `path` as a relative address: every byte but the unreserved ones (letters, digits,
+  // "-._~") and the "/" between folders percent-encoded, so "a #1.png" is "a%20%231.png".
+  // The page's requests and the service worker's list use the same form, so they match.
+  static std::string UrlPath(std::string_view path);
+
+  // The service worker for these published paths (encoded here) and this version.
   static std::string ServiceWorker(const std::vector<std::string>& paths, std::string_view version);
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "localisation/built_in_texts.h"
 #include "localisation/utf8_text.h"
 #include "platform/net/http_client.h"
 #include "platform/storage/data_folder.h"
@@ -207,8 +208,10 @@ std::optional<std::string> LanguageManager::GetText(const std::string& key) cons
     return std::nullopt;
   }
   const auto it = _texts->find(key);
-  if (it == _texts->end()) return std::nullopt;
-  return std::string(it->second);
+  if (it != _texts->end()) return std::string(it->second);
+  // A language file older than a label of the app: the app's own text stands in.
+  if (const auto built_in = BuiltInTexts::Of(key, _language)) return std::string(*built_in);
+  return std::nullopt;
 }
 
 void LanguageManager::ClearLanguages() {

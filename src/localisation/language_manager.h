@@ -57,7 +57,8 @@ class LanguageManager : public Asset {
   void LoadSystemOrPreferedLanguage();
   void LoadCurrentLanguage() { LoadLanguage(_language); }
 
-  // Nothing for a missing key, or before any load.
+  // Nothing for a missing key, or before any load. A key the file lacks but the app has a text
+  // of its own for (BuiltInTexts) gives that text.
   std::optional<std::string> GetText(const std::string& key) const;
   void ClearLanguages();
   // The map of the loaded language, shared and not copied. Its keys and texts are views into

@@ -1,5 +1,5 @@
 // The sounds a game names are checked like its pictures: they must be files of the bundle and
-// decode.
+// decode, within the bounds of a clip; a refusal names the file and the member that uses it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +8,7 @@
 #include "authoring/bundle_checker.h"
 #include "authoring/bundle_fixture.h"
 #include "authoring/directory_bundle_files.h"
+#include "support/hostile_sounds.h"
 
 namespace hv {
 namespace {
@@ -55,7 +56,17 @@ TEST(BundleCheckerSoundTest, AGamesSoundMustBeAFileOfTheBundleThatDecodes) {
   const Case cases[] = {
       {"a real WAV file", "sounds/bell.wav", DemoBell(), ""},
       {"not a sound", "sounds/bell.wav", "RIFF but nothing after",
-       "sounds/bell.wav: cannot be read as a sound"},
+       "visit.json: interest_points[0].game.parameters.sound: \"sounds/bell.wav\" cannot be "
+       "read as a sound"},
+      // It had visit check abort: 34 GB of samples were asked for at once.
+      {"a lying Ogg Vorbis header", "sounds/bell.wav",
+       test::OggEndingAt(test::OggSaying(test::ToneOgg(), 2, 1000000000), 0xFFFFFFFE),
+       "visit.json: interest_points[0].game.parameters.sound: \"sounds/bell.wav\" has a "
+       "sample rate of 1000000000 Hz; players take 8000 to 192000 Hz"},
+      {"a FLAC header of 8 channels and 393 million frames", "sounds/bell.wav",
+       test::FlacSaying(8, 655350, 393000000),
+       "visit.json: interest_points[0].game.parameters.sound: \"sounds/bell.wav\" has a "
+       "sample rate of 655350 Hz"},
       {"a missing file", "sounds/none.wav", DemoBell(),
        "visit.json: interest_points[0].game.parameters.sound: \"sounds/none.wav\" is not a file "
        "of the bundle"},

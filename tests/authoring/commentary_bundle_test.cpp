@@ -128,7 +128,9 @@ TEST(CommentaryBundleTest, CheckReportsAMissingOrUndecodableSoundWithItsPath) {
   EXPECT_EQ(problems[0].ToString(),
             "visit.json: interest_points[0].introduction.commentary.english: "
             "\"sounds/missing.ogg\" is not a file of the bundle");
-  EXPECT_EQ(problems[1].file, "sounds/noise.ogg");
+  EXPECT_EQ(problems[1].file, "visit.json");
+  EXPECT_EQ(problems[1].path, "interest_points[0].document.commentary.english");
+  EXPECT_EQ(problems[1].message.rfind("\"sounds/noise.ogg\" ", 0), 0u) << problems[1].message;
   EXPECT_NE(problems[1].message.find("Ogg Vorbis"), std::string::npos) << problems[1].message;
 }
 

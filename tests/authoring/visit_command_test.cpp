@@ -77,6 +77,9 @@ TEST_F(VisitCommandTest, ExitStatusesFollowTheOutcome) {
       {"", 2, "A subcommand is required"},
       {"publish", 2, "required"},
       {"publish a b c", 2, "At Most 2"},
+      // An empty OUT is not the current folder, with or without a bundle before it.
+      {"publish ''", 2, "OUT must not be empty"},
+      {"publish '" + sound.path().string() + "' ''", 2, "OUT must not be empty"},
       {"check --colour", 2, "--colour"},
   };
   for (const Case& c : cases) {

@@ -76,6 +76,42 @@ TEST_F(WebAppPublisherTest, WritesTheProgramTheBundleItsListAndAnOfflineWorker) 
   EXPECT_FALSE(nlohmann::json::parse(ReadFile(out.path() / "manifest.webmanifest")).empty());
 }
 
+TEST(WebAppPublisherUrlTest, EncodesEveryByteThatWouldChangeTheAddress) {
+  struct Case {
+    const char* path;
+    const char* url;
+  };
+  const Case cases[] = {
+      {"pictures/map.png", "pictures/map.png"},
+      {"pictures/a-b_c~d.png", "pictures/a-b_c~d.png"},
+      // A fragment, a query and an escape would each fetch another file.
+      {"pictures/ip1 #2.png", "pictures/ip1%20%232.png"},
+      {"pictures/what?.png", "pictures/what%3F.png"},
+      {"pictures/100%.png", "pictures/100%25.png"},
+      {"pictures/a+b&c=d;e,f'g(h).png", "pictures/a%2Bb%26c%3Dd%3Be%2Cf%27g%28h%29.png"},
+      {"pictures/église.png", "pictures/%C3%A9glise.png"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WebAppPublisher::UrlPath(c.path), c.url) << c.path;
+}
+
+TEST_F(WebAppPublisherTest, ANameWithHashQuestionOrPercentIsListedAsItsAddress) {
+  const std::string name = "pictures/doc #2?50%.png";
+  const std::string url = "pictures/doc%20%232%3F50%25.png";
+  bundle_.visit()["interest_points"][0]["document"]["picture"] = name;
+  source_.Write(name, SmallBundle::Png(4, 4));
+  TemporaryFolder out;
+  ASSERT_TRUE(Publish(out.path()).empty());
+  EXPECT_EQ(ReadFile(out.path() / "bundle" / name), SmallBundle::Png(4, 4));
+  const nlohmann::json start =
+      nlohmann::json::parse(ReadFile(out.path() / "bundle/files.json"))["start"];
+  EXPECT_NE(std::find(start.begin(), start.end(), url), start.end()) << start.dump();
+  EXPECT_EQ(std::find(start.begin(), start.end(), name), start.end()) << start.dump();
+  // The worker caches the same address the page asks for.
+  const std::string worker = ReadFile(out.path() / "sw.js");
+  EXPECT_NE(worker.find("\"bundle/" + url + "\""), std::string::npos);
+  EXPECT_EQ(worker.find(name), std::string::npos);
+}
+
 TEST_F(WebAppPublisherTest, TheCacheNameChangesWithTheContentAndOnlyWithIt) {
   TemporaryFolder first, again, changed;
   ASSERT_TRUE(Publish(first.path()).empty());

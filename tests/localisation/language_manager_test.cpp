@@ -115,6 +115,22 @@ TEST_F(LanguageManagerTest, DownloadedFileComesFirstThenTheResourceAgain) {
   EXPECT_EQ(manager_._fileLocation, FileLocation::LocalResources);
 }
 
+// A language file written before the app's screens gained a label still shows one: the app's
+// own text, in the loaded language, unless the file has its own.
+TEST_F(LanguageManagerTest, KeysAddedSinceAFileWasWrittenFallBackToTheAppsOwnTexts) {
+  PutResource("french", "view_hint=Tournez\n");
+  PutDownloaded("english", "view_motion=Tilt to look\n");
+  manager_.LoadLanguage(Languages::french);
+  EXPECT_EQ(manager_.GetText("view_motion"), "Mouvement du téléphone");
+  EXPECT_EQ(manager_.GetText("commentary_listen"), "Écouter");
+  EXPECT_FALSE(manager_.GetText("view_close").has_value());
+  EXPECT_FALSE(manager_.GetDictionary()->contains("view_motion"));
+
+  manager_.LoadLanguage(Languages::english);
+  EXPECT_EQ(manager_.GetText("view_motion"), "Tilt to look");
+  EXPECT_EQ(manager_.GetText("commentary_listen"), "Listen");
+}
+
 TEST_F(LanguageManagerTest, LanguageFileExistLooksOnlyInTheDataFolder) {
   PutResource("french", "k=v\n");
   EXPECT_FALSE(manager_.LanguageFileExist("french"));

@@ -26,6 +26,22 @@ export function browserPath() {
   return process.env.HV_CHROMIUM || findProgram("chromium") || findProgram("chromium-browser");
 }
 
+// Why the browser tests cannot run here, or false.
+export function unavailable() {
+  return !browserPath() ? "Chromium is not installed (Debian package chromium; ./run setup)"
+    : !findProgram("nginx") ? "nginx is not installed (Debian package nginx-light; ./run setup)"
+    : !process.env.HV_VISIT || !process.env.HV_WEB_APP ? "HV_VISIT and HV_WEB_APP are not set (./run test web sets them)"
+    : false;
+}
+
+// Rejects with `what` when `promise` has not settled within `ms`: a page whose main loop has
+// stopped never answers.
+export function within(promise, ms, what) {
+  let timer;
+  const late = new Promise((resolve, reject) => { timer = setTimeout(() => reject(new Error(what)), ms); });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
 async function freePort() {
   return new Promise((resolve, reject) => {
     const server = net.createServer();
@@ -38,12 +54,14 @@ async function freePort() {
 }
 
 // The demo bundle with its content server moved to `address`, published with the web app.
-function publish(folder, address) {
+// `editBundle(folder, visit)` may change the bundle's copy and its visit.json before.
+function publish(folder, address, editBundle) {
   const bundle = path.join(folder, "bundle");
   fs.cpSync(path.join(repository, "demo"), bundle, { recursive: true });
   const visitFile = path.join(bundle, "visit.json");
   const visit = JSON.parse(fs.readFileSync(visitFile, "utf8"));
   visit.server.address = address;
+  editBundle?.(bundle, visit);
   fs.writeFileSync(visitFile, JSON.stringify(visit, null, 2));
   const out = path.join(folder, "www");
   execFileSync(process.env.HV_VISIT, ["publish", bundle, out, "--web-app", process.env.HV_WEB_APP],
@@ -76,12 +94,15 @@ http {
 `;
 }
 
-// `serverDown`: the bundle names a content server where nothing listens.
-export async function startSite({ serverDown = false } = {}) {
+// `serverDown`: the bundle names a content server where nothing listens. `camera: false`: a
+// browser with no camera at all. `editBundle(folder, visit)` changes the bundle before it is
+// published, `editSite(root)` the published site before it is served.
+export async function startSite({ serverDown = false, camera = true, editBundle, editSite } = {}) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "hv-web-"));
   const port = await freePort();
   const address = serverDown ? `http://127.0.0.1:${await freePort()}/` : `http://127.0.0.1:${port}/`;
-  const root = publish(folder, address);
+  const root = publish(folder, address, editBundle);
+  editSite?.(root);
   const prefix = path.join(folder, "nginx");
   fs.mkdirSync(path.join(prefix, "temp"), { recursive: true });
   fs.writeFileSync(path.join(prefix, "nginx.conf"), nginxConfig(root, port));
@@ -102,7 +123,7 @@ export async function startSite({ serverDown = false } = {}) {
     // WebGL drawn in software, as on a machine without a GPU.
     // The browser's own test camera, opened without asking.
     args: ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-           "--use-fake-device-for-media-stream", "--use-fake-ui-for-media-stream",
+           ...(camera ? ["--use-fake-device-for-media-stream", "--use-fake-ui-for-media-stream"] : []),
            "--autoplay-policy=no-user-gesture-required", "--disable-quic", "--no-first-run", "--disable-background-networking",
            "--disable-component-update", "--disable-sync",
            ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
@@ -114,6 +135,8 @@ export async function startSite({ serverDown = false } = {}) {
   await warm.close();
   return {
     url: `http://127.0.0.1:${port}/`,
+    root,
+    folder,
     browser,
     async close() {
       await browser.close();

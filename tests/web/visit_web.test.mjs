@@ -2,15 +2,13 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { browserPath, findProgram, openVisit, script, startSite, state } from "./site.mjs";
+import path from "node:path";
+import { openVisit, script, startSite, state, unavailable, within } from "./site.mjs";
 
 const demoPoints = JSON.parse(
   readFileSync(new URL("../../demo/visit.json", import.meta.url), "utf8")).interest_points.length;
 
-const missing = !browserPath() ? "Chromium is not installed (Debian package chromium; ./run setup)"
-  : !findProgram("nginx") ? "nginx is not installed (Debian package nginx-light; ./run setup)"
-  : !process.env.HV_VISIT || !process.env.HV_WEB_APP ? "HV_VISIT and HV_WEB_APP are not set (./run test web sets them)"
-  : false;
+const missing = unavailable();
 
 let site;
 before(async () => { if (!missing) site = await startSite(); });
@@ -204,4 +202,66 @@ test("the map comes up before the commentaries have arrived, and they play once 
   assert.equal(voices.length, 1);
   assert.ok(voices[0] > 0.5, `the commentary plays ${voices[0]} s`);
   await context.close();
+});
+
+test("Save hands the selfie over in a browser with no camera, and a refused file does not stop the visit", { skip: missing }, async () => {
+  const bare = await startSite({ camera: false });
+  const game = "Selfie Belfry Square:Selfie Belfry Square/Screen";
+  const cases = [
+    { what: "the browser downloads it", refuse: false },
+    { what: "the browser refuses it", refuse: true },
+  ];
+  try {
+    for (const c of cases) {
+      const page = await bare.browser.newPage();
+      await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+      const devtools = await page.createCDPSession();
+      const begun = [];
+      devtools.on("Browser.downloadWillBegin", (event) => begun.push(event.suggestedFilename));
+      await devtools.send("Browser.setDownloadBehavior",
+                          { behavior: "allowAndName", downloadPath: path.join(bare.folder, "downloads"), eventsEnabled: true });
+      await openVisit(bare, page);
+      assert.deepEqual(await page.evaluate(async () => (await navigator.mediaDevices.enumerateDevices())
+        .filter((device) => device.kind === "videoinput").length), 0, `${c.what}: the browser has no camera`);
+      if (c.refuse) {
+        await page.evaluate(() => { URL.createObjectURL = () => { throw new Error("no object URLs here"); }; });
+      }
+      await script(page, ["wait 2.5", 'tap "6"', "frames 2", "tap 'InterestPoint:InterestPoint/Screen/Game'",
+                          "frames 4", `tap '${game}/Introduction/Start'`, "wait 1", `tap '${game}/Shutter'`,
+                          "frames 2"].join("\n"));
+      const saved = await within(script(page, `tap '${game}/Preview/Save'\nframes 2`), 15000,
+                                 `${c.what}: Save never returned`);
+      if (c.refuse) {
+        assert.match(saved, /Gallery: selfie\.jpg cannot be handed to the browser: no object URLs here/, c.what);
+      } else {
+        assert.doesNotMatch(saved, /\[error\]/, c.what);
+        for (let i = 0; i < 50 && begun.length === 0; ++i) await new Promise((resolve) => setTimeout(resolve, 100));
+        assert.deepEqual(begun, ["selfie.jpg"], c.what);
+      }
+      // The visit still answers: the preview closes and the header goes back to the map.
+      await within(script(page, `tap '${game}/Preview/Close'\nframes 2\ntap 'Header:Header/Bar/Back'\nframes 2`),
+                   15000, `${c.what}: the visit stopped after Save`);
+      assert.equal((await state(page)).map_shown, true, c.what);
+      await page.close();
+    }
+  } finally {
+    await bare.close();
+  }
+});
+
+test("a commentary's position follows the visit's clock, whether the browser plays sound yet or not", { skip: missing }, async () => {
+  for (const held of [false, true]) {
+    const page = await openVisit(site);
+    // A browser that has not let the page play sound yet keeps its audio clock still.
+    if (held) await page.evaluate(() => Module.hvAudio.context.suspend());
+    await page.waitForFunction(() => ["english", "french"].every(
+      (language) => FS.analyzePath(`/bundle/sounds/ip1_introduction_${language}.ogg`).exists), { timeout: 20000 });
+    const output = await script(page, "wait 2.5\ntap \"1\"\nframes 2\ntap 'Introduction:Introduction/Screen/Commentary'\nwait 1\nstate");
+    const line = output.split("\n").find((text) => text.startsWith("{"));
+    const { commentary } = JSON.parse(line);
+    assert.equal(commentary.playing, true, `held back: ${held}`);
+    // As `visit run` prints it after the same lines.
+    assert.equal(commentary.seconds, 1, `held back: ${held}`);
+    await page.close();
+  }
 });

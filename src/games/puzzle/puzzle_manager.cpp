@@ -7,6 +7,7 @@
 #include "games/drag_drop/draggable_word.h"
 #include "games/drag_drop/droppable_word.h"
 #include "platform/core/scene_object.h"
+#include "platform/scene/engine.h"
 #include "platform/system/log.h"
 
 namespace hv {
@@ -59,8 +60,9 @@ void PuzzleManager::PreviousImage() {
 }
 
 void PuzzleManager::RandomizeDraggables() {
+  Random& random = Engine::Current().random();
   for (int i = static_cast<int>(_draggableElements.size()) - 1; i >= 0; --i) {
-    const int j = _random.Range(0, i);
+    const int j = random.Range(0, i);
     DraggableWord* a = _draggableElements[static_cast<std::size_t>(i)].get();
     DraggableWord* b = _draggableElements[static_cast<std::size_t>(j)].get();
     if (a && b) std::swap(a->_originalPosition, b->_originalPosition);

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/core/random.h"
 #include "platform/core/ref.h"
 
 namespace hv {
@@ -29,7 +28,8 @@ class PuzzleManager : public Component {
   void PreviousImage();
   // Shuffles the homes and puts every piece home at once.
   void ResetGame();
-  // Gives every piece another piece's home (Sattolo's shuffle); nothing moves yet.
+  // Gives every piece another piece's home (Sattolo's shuffle); nothing moves yet. The run's
+  // random numbers, not the manager's own: a run repeats, but each opening shuffles anew.
   void RandomizeDraggables();
 
   std::vector<Ref<DroppableWord>> _droppableElements;
@@ -39,8 +39,6 @@ class PuzzleManager : public Component {
   Ref<SceneObject> _panelIntroduction;
   Ref<SceneObject> _panelFail;
   Ref<SceneObject> _panelEnd;
-  // Seeded, so that a run shuffles the same way each time.
-  Random _random;
 
  protected:
   void OnActivate() override;

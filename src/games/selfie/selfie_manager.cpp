@@ -45,10 +45,15 @@ void SelfieManager::TakeScreenshot() {
   ScreenCapture* capture = snapShot ? snapShot : ScreenCapture::Current();
   if (!capture->CaptureCamera(_uiCamera.get(), Screen::pixel_width(), Screen::pixel_height(),
                               _imagePath)) {
-    // No photograph: the shutter is offered again and the game is not won by a failure.
+    // No photograph: the shutter is offered again and the game is not won by a failure. A
+    // picture reported before its file failed to be written is not previewed, and the file
+    // left at the path is an older photograph, which Save and Share must not pass off as it.
+    photo_unwritten_ = true;
+    if (_previewPanel) _previewPanel->SetActive(false);
     if (_selfieButton) _selfieButton->SetInteractable(true);
     return;
   }
+  photo_unwritten_ = false;
   if (_contentGame) _contentGame->SetIsCompleted(true);
 }
 
@@ -60,12 +65,20 @@ void SelfieManager::OnScreenshot(const Texture& texture2D) {
 }
 
 void SelfieManager::ShareScreenshot() {
+  if (photo_unwritten_) {
+    Log::Warning("Share: the last photograph was not written, there is nothing to share");
+    return;
+  }
   if (StorageResult shared = ShareSheet::Current()->ShareFile(_imagePath); !shared) {
     Log::Error("Share: " + shared.error());
   }
 }
 
 void SelfieManager::SaveScreenshotToCameraRoll() {
+  if (photo_unwritten_) {
+    Log::Warning("Gallery: the last photograph was not written, there is nothing to save");
+    return;
+  }
   if (StorageResult saved = PhotoGallery::Current()->AddPicture(_imagePath); !saved) {
     // The confirmation would say the picture is in the gallery when it is not.
     Log::Error("Gallery: " + saved.error());

@@ -61,6 +61,9 @@ class SelfieManager : public Component {
  private:
   bool _endPanelWasDisplayed = false;
   std::string _imagePath;
+  // Set when a photograph failed to be written, until one is: the file at _imagePath is then
+  // an older one, not the picture the visitor took.
+  bool photo_unwritten_ = false;
   // The capture subscribed to, so that the same one is left.
   ScreenCapture* snapShot = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/decoded_sound.h"
+#include "platform/audio/sound_format.h"
 
 namespace hv {
 
@@ -16,14 +17,22 @@ namespace hv {
 // same samples.
 class AudioClipDecoder {
  public:
-  // Longest sound read, so that a lying header cannot ask for any amount of memory.
+  // Longest sound read. Every sound is also held to SoundFormat's bounds: the rates players
+  // take, at most 8 channels, and what a clip may take decoded.
   static constexpr double kMaxSeconds = 600;
 
-  // The clip, or nullptr with `error` saying why.
+  // The clip, or nullptr with `error` saying why, as said of the file ("holds no sound"). No
+  // header sizes an allocation: samples are held as they decode.
   static std::unique_ptr<AudioClip> Decode(std::string name, std::span<const char> bytes,
                                            std::string& error);
   // The same, as samples not yet made a clip.
   static std::optional<DecodedSound> DecodeSamples(std::span<const char> bytes, std::string& error);
+  // What DecodeSamples would give but the samples: the whole sound decoded in blocks, none
+  // kept, so a check of many long sounds holds none of them.
+  static std::optional<SoundFormat> Measure(std::span<const char> bytes, std::string& error);
+  // The format as the file's header says (frames 0 when it does not say), nothing decoded;
+  // refused where DecodeSamples refuses before decoding.
+  static std::optional<SoundFormat> Probe(std::span<const char> bytes, std::string& error);
 };
 
 }  // namespace hv

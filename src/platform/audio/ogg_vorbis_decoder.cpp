@@ -16,7 +16,10 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/audio/sound_format.h"
 
 namespace hv::vorbis_support {
 namespace {
@@ -196,14 +199,35 @@ std::string ErrorText(int code) {
   }
 }
 
-}  // namespace
+struct Identification {
+  std::int64_t sample_rate = 0;
+  std::int64_t channels = 0;
+};
 
-bool OggVorbisDecoder::IsOgg(std::span<const char> bytes) {
-  return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
+// The identification header's rate and channels, when the packet is one.
+std::optional<Identification> Identify(const std::string& packet) {
+  if (packet.size() < 16 || packet[0] != 1 || packet.compare(1, 6, "vorbis") != 0) {
+    return std::nullopt;
+  }
+  return Identification{Le32(packet, 12), static_cast<unsigned char>(packet[11])};
 }
 
-std::optional<DecodedSound> OggVorbisDecoder::Decode(std::span<const char> bytes,
-                                                     double max_seconds, std::string& error) {
+// Adds decoded samples, growing the buffer as they come but never past `most`: no header
+// chooses how much is held.
+void Append(std::vector<float>& samples, const float* from, std::size_t count, std::size_t most) {
+  if (samples.size() + count > samples.capacity()) {
+    samples.reserve(std::min(std::max(samples.capacity() * 2, samples.size() + count), most));
+  }
+  samples.insert(samples.end(), from, from + count);
+}
+
+enum class Depth { kHeader, kWhole };
+
+// The stream's format, read as deep as asked: its headers only, or every packet decoded (into
+// `samples` when given). Frames are those decoded, or with kHeader what the last page says
+// (0 when it says nothing).
+std::optional<SoundFormat> Read(std::span<const char> bytes, double max_seconds, std::string& error,
+                                Depth depth, std::vector<float>* samples) {
   error.clear();
   if (bytes.empty()) {
     error = "is empty";
@@ -213,12 +237,12 @@ std::optional<DecodedSound> OggVorbisDecoder::Decode(std::span<const char> bytes
     error = "is too large";
     return std::nullopt;
   }
-  // The decoder reads its headers from packets it trusts; they are checked first.
-  const std::vector<std::string> headers = HeaderPackets(bytes);
-  if (!IsOgg(bytes)) {
+  if (!OggVorbisDecoder::IsOgg(bytes)) {
     error = ErrorText(VORBIS_missing_capture_pattern);
     return std::nullopt;
   }
+  // The decoder reads its headers from packets it trusts; they are checked first.
+  const std::vector<std::string> headers = HeaderPackets(bytes);
   if (headers.size() < 3) {
     error = "is not a whole Ogg Vorbis stream: it ends within its headers (a truncated file?)";
     return std::nullopt;
@@ -226,6 +250,13 @@ std::optional<DecodedSound> OggVorbisDecoder::Decode(std::span<const char> bytes
   if (!CommentsHoldTogether(headers[1])) {
     error = "is not a well-formed Ogg Vorbis stream (its comment header does not hold together)";
     return std::nullopt;
+  }
+  // Its channels size the decoder's buffers: a sound that cannot be played is refused first.
+  if (const auto identified = Identify(headers[0])) {
+    if (auto unplayable = SoundFormat::Unplayable(identified->sample_rate, identified->channels)) {
+      error = std::move(*unplayable);
+      return std::nullopt;
+    }
   }
   struct Sweep {
     ~Sweep() { vorbis_support::ReleaseAll(); }
@@ -237,44 +268,70 @@ std::optional<DecodedSound> OggVorbisDecoder::Decode(std::span<const char> bytes
     error = ErrorText(code);
     return std::nullopt;
   }
+  struct Close {
+    stb_vorbis* vorbis;
+    ~Close() { stb_vorbis_close(vorbis); }
+  } close{vorbis};
   const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
-  std::optional<DecodedSound> sound;
-  const unsigned int frames = stb_vorbis_stream_length_in_samples(vorbis);
-  if (info.channels <= 0 || info.sample_rate == 0) {
-    error = "has no channels or no sample rate";
-  } else if (info.sample_rate > static_cast<unsigned int>(INT_MAX)) {
-    error = "has a sample rate no output can play (" + std::to_string(info.sample_rate) + " Hz)";
-  } else if (static_cast<double>(frames) / info.sample_rate > max_seconds) {
-    error = "is longer than " + std::to_string(static_cast<int>(max_seconds)) + " seconds";
-  } else {
-    DecodedSound decoded;
-    decoded.sample_rate = static_cast<int>(info.sample_rate);
-    decoded.channels = info.channels;
-    decoded.samples.reserve(static_cast<std::size_t>(frames) *
-                            static_cast<std::size_t>(info.channels));
-    // A stream may hold more than its last page says; the cap holds for what is decoded too.
-    const auto cap = static_cast<std::size_t>(max_seconds * info.sample_rate) *
-                     static_cast<std::size_t>(info.channels);
-    float block[4096];
-    const int per_call = static_cast<int>(sizeof(block) / sizeof(block[0]));
-    for (;;) {
-      const int got =
-          stb_vorbis_get_samples_float_interleaved(vorbis, info.channels, block, per_call);
-      if (got <= 0) break;
-      decoded.samples.insert(
-          decoded.samples.end(), block,
-          block + static_cast<std::size_t>(got) * static_cast<std::size_t>(info.channels));
-      if (decoded.samples.size() > cap) break;
-    }
-    if (decoded.samples.size() > cap) {
-      error = "is longer than " + std::to_string(static_cast<int>(max_seconds)) + " seconds";
-    } else if (decoded.samples.empty()) {
-      error = "holds no sound";
-    } else {
-      sound = std::move(decoded);
-    }
+  if (auto unplayable = SoundFormat::Unplayable(info.sample_rate, info.channels)) {
+    error = std::move(*unplayable);
+    return std::nullopt;
   }
-  stb_vorbis_close(vorbis);
+  SoundFormat format{static_cast<int>(info.sample_rate), info.channels,
+                     stb_vorbis_stream_length_in_samples(vorbis)};
+  // What the last page says is refused before anything is decoded...
+  if (auto too_long = format.TooLong(max_seconds)) {
+    error = std::move(*too_long);
+    return std::nullopt;
+  }
+  if (depth == Depth::kHeader) return format;
+  // ... and what is decoded is held to the same bounds, as a stream may hold more.
+  const auto channels = static_cast<std::size_t>(format.channels);
+  const auto most = static_cast<std::size_t>(SoundFormat::MaxFrames(format.channels)) * channels;
+  format.frames = 0;
+  float block[4096];
+  for (;;) {
+    const int got = stb_vorbis_get_samples_float_interleaved(vorbis, format.channels, block,
+                                                             static_cast<int>(std::size(block)));
+    if (got <= 0) break;
+    format.frames += static_cast<std::uint64_t>(got);
+    if (auto too_long = format.TooLong(max_seconds)) {
+      error = std::move(*too_long);
+      return std::nullopt;
+    }
+    if (samples) Append(*samples, block, static_cast<std::size_t>(got) * channels, most);
+  }
+  if (format.frames == 0) {
+    error = "holds no sound";
+    return std::nullopt;
+  }
+  return format;
+}
+
+}  // namespace
+
+bool OggVorbisDecoder::IsOgg(std::span<const char> bytes) {
+  return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
+}
+
+std::optional<SoundFormat> OggVorbisDecoder::Probe(std::span<const char> bytes, double max_seconds,
+                                                   std::string& error) {
+  return Read(bytes, max_seconds, error, Depth::kHeader, nullptr);
+}
+
+std::optional<SoundFormat> OggVorbisDecoder::Measure(std::span<const char> bytes,
+                                                     double max_seconds, std::string& error) {
+  return Read(bytes, max_seconds, error, Depth::kWhole, nullptr);
+}
+
+std::optional<DecodedSound> OggVorbisDecoder::Decode(std::span<const char> bytes,
+                                                     double max_seconds, std::string& error) {
+  DecodedSound sound;
+  const std::optional<SoundFormat> format =
+      Read(bytes, max_seconds, error, Depth::kWhole, &sound.samples);
+  if (!format) return std::nullopt;
+  sound.sample_rate = format->sample_rate;
+  sound.channels = format->channels;
   return sound;
 }
 

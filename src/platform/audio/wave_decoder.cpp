@@ -8,7 +8,10 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include "platform/audio/sound_format.h"
 
 namespace hv {
 namespace {
@@ -100,17 +103,8 @@ std::optional<Format> ReadFormat(std::span<const char> body, std::string& error)
     }
     tag = U16(body.data() + 24);
   }
-  if (channels == 0 || rate == 0) {
-    error = "has no channels or no sample rate";
-    return std::nullopt;
-  }
-  if (channels > WaveDecoder::kMaxChannels) {
-    error = "has " + std::to_string(channels) + " channels, more than the " +
-            std::to_string(WaveDecoder::kMaxChannels) + " this build reads";
-    return std::nullopt;
-  }
-  if (rate > static_cast<std::uint32_t>(INT_MAX)) {
-    error = "has a sample rate no output can play (" + std::to_string(rate) + " Hz)";
+  if (auto unplayable = SoundFormat::Unplayable(rate, channels)) {
+    error = std::move(*unplayable);
     return std::nullopt;
   }
   Format format;
@@ -170,14 +164,23 @@ bool WaveDecoder::IsWave(std::span<const char> bytes) {
          std::memcmp(bytes.data() + 8, "WAVE", 4) == 0;
 }
 
-std::optional<DecodedSound> WaveDecoder::Decode(std::span<const char> bytes, double max_seconds,
-                                                std::string& error) {
+namespace {
+
+struct Layout {
+  Format format;
+  std::span<const char> data;
+  std::size_t frames = 0;  // whole frames in the data the file holds
+};
+
+// The format and data chunks found, the sound checked against every bound before anything is
+// decoded; or nothing with `error` saying why.
+std::optional<Layout> Parse(std::span<const char> bytes, double max_seconds, std::string& error) {
   error.clear();
   if (bytes.empty()) {
     error = "is empty";
     return std::nullopt;
   }
-  if (!IsWave(bytes)) {
+  if (!WaveDecoder::IsWave(bytes)) {
     error = "is not a WAV file";
     return std::nullopt;
   }
@@ -228,24 +231,41 @@ std::optional<DecodedSound> WaveDecoder::Decode(std::span<const char> bytes, dou
   if (!format) return std::nullopt;
 
   // Only whole frames count, and only those in the file: no header chooses the allocation.
-  const std::size_t channels = static_cast<std::size_t>(format->channels);
-  const std::size_t frames = data->size() / (format->sample_bytes * channels);
-  if (static_cast<double>(frames) / format->sample_rate > max_seconds) {
-    error = "is longer than " + std::to_string(static_cast<int>(max_seconds)) + " seconds";
+  const std::size_t frames =
+      data->size() / (format->sample_bytes * static_cast<std::size_t>(format->channels));
+  if (auto too_long =
+          SoundFormat{format->sample_rate, format->channels, frames}.TooLong(max_seconds)) {
+    error = std::move(*too_long);
     return std::nullopt;
   }
   if (frames == 0) {
     error = "holds no sound";
     return std::nullopt;
   }
+  return Layout{*format, *data, frames};
+}
+
+}  // namespace
+
+std::optional<SoundFormat> WaveDecoder::Probe(std::span<const char> bytes, double max_seconds,
+                                              std::string& error) {
+  const std::optional<Layout> layout = Parse(bytes, max_seconds, error);
+  if (!layout) return std::nullopt;
+  return SoundFormat{layout->format.sample_rate, layout->format.channels, layout->frames};
+}
+
+std::optional<DecodedSound> WaveDecoder::Decode(std::span<const char> bytes, double max_seconds,
+                                                std::string& error) {
+  const std::optional<Layout> layout = Parse(bytes, max_seconds, error);
+  if (!layout) return std::nullopt;
   DecodedSound sound;
-  sound.sample_rate = format->sample_rate;
-  sound.channels = format->channels;
-  sound.samples.resize(frames * channels);
-  const char* in = data->data();
+  sound.sample_rate = layout->format.sample_rate;
+  sound.channels = layout->format.channels;
+  sound.samples.resize(layout->frames * static_cast<std::size_t>(layout->format.channels));
+  const char* in = layout->data.data();
   for (float& sample : sound.samples) {
-    sample = Sample(format->encoding, in);
-    in += format->sample_bytes;
+    sample = Sample(layout->format.encoding, in);
+    in += layout->format.sample_bytes;
   }
   return sound;
 }

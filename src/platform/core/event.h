@@ -1,11 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <list>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -37,7 +42,8 @@ struct SubscriptionKey {
 // A list of callbacks called synchronously in subscription order. A raise calls the list as it
 // was when the raise began. Removing a subscription removes the last matching entry. Callbacks
 // whose owner object was destroyed are skipped and dropped, so a forgotten subscription never
-// calls into a dead object.
+// calls into a dead object. Subscribing and removing take constant time whatever the list's
+// length: thousands of texts follow one language event.
 template <class... Args>
 class Event {
  public:
@@ -69,37 +75,86 @@ class Event {
   }
 
   void Raise(Args... args) {
-    std::shared_ptr<const Entries> snapshot = entries_;
-    if (!snapshot) return;
-    bool dead_seen = false;
-    for (const Entry& entry : *snapshot) {
-      if (entry.alive && !*entry.alive) {
-        dead_seen = true;
-        continue;
+    // Held for the whole raise: a callback may clear the event or destroy its holder.
+    std::shared_ptr<State> state = state_;
+    if (!state || state->entries.empty()) return;
+    const std::uint64_t begun = state->removals;
+    const auto last = std::prev(state->entries.end());
+    ++state->raising;
+    RaiseGuard guard{*state};
+    for (auto it = state->entries.begin();; ++it) {
+      Entry& entry = *it;
+      const bool removed_before = entry.removed_at != 0 && entry.removed_at <= begun;
+      if (!removed_before) {
+        if (entry.alive && !*entry.alive) {
+          state->dead_seen = true;
+        } else {
+          entry.callback(args...);
+        }
       }
-      entry.callback(args...);
+      if (it == last) break;
     }
-    if (dead_seen) DropDead();
   }
 
   // Whether anybody subscribed (whose owner is alive).
   bool HasSubscribers() const { return LiveCount() > 0; }
   std::size_t LiveCount() const {
     std::size_t count = 0;
-    if (entries_) {
-      for (const Entry& entry : *entries_) count += !entry.alive || *entry.alive;
+    if (state_) {
+      for (const Entry& entry : state_->entries) {
+        count += entry.removed_at == 0 && (!entry.alive || *entry.alive);
+      }
     }
     return count;
   }
-  void Clear() { entries_.reset(); }
+  void Clear() { state_.reset(); }
 
  private:
   struct Entry {
     SubscriptionKey key;
     std::shared_ptr<const bool> alive;  // empty: no owner to outlive
     Callback callback;
+    std::uint64_t removed_at = 0;  // the removal count when it was removed, 0 while subscribed
   };
-  using Entries = std::vector<Entry>;
+  using Entries = std::list<Entry>;
+
+  struct KeyHash {
+    std::size_t operator()(const SubscriptionKey& key) const {
+      std::size_t hash = std::hash<const void*>{}(key.owner);
+      for (unsigned char byte : key.method) hash = hash * 131 + byte;
+      return hash;
+    }
+  };
+
+  struct State {
+    Entries entries;
+    // Each key's live entries in subscription order, so that the last match is found at once.
+    std::unordered_map<SubscriptionKey, std::vector<typename Entries::iterator>, KeyHash> by_key;
+    std::uint64_t removals = 0;
+    int raising = 0;
+    bool dead_seen = false;
+    std::size_t tombstones = 0;  // removed during a raise, erased once no raise is running
+  };
+
+  // Entries removed while a raise runs stay in place (the raise may still call them, and its
+  // iterators must stay valid) and are erased when the outermost raise ends.
+  struct RaiseGuard {
+    State& state;
+    ~RaiseGuard() {
+      if (--state.raising > 0) return;
+      if (state.dead_seen) {
+        state.dead_seen = false;
+        for (auto it = state.entries.begin(); it != state.entries.end();) {
+          const auto next = std::next(it);
+          if (it->removed_at == 0 && it->alive && !*it->alive) Unlink(state, it);
+          it = next;
+        }
+      }
+      if (state.tombstones == 0) return;
+      state.entries.remove_if([](const Entry& entry) { return entry.removed_at != 0; });
+      state.tombstones = 0;
+    }
+  };
 
   template <class T>
   static std::shared_ptr<const bool> LivenessOf(const T* owner) {
@@ -110,33 +165,35 @@ class Event {
     }
   }
 
-  // The list is copied on change so that a raise in progress keeps the list it began with.
   void Add(SubscriptionKey key, std::shared_ptr<const bool> alive, Callback callback) {
-    auto next = entries_ ? std::make_shared<Entries>(*entries_) : std::make_shared<Entries>();
-    next->push_back({key, std::move(alive), std::move(callback)});
-    entries_ = std::move(next);
+    if (!state_) state_ = std::make_shared<State>();
+    state_->entries.push_back({key, std::move(alive), std::move(callback)});
+    state_->by_key[key].push_back(std::prev(state_->entries.end()));
   }
   void Remove(const SubscriptionKey& key) {
-    if (!entries_) return;
-    for (std::size_t i = entries_->size(); i-- > 0;) {
-      if ((*entries_)[i].key == key) {
-        auto next = std::make_shared<Entries>(*entries_);
-        next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-        entries_ = std::move(next);
-        return;
-      }
-    }
-  }
-  void DropDead() {
-    if (!entries_) return;
-    auto next = std::make_shared<Entries>();
-    for (const Entry& entry : *entries_) {
-      if (!entry.alive || *entry.alive) next->push_back(entry);
-    }
-    entries_ = std::move(next);
+    if (!state_) return;
+    auto found = state_->by_key.find(key);
+    if (found == state_->by_key.end()) return;
+    const auto it = found->second.back();
+    Unlink(*state_, it);
   }
 
-  std::shared_ptr<const Entries> entries_;
+  // Takes an entry out of its key's list, and out of the entries unless a raise is running.
+  static void Unlink(State& state, typename Entries::iterator it) {
+    auto found = state.by_key.find(it->key);
+    auto& same_key = found->second;
+    same_key.erase(std::find(same_key.begin(), same_key.end(), it));
+    if (same_key.empty()) state.by_key.erase(found);
+    if (state.raising > 0) {
+      it->removed_at = ++state.removals;
+      ++state.tombstones;
+    } else {
+      ++state.removals;
+      state.entries.erase(it);
+    }
+  }
+
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace hv

@@ -181,6 +181,15 @@ TEST_F(BellGameTest, GravityModeFollowsTheDeviceAndHidingRestoresTheWorldsGravit
   EXPECT_EQ(physics_.gravity(), Vector3());
 }
 
+TEST_F(BellGameTest, AGameHiddenBeforeItsFirstFrameLeavesTheWorldsGravity) {
+  // Shown and hidden again within one frame: it never read the gravity it would restore.
+  physics_.SetGravity({0, -9.81f, 0});
+  SceneObject* other = manager_->scene_object().scene()->CreateRoot("Other bell game");
+  other->AddComponent<BellManager>();
+  other->SetActive(false);
+  EXPECT_EQ(physics_.gravity(), (Vector3{0, -9.81f, 0}));
+}
+
 TEST_F(BellGameTest, ASwipeGivesOneImpulseAndAReleaseWithoutAPressNone) {
   manager_->ForceSwipeMode();
   Rigidbody* body = bell_->GetComponent<Rigidbody>();

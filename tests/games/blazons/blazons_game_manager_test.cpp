@@ -139,6 +139,23 @@ TEST_F(BlazonsGameTest, ActivationStartsCleanAndAPressSelectsThroughOtherLayers)
   EXPECT_EQ(manager_->_selectedBlazon, blazons_[0]);
 }
 
+TEST_F(BlazonsGameTest, APressSelectsWhereTheFingerWentDown) {
+  auto screen_of = [this](FlyingBlazon* blazon) {
+    Vector3 p =
+        manager_->_mainCamera->WorldToScreenPoint(blazon->scene_object().transform().position());
+    return Vector2{p.x, p.y};
+  };
+  pointer_->Press(screen_of(blazons_[2]));
+  Step();
+  EXPECT_EQ(manager_->_selectedBlazon, blazons_[2]);
+  pointer_->MoveTo(screen_of(blazons_[1]));
+  Step();
+  pointer_->Release();
+  Step();
+  EXPECT_EQ(manager_->_selectedBlazon, blazons_[2]);
+  EXPECT_EQ(manager_->_blasonImage->sprite(), &pictures_[2]);
+}
+
 TEST_F(BlazonsGameTest, AWrongBlazonIsExplainedAndDulledThenTheRightOneWins) {
   Press(blazons_[2]);
   manager_->Validate();

@@ -126,6 +126,43 @@ TEST_F(DragDropTest, APieceDroppedOnAnEmptySlotGlidesInAndStaysThere) {
   EXPECT_NE(WorldOf(pieces_[0]), home);
 }
 
+TEST_F(DragDropTest, ADraggedPieceKeepsItsPlaceUnderTheFingerAndIsDrawnOverTheOthers) {
+  SceneObject& piece = pieces_[0]->scene_object();
+  ASSERT_NE(piece.parent()->child(piece.parent()->child_count() - 1), &piece);
+  // Pressed near a corner, well away from the point the piece is placed by.
+  const Vector2 press{WorldOf(pieces_[0]).x + 170, WorldOf(pieces_[0]).y + 30};
+  const Vector2 grip{WorldOf(pieces_[0]).x - press.x, WorldOf(pieces_[0]).y - press.y};
+  pointer().Press(press);
+  Step();
+  for (Vector2 to :
+       {Vector2{press.x + 150, press.y + 300}, Vector2{press.x + 420, press.y + 560}}) {
+    pointer().MoveTo(to);
+    Step();
+    EXPECT_EQ(piece.parent()->child(piece.parent()->child_count() - 1), &piece);
+    // Where the finger took it, give or take the few pixels before the drag began.
+    EXPECT_NEAR(WorldOf(pieces_[0]).x - to.x, grip.x, InputEventSystem::kHoverStep * 2);
+    EXPECT_NEAR(WorldOf(pieces_[0]).y - to.y, grip.y, InputEventSystem::kHoverStep * 2);
+  }
+  pointer().Release();
+  Step();
+}
+
+TEST_F(DragDropTest, APieceGlidingToASlotThatIsDestroyedGoesHome) {
+  DragTo(pieces_[0], Centre(slots_[0]));
+  ASSERT_EQ(pieces_[0]->CurrentState(), State::BeingAccepted);
+  slots_[0]->scene_object().Destroy();
+  Step();
+  EXPECT_EQ(pieces_[0]->CurrentState(), State::BeingReleased);
+  EXPECT_FALSE(pieces_[0]->_droppedOn);
+  EXPECT_THAT(releases_, ::testing::ElementsAre("Piece 1"));
+  Settle();
+  EXPECT_EQ(pieces_[0]->CurrentState(), State::Static);
+  EXPECT_LE(
+      (pieces_[0]->scene_object().transform().local_position() - pieces_[0]->_originalPosition)
+          .SqrMagnitude(),
+      0.1f);
+}
+
 TEST_F(DragDropTest, LettingGoOverNothingSendsThePieceHomeAndEmptiesItsSlot) {
   for (bool from_slot : {false, true}) {
     SCOPED_TRACE(from_slot);

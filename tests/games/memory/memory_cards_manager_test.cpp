@@ -142,7 +142,10 @@ TEST_F(MemoryGameTest, TheSixthPairOfTwelveCardsWinsOnceASecondLater) {
   EXPECT_TRUE(game_->IsCompleted());
   EXPECT_EQ(completions_, 1);
   EXPECT_FALSE(Shown(manager_->_panelEnd));
-  WaitSeconds(1);
+  WaitSeconds(0.9);
+  EXPECT_FALSE(Shown(manager_->_panelEnd));
+  EXPECT_THAT(Triggers(Pair(5)[1]), ElementsAre("UP"));
+  WaitSeconds(0.1);
   EXPECT_TRUE(Shown(manager_->_panelEnd));
   EXPECT_EQ(completions_, 1);
   EXPECT_THAT(Triggers(Pair(5)[1]), ElementsAre("UP", "DOWN recto"));
@@ -163,12 +166,36 @@ TEST_F(MemoryGameTest, TwoDifferentCardsTurnBackASecondLaterAndIgnoreTapsMeanwhi
   Tap(a);  // still lifted on screen: ignored
   EXPECT_EQ(a->CurrentState(), State::Hidden);
   EXPECT_EQ(manager_->_firstCard, nullptr);
-  WaitSeconds(1);
+  WaitSeconds(0.9 - 2.0 / 60);  // the ignored tap took two frames
+  EXPECT_THAT(Triggers(b), ElementsAre("UP"));
+  EXPECT_FALSE(a->_canInteract);
+  WaitSeconds(0.1);
   EXPECT_THAT(Triggers(a), ElementsAre("UP", "DOWN verso"));
   EXPECT_THAT(Triggers(b), ElementsAre("UP", "DOWN verso"));
   EXPECT_TRUE(a->_canInteract);
   Tap(a);
   EXPECT_EQ(a->CurrentState(), State::Floating);
+}
+
+TEST_F(MemoryGameTest, ATapCountsWhereTheFingerLifts) {
+  Make(4);
+  Begin();
+  auto screen_of = [](MemoryCard* card) {
+    Vector3 p = Camera::Main()->WorldToScreenPoint(card->scene_object().transform().position());
+    return Vector2{p.x, p.y};
+  };
+  MemoryCard* pressed = Pair(0)[0];
+  MemoryCard* lifted = Pair(1)[0];
+  pointer_->Press(screen_of(pressed));
+  Step();
+  pointer_->MoveTo(screen_of(lifted));
+  Step();
+  EXPECT_EQ(pressed->CurrentState(), State::Hidden);
+  pointer_->Release();
+  Step();
+  EXPECT_EQ(pressed->CurrentState(), State::Hidden);
+  EXPECT_EQ(lifted->CurrentState(), State::Floating);
+  EXPECT_EQ(manager_->_firstCard, lifted);
 }
 
 TEST_F(MemoryGameTest, AFoundCardAndEmptySpaceArePassedOver) {

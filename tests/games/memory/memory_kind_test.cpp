@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "games/kind_reading.h"
+#include "games/memory/kind/memory_board_layout.h"
 
 namespace hv {
 namespace {
@@ -51,6 +53,21 @@ TEST(MemoryKindTest, ReadsPairsBoardTimeAndDigitsAndNamesWhatTheyUse) {
   EXPECT_EQ(keys[1].path, "fail_key");
 }
 
+// The smallest cards that pass: seven pairs in one column (49 px wide), and nine pairs, refused
+// in one column, once laid out in two.
+TEST(MemoryKindTest, TallBoardsPassWhileTheirCardsStayLargeEnoughToTap) {
+  for (auto [pairs, columns] : {std::pair{7, 1}, std::pair{9, 2}}) {
+    json parameters = ValidMemory();
+    parameters["pairs"] = json::array();
+    for (int i = 0; i < pairs; ++i) {
+      parameters["pairs"].push_back("cards/" + std::to_string(i) + ".png");
+    }
+    parameters["columns"] = columns;
+    EXPECT_TRUE(Read(parameters).empty()) << pairs << " pairs in " << columns << " columns";
+    EXPECT_GE(MemoryBoardLayout(2 * pairs, columns).CardPixels().x, 44);
+  }
+}
+
 TEST(MemoryKindTest, ReportsEachFaultWithItsPath) {
   struct Case {
     const char* what;
@@ -78,6 +95,23 @@ TEST(MemoryKindTest, ReportsEachFaultWithItsPath) {
        "game.parameters.pairs[1]", "not a path inside the bundle"},
       {"more columns than cards", [](json& p) { p["columns"] = 7; }, "game.parameters.columns",
        "outside 1 to 6"},
+      // No count of pairs to bound the columns by: the pairs alone are reported.
+      {"no pairs", [](json& p) { p["pairs"] = json::array(); }, "game.parameters.pairs",
+       "needs 2 to 12 pairs, has 0"},
+      {"cards too small to tap",
+       [](json& p) {
+         p["pairs"] = json::array();
+         for (int i = 0; i < 12; ++i) p["pairs"].push_back("cards/" + std::to_string(i) + ".png");
+         p["columns"] = 1;
+       },
+       "game.parameters.columns", "24 cards in 1 column come out 28 × 40 pixels"},
+      {"eight pairs in a column",
+       [](json& p) {
+         p["pairs"] = json::array();
+         for (int i = 0; i < 8; ++i) p["pairs"].push_back("cards/" + std::to_string(i) + ".png");
+         p["columns"] = 1;
+       },
+       "game.parameters.columns", "too small to tap"},
       {"no time", [](json& p) { p["time_limit"] = 0; }, "game.parameters.time_limit",
        "outside 1 to 5999"},
       {"beyond 99:59", [](json& p) { p["time_limit"] = 6000; }, "game.parameters.time_limit",

@@ -69,6 +69,20 @@ TEST(PuzzleKindTest, AnUnplayablePuzzleIsReportedWithItsPath) {
        },
        at, "a puzzle needs at least two"},
       {"too many rows", [](json& p) { p["rows"] = 7; }, at + ".rows", "outside 1 to 6"},
+      // A refused side says so alone: it is not counted as one row of pieces.
+      {"a hundred rows, one column",
+       [](json& p) {
+         p["rows"] = 100;
+         p["columns"] = 1;
+       },
+       at + ".rows", "outside 1 to 6"},
+      {"a hundred columns, listed pieces",
+       [](json& p) {
+         p.erase("picture");
+         p["columns"] = 100;
+         p["pieces"] = {{{"picture", "a.png"}}, {{"picture", "b.png"}}};
+       },
+       at + ".columns", "outside 1 to 6"},
       {"no picture", [](json& p) { p.erase("picture"); }, at, "needs \"picture\""},
       {"both", [](json& p) { p["pieces"] = json::array(); }, at, "has both"},
       {"pieces short of the board",

@@ -145,7 +145,7 @@ TEST_F(PuzzleManagerTest, TheShuffleGivesEveryPieceAnotherHome) {
     scenes().UnloadAllNow();
     Build(c.pieces);
     for (int seed = 0; seed < c.seeds; ++seed) {
-      puzzle_->_random.SetSeed(static_cast<uint32_t>(seed));
+      engine().random().SetSeed(static_cast<uint32_t>(seed));
       std::vector<float> before = Homes();
       puzzle_->RandomizeDraggables();
       std::vector<float> after = Homes();
@@ -163,6 +163,23 @@ TEST_F(PuzzleManagerTest, TheShuffleGivesEveryPieceAnotherHome) {
       }
     }
   }
+}
+
+TEST_F(PuzzleManagerTest, EachOpeningShufflesAnewAndTheRunsSeedRepeatsThem) {
+  // The scene is built afresh at each opening, and its game begins with a reset.
+  auto open = [this] {
+    scenes().UnloadAllNow();
+    Build(5);
+    puzzle_->ResetGame();
+    return Homes();
+  };
+  engine().random().SetSeed(7);
+  const std::vector<float> first = open();
+  const std::vector<float> second = open();
+  const std::vector<float> third = open();
+  EXPECT_FALSE(first == second && second == third);
+  engine().random().SetSeed(7);
+  EXPECT_EQ(open(), first);
 }
 
 TEST_F(PuzzleManagerTest, ResetGameEmptiesTheBoardAndPutsEveryPieceAtItsNewHome) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "content/content_game.h"
 #include "games/selfie/raw_image_fitter.h"
@@ -58,6 +59,19 @@ class PaintingCapture : public ScreenCapture {
   }
 };
 
+// The data folder's real files, with a switch that makes every write fail as a full device
+// would.
+class FillableDataFolder : public DesktopDataFolder {
+ public:
+  using DesktopDataFolder::DesktopDataFolder;
+  bool full = false;
+
+  StorageResult WriteText(const std::string& path, std::string_view text) override {
+    if (full) return StorageResult::Failure(path + ": no space left on the device");
+    return DesktopDataFolder::WriteText(path, text);
+  }
+};
+
 // The selfie scene's parts around one SelfieManager, its data folder real files in a
 // temporary folder. The screen is small, so that photographs are quick to encode.
 class SelfieTest : public WorldTest {
@@ -103,7 +117,7 @@ class SelfieTest : public WorldTest {
   std::string SelfieFile() const { return TempFolder::Read(folder / "selfie.jpg"); }
 
   TempFolder folder;
-  DesktopDataFolder data{folder.path().string()};
+  FillableDataFolder data{folder.path().string()};
   ScopedService<DataFolder> scoped_data{&data};
   PaintingCapture capture;
   ScopedService<ScreenCapture> scoped_capture{&capture};

@@ -70,8 +70,6 @@ TEST(SelfieKindTest, EachFaultIsReportedWithItsPath) {
        at + ".overlays[1]", "must be a picture path"},
       {"an overlay outside the bundle", [](nlohmann::json& p) { p["overlays"][0] = "../x.png"; },
        at + ".overlays[0]", "not a path inside the bundle"},
-      {"an overlay without transparency", [](nlohmann::json& p) { p["overlays"][1] = "a.jpg"; },
-       at + ".overlays[1]", "must be a PNG picture with transparency"},
       {"a missing text", [](nlohmann::json& p) { p.erase("saved_key"); }, at + ".saved_key",
        "missing"},
       {"a misspelt member", [](nlohmann::json& p) { p["overlay"] = p["overlays"]; },

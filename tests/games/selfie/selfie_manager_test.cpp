@@ -99,6 +99,37 @@ TEST_F(SelfieManagerTest, AFailedCaptureUnlocksTheShutterAndWinsNothing) {
   EXPECT_TRUE(log().Contains(LogLevel::Error, "the renderer failed"));
 }
 
+TEST_F(SelfieManagerTest, APhotographThatCouldNotBeWrittenLeavesSaveAndShareOnNothing) {
+  manager->TakeScreenshot();
+  manager->ClosePopUp();
+  const std::string older = SelfieFile();
+  data.full = true;
+  manager->TakeScreenshot();
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "no space left on the device"));
+  // The picture was reported before the write failed; it is not offered as a photograph.
+  EXPECT_FALSE(preview->active_self());
+  EXPECT_TRUE(shutter->interactable());
+  EXPECT_EQ(SelfieFile(), older);
+  manager->ShareScreenshot();
+  manager->SaveScreenshotToCameraRoll();
+  EXPECT_TRUE(share.shared().empty());
+  EXPECT_TRUE(gallery.pictures().empty());
+  StepWithDelta(0.05, 20);
+  EXPECT_EQ(popup->alpha(), 0);
+  EXPECT_TRUE(log().Contains(LogLevel::Warning, "there is nothing to share"));
+  EXPECT_TRUE(log().Contains(LogLevel::Warning, "there is nothing to save"));
+
+  // The next photograph written is the one they act on.
+  data.full = false;
+  manager->TakeScreenshot();
+  EXPECT_TRUE(preview->active_self());
+  manager->ShareScreenshot();
+  manager->SaveScreenshotToCameraRoll();
+  EXPECT_EQ(share.shared().size(), 1u);
+  ASSERT_EQ(gallery.pictures().size(), 1u);
+  EXPECT_EQ(gallery.pictures()[0], SelfieFile());
+}
+
 TEST_F(SelfieManagerTest, SavingCopiesThePhotographAndTheConfirmationFadesInStaysAndFadesOut) {
   manager->TakeScreenshot();
   manager->SaveScreenshotToCameraRoll();

@@ -120,9 +120,9 @@ TEST_F(TreeGameManagerTest, AllRightMarksEverySlotCompletesAndShowsTheEndASecond
   EXPECT_FALSE(Shown(tree_->_restart.get()));
   for (int i = 1; i <= 4; ++i) EXPECT_FALSE(Hittable(i));
 
-  StepWithDelta(0.25, 3);
+  StepWithDelta(0.3, 3);  // 0.9 s
   EXPECT_FALSE(tree_->_panelEnd->active_self());
-  StepWithDelta(0.25, 2);
+  StepWithDelta(0.1);
   EXPECT_TRUE(tree_->_panelEnd->active_self());
   EXPECT_EQ(completions_, 1);
 }

@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "authoring/bundle_json_object.h"
 #include "games/kind_reading.h"
@@ -52,6 +54,11 @@ TEST(TreeKindTest, ASlotThatCouldNeverBeRightIsReportedWithItsPath) {
       {"a word twice", [](json& p) { p["words"][2] = "roots"; }, at + ".words[2]", "listed twice"},
       {"no slots", [](json& p) { p["slots"] = json::array(); }, at + ".slots",
        "needs at least one slot"},
+      {"two slots at one point",
+       [](json& p) {
+         p["slots"][1]["position"] = {300, 700};
+       },
+       at + ".slots[1].position", "is the position of slots[0]"},
       {"no position", [](json& p) { p["slots"][0].erase("position"); }, at + ".slots[0].position",
        "missing"},
       {"no mark", [](json& p) { p.erase("wrong_mark"); }, at + ".wrong_mark", "missing"},
@@ -64,6 +71,43 @@ TEST(TreeKindTest, ASlotThatCouldNeverBeRightIsReportedWithItsPath) {
     c.change(parameters);
     test::ExpectOneProblem(Read(parameters), c.path, c.message);
   }
+}
+
+// Against the decoded tree picture (600 × 800 here), a slot must lie on it, edges included.
+TEST(TreeKindTest, ASlotOffThePictureIsReportedWithThePictureSize) {
+  struct Case {
+    float x, y;
+    bool on_picture;
+  };
+  const Case cases[] = {{300, 500, true}, {0, 0, true},    {600, 800, true}, {5000, 5000, false},
+                        {-1, 10, false},  {10, -1, false}, {601, 10, false}, {10, 801, false}};
+  const PictureSizeOf size_of = [](const std::string& path) -> std::optional<Vector2> {
+    if (path == "pictures/tree.png") return Vector2{600, 800};
+    return std::nullopt;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::pair{c.x, c.y}));
+    json parameters = GoodParameters();
+    parameters["slots"][1]["position"] = {c.x, c.y};
+    std::shared_ptr<const GameParameters> read;
+    ASSERT_TRUE(ReadKindParameters(TreeKind::Instance(), parameters, &read).empty());
+    const std::vector<GameParameterProblem> problems =
+        TreeKind::Instance().CheckOnPictures(*read, size_of);
+    if (c.on_picture) {
+      EXPECT_TRUE(problems.empty());
+    } else {
+      ASSERT_EQ(problems.size(), 1u);
+      EXPECT_EQ(problems[0].path, "slots[1].position");
+      EXPECT_THAT(problems[0].message, HasSubstr("is off the tree picture (600 × 800 pixels)"));
+    }
+  }
+  // A picture that did not decode was reported already: nothing more to say.
+  json parameters = GoodParameters();
+  parameters["picture"] = "pictures/broken.png";
+  parameters["slots"][1]["position"] = {5000, 5000};
+  std::shared_ptr<const GameParameters> read;
+  ReadKindParameters(TreeKind::Instance(), parameters, &read);
+  EXPECT_TRUE(TreeKind::Instance().CheckOnPictures(*read, size_of).empty());
 }
 
 }  // namespace

@@ -82,6 +82,15 @@ TEST(WordSearchKindTest, WhatWouldMakeTheGameImpossibleToWinIsReportedWithItsPat
        "has 4 letters, but the first row has 5"},
       {"a combining accent", [](json& p) { p["grid"][2] = "E\u0301TÉF"; }, at + ".grid[2]",
        "letter 2 is a combining accent"},
+      // A bad letter is the row's one problem: its length is not held against the other rows.
+      {"a combining accent in the first row", [](json& p) { p["grid"][0] = "LA\u0301INE"; },
+       at + ".grid[0]", "letter 3 is a combining accent"},
+      // Thirteen single letters, each in the grid: more than the list under it shows.
+      {"thirteen words",
+       [](json& p) {
+         p["words"] = {"L", "A", "I", "N", "E", "S", "O", "X", "É", "T", "F", "Q", "Z"};
+       },
+       at + ".words", "has 13 words: the list under the grid shows at most 12"},
       {"a space", [](json& p) { p["grid"][3] = "FIL Z"; }, at + ".grid[3]", "letter 4 is a space"},
       {"too wide", [](json& p) { p["grid"][3] = "ABCDEFGHIJKLM"; }, at + ".grid[3]",
        "has 13 letters: a row has 1 to 12"},
@@ -106,6 +115,18 @@ TEST(WordSearchKindTest, WhatWouldMakeTheGameImpossibleToWinIsReportedWithItsPat
     EXPECT_EQ(problems[0].path, c.path);
     EXPECT_THAT(problems[0].message, HasSubstr(c.message));
   }
+}
+
+// Past a bad first row, the rows keep the length of the first good one.
+TEST(WordSearchKindTest, RowsAreMeasuredAgainstTheFirstGoodRow) {
+  json parameters = GoodParameters();
+  parameters["grid"][0] = "LA\u0301INE";
+  parameters["grid"][2] = "ÉTÉF";
+  const BundleProblems problems = Read(parameters);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[1].path, "interest_points[0].game.parameters.grid[2]");
+  EXPECT_EQ(problems[1].message,
+            "has 4 letters, but interest_points[0].game.parameters.grid[1] has 5");
 }
 
 TEST(WordSearchKindTest, PlacementsReadEveryWayAlongRowsColumnsAndDiagonals) {

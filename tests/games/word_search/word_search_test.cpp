@@ -156,6 +156,40 @@ TEST_F(WordSearchTest, ADragThatSpellsNothingIsRejectedWhenTheFingerLifts) {
     EXPECT_EQ(At(1, c)->_state, State::Normal);
     EXPECT_EQ(ColourOf(1, c), kDefault);
   }
+  // The rejected tiles left the selection: the next word found takes only its own.
+  Trace({{0, 0}, {0, 1}, {0, 2}, {0, 3}});
+  EXPECT_THAT(wsm_->WordsFound(), ElementsAre("LION"));
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(At(1, c)->_state, State::Normal) << c;
+}
+
+TEST_F(WordSearchTest, AFastSlideFromNearATilesEdgeKeepsTheNextLetter) {
+  // Pressed on L near its right edge, the finger reaches I before it has moved far enough
+  // for a drag to begin; L I O N must still be traced whole.
+  struct Case {
+    const char* name;
+    float press_x;
+    std::vector<float> moves;  // x of each frame's position, along the top row
+  };
+  const Case cases[] = {
+      {"from the centre", 50, {350}},
+      {"5 px from the edge", 95, {350}},
+      {"1 px from the edge", 99, {350}},
+      {"onto I in a frame of its own", 95, {104, 350}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    wsm_->RestartGame();
+    log().Clear();
+    pointer().Press({c.press_x, 350});
+    Step();
+    for (float x : c.moves) {
+      pointer().MoveTo({x, 350});
+      Step();
+    }
+    Release();
+    EXPECT_THAT(Lines(), ElementsAre("[info] You found: LION"));
+    for (int col = 0; col < 4; ++col) EXPECT_EQ(At(0, col)->_state, State::Validated) << col;
+  }
 }
 
 TEST_F(WordSearchTest, AWordFoundAlreadyIsRejectedWhenFormedAgainElsewhere) {

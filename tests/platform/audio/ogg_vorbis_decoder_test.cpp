@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/hostile_sounds.h"
 #include "support/temp_folder.h"
 
 namespace hv {
@@ -65,6 +66,9 @@ TEST(OggVorbisDecoderTest, EveryBadStreamIsAnErrorNeverACrash) {
       {"longer than allowed", tone, 1, "longer than 1 seconds"},
       // A comment count far beyond the header sent the decoder through a null list.
       {"a lying comment count", WithCommentCount(tone, 0x7fffffff), 600, "comment header"},
+      // The bound holds for what decodes, not only for what the last page says.
+      {"a last page that says less than the stream holds", test::OggEndingAt(tone, 100), 1,
+       "longer than 1 seconds"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -82,6 +86,20 @@ TEST(OggVorbisDecoderTest, EveryBadStreamIsAnErrorNeverACrash) {
     }
   }
   EXPECT_FALSE(OggVorbisDecoder::IsOgg(std::string("RIFF")));
+}
+
+// What is held grows with what decodes: a last page that claims ten minutes does not size it.
+TEST(OggVorbisDecoderTest, ALyingLastPageDoesNotSizeTheSamples) {
+  const std::string lying = test::OggEndingAt(Tone(), 600 * 8000);
+  std::string error;
+  const auto probed = OggVorbisDecoder::Probe(lying, 600, error);
+  ASSERT_TRUE(probed) << error;
+  EXPECT_EQ(probed->frames, 600u * 8000);
+  const auto sound = OggVorbisDecoder::Decode(lying, 600, error);
+  ASSERT_TRUE(sound) << error;
+  // Its last block is no longer cut to the page's end.
+  EXPECT_NEAR(sound->length_seconds(), 1.25, 0.05);
+  EXPECT_LE(sound->samples.capacity(), 2 * sound->samples.size());
 }
 
 }  // namespace

@@ -220,12 +220,12 @@ TEST(WaveDecoderTest, EveryMalformedFileIsAnErrorSaidOfIt) {
       {"nine channels", Riff(Fmt(1, 9, 8000, 16) + Chunk("data", IntSamples(2, 18))), 600,
        "has 9 channels, more than the 8"},
       {"a sample rate past any int", Riff(Fmt(1, 1, -8, 16) + Chunk("data", s16)), 600,
-       "sample rate no output can play (4294967288 Hz)"},
+       "has a sample rate of 4294967288 Hz; players take 8000 to 192000 Hz"},
       {"an empty data chunk", Riff(Fmt(1, 1, 8000, 16) + Chunk("data", "")), 600, "holds no sound"},
       {"less than a frame", Riff(Fmt(1, 2, 8000, 24) + Chunk("data", "12345")), 600,
        "holds no sound"},
-      // 16 frames at 8 Hz are 2 s.
-      {"longer than allowed", Riff(Fmt(1, 1, 8, 16) + Chunk("data", s16)), 1,
+      // 8001 frames at 8 kHz are just past 1 s.
+      {"longer than allowed", Riff(Fmt(1, 1, 8000, 16) + Chunk("data", IntSamples(2, 8001))), 1,
        "is longer than 1 seconds"},
   };
   for (const Case& c : cases) {
@@ -237,10 +237,10 @@ TEST(WaveDecoderTest, EveryMalformedFileIsAnErrorSaidOfIt) {
 }
 
 TEST(WaveDecoderTest, ALyingDataSizeAllocatesOnlyWhatTheFileHolds) {
-  // The header claims four gigabytes of a 6 kHz sound (far past ten minutes); the file holds
+  // The header claims four gigabytes of an 8 kHz sound (far past ten minutes); the file holds
   // eight frames, which are what counts.
   const std::string bytes =
-      Riff(Fmt(1, 1, 6000, 16)) + "data" + Le(0xFFFFFFF0, 4) + IntSamples(2, 8);
+      Riff(Fmt(1, 1, 8000, 16)) + "data" + Le(0xFFFFFFF0, 4) + IntSamples(2, 8);
   std::string error;
   const auto sound = WaveDecoder::Decode(bytes, 600, error);
   ASSERT_TRUE(sound) << error;

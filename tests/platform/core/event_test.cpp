@@ -64,6 +64,57 @@ TEST(EventTest, RaiseUsesTheListAsItWasWhenItBegan) {
   EXPECT_EQ(calls, (std::vector<std::string>{"added"}));
 }
 
+TEST(EventTest, ANestedRaiseSkipsWhatWasRemovedBeforeItBegan) {
+  std::vector<std::string> calls;
+  Listener outer(&calls, "outer"), b(&calls, "b");
+  Event<int> event;
+  event.Subscribe(&outer, 1, [&](int v) {
+    calls.push_back("outer" + std::to_string(v));
+    if (v == 1) {
+      event.Unsubscribe(&b, &Listener::OnValue);
+      event.Raise(2);
+    }
+  });
+  event.Subscribe(&b, &Listener::OnValue);
+  event.Raise(1);
+  // The inner raise began after b left; the outer one began with b and still calls it.
+  EXPECT_EQ(calls, (std::vector<std::string>{"outer1", "outer2", "b1"}));
+  EXPECT_EQ(event.LiveCount(), 1u);
+}
+
+TEST(EventTest, SubscriptionsSurviveChurnDuringARaise) {
+  std::vector<std::string> calls;
+  Listener a(&calls, "a"), churn(&calls, "c");
+  Event<int> event;
+  event.Subscribe(&churn, 1, [&](int) {
+    event.Unsubscribe(&a, &Listener::OnValue);
+    event.Subscribe(&a, &Listener::OnValue);
+    event.Unsubscribe(&churn, 1);
+  });
+  event.Subscribe(&a, &Listener::OnValue);
+  event.Subscribe(&a, &Listener::OnValue);
+  event.Raise(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a1"}));
+  calls.clear();
+  event.Raise(2);  // one of the first two left, the one added during the raise came in
+  EXPECT_EQ(calls, (std::vector<std::string>{"a2", "a2"}));
+  event.Unsubscribe(&a, &Listener::OnValue);
+  event.Unsubscribe(&a, &Listener::OnValue);
+  event.Unsubscribe(&a, &Listener::OnValue);  // none left: nothing happens
+  EXPECT_FALSE(event.HasSubscribers());
+}
+
+TEST(EventTest, ACallbackMayDestroyTheEventItIsRaisedBy) {
+  std::vector<std::string> calls;
+  Listener owner(&calls, "o"), later(&calls, "later");
+  auto event = std::make_unique<Event<int>>();
+  event->Subscribe(&owner, 1, [&](int) { event.reset(); });
+  event->Subscribe(&later, &Listener::OnValue);
+  event->Raise(4);
+  EXPECT_EQ(event, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"later4"}));
+}
+
 TEST(EventTest, DestroyedOwnersAreSkippedAndDropped) {
   std::vector<std::string> calls;
   auto dead = std::make_unique<Listener>(&calls, "dead");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "authoring/bundle_json_object.h"
+#include "games/memory/kind/memory_board_layout.h"
 #include "games/memory/kind/memory_scene_builder.h"
 #include "games/timer/timer_ui.h"
 
@@ -18,6 +19,7 @@ std::shared_ptr<const GameParameters> MemoryKind::Read(BundleJsonObject& paramet
   memory->introduction_key = parameters.Key("introduction_key");
   memory->fail_key = parameters.Key("fail_key");
   memory->end_key = parameters.Key("end_key");
+  bool pairs_ok = false;
   if (const nlohmann::json* pairs = parameters.Array("pairs")) {
     for (std::size_t i = 0; i < pairs->size(); ++i) {
       const std::string path = parameters.PathOf("pairs", i);
@@ -32,16 +34,33 @@ std::shared_ptr<const GameParameters> MemoryKind::Read(BundleJsonObject& paramet
       }
       memory->pairs.push_back(std::move(picture));
     }
-    if (pairs->size() < kMinPairs || pairs->size() > kMaxPairs) {
+    pairs_ok = pairs->size() >= kMinPairs && pairs->size() <= kMaxPairs;
+    if (!pairs_ok) {
       parameters.Problem(parameters.PathOf("pairs"),
                          "needs " + std::to_string(kMinPairs) + " to " + std::to_string(kMaxPairs) +
                              " pairs, has " + std::to_string(pairs->size()));
     }
   }
   memory->card_back = parameters.Picture("card_back");
-  const std::int64_t cards =
-      std::max<std::int64_t>(1, static_cast<std::int64_t>(memory->pairs.size()) * 2);
-  memory->columns = parameters.Integer("columns", 1, std::min<std::int64_t>(kMaxColumns, cards));
+  // Without a good count of pairs, the columns are held to their own bound only: a bound made
+  // from a refused count would be a second, misleading problem.
+  const int cards = static_cast<int>(memory->pairs.size()) * 2;
+  const std::size_t before = parameters.problems().size();
+  memory->columns =
+      parameters.Integer("columns", 1, pairs_ok ? std::min(kMaxColumns, cards) : kMaxColumns);
+  if (pairs_ok && parameters.problems().size() == before) {
+    const Vector2 card = MemoryBoardLayout(cards, memory->columns).CardPixels();
+    if (std::min(card.x, card.y) < MemoryBoardLayout::kMinCardPixels) {
+      parameters.Problem(parameters.PathOf("columns"),
+                         std::to_string(cards) + " cards in " + std::to_string(memory->columns) +
+                             (memory->columns == 1 ? " column" : " columns") + " come out " +
+                             std::to_string(static_cast<int>(card.x)) + " × " +
+                             std::to_string(static_cast<int>(card.y)) +
+                             " pixels on the reference screen, under " +
+                             std::to_string(static_cast<int>(MemoryBoardLayout::kMinCardPixels)) +
+                             " a side: too small to tap; lay them out in more columns");
+    }
+  }
   memory->time_limit = parameters.Integer("time_limit", 1, TimerUI::kMaxTime);
   if (const nlohmann::json* digits = parameters.Array("digits")) {
     if (digits->size() != 10) {

@@ -1,13 +1,12 @@
 #include "games/memory/kind/memory_scene_builder.h"
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "authoring/game_scene_elements.h"
 #include "authoring/game_world_elements.h"
 #include "authoring/scene_elements.h"
 #include "authoring/visit_assets.h"
+#include "games/memory/kind/memory_board_layout.h"
 #include "games/memory/kind/memory_parameters.h"
 #include "games/memory/memory_cards_manager.h"
 #include "platform/animation/animation_player.h"
@@ -25,9 +24,7 @@ using E = SceneElements;
 using G = GameSceneElements;
 using W = GameWorldElements;
 
-constexpr Vector3 kCardSize{1.0f, 1.4f, 0.05f};
-constexpr float kColumnStep = 1.25f;
-constexpr float kRowStep = 1.65f;
+constexpr Vector3 kCardSize = MemoryBoardLayout::kCardSize;
 constexpr float kLift = -0.8f;  // towards the camera
 constexpr float kTurnSeconds = 0.3f;
 
@@ -100,26 +97,15 @@ void MemorySceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
   // The world: the board before the camera, both centred on the game area.
   SceneObject* world = W::World(scene, game.scene);
   const int cards = static_cast<int>(memory.pairs.size()) * 2;
-  const int columns = std::clamp(memory.columns, 1, std::max(1, cards));
-  const int rows = (cards + columns - 1) / columns;
-  const float board_width = static_cast<float>(columns) * kColumnStep;
-  const float board_height = static_cast<float>(rows) * kRowStep;
-  // The portrait screen is 60 degrees high; the board keeps clear of the timer above it.
-  const float half_height = std::tan(30.0f * 3.14159265f / 180.0f);
-  const float half_width = half_height * E::kWidth / E::kHeight;
-  const float distance = std::max((board_width / 2 + 0.3f) / half_width,
-                                  (board_height / 2 + 0.3f) / (half_height * 0.6f));
-  W::MainCamera(*world, {0, 0, -distance}, Vector3::Forward());
+  const MemoryBoardLayout layout(cards, memory.columns);
+  W::MainCamera(*world, {0, 0, -layout.CameraDistance()}, Vector3::Forward());
 
   SceneObject* board = world->CreateChild("Board");
   const CardClips clips = MakeClips();
   const Texture* back = assets.texture(memory.card_back);
   for (int k = 0; k < cards; ++k) {
-    const int column = k % columns, row = k / columns;
     SceneObject* cell = board->CreateChild("Cell " + std::to_string(k + 1));
-    cell->transform().SetLocalPosition(
-        {(static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * kColumnStep,
-         (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * kRowStep, 0});
+    cell->transform().SetLocalPosition(layout.CardPosition(k));
     const int pair = k / 2;
     SceneObject* object =
         cell->CreateChild("Card " + std::to_string(pair + 1) + (k % 2 == 0 ? "a" : "b"));

@@ -15,8 +15,11 @@ std::shared_ptr<const GameParameters> PuzzleKind::Read(BundleJsonObject& paramet
   puzzle->introduction_key = parameters.Key("introduction_key");
   puzzle->fail_key = parameters.Key("fail_key");
   puzzle->end_key = parameters.Key("end_key");
+  const std::size_t before = parameters.problems().size();
   puzzle->rows = parameters.Integer("rows", 1, kMaxSide);
   puzzle->columns = parameters.Integer("columns", 1, kMaxSide);
+  // A refused side reads as 1: counting pieces from it would add a second, misleading problem.
+  const bool sides_ok = parameters.problems().size() == before;
   puzzle->movable = parameters.BoolOr("movable", true);
 
   const bool cut = parameters.Has("picture");
@@ -35,7 +38,7 @@ std::shared_ptr<const GameParameters> PuzzleKind::Read(BundleJsonObject& paramet
         puzzle->pieces.push_back(piece.Picture("picture"));
         piece.ReportUnknownMembers();
       }
-      if (pieces->size() != static_cast<std::size_t>(puzzle->PieceCount())) {
+      if (sides_ok && pieces->size() != static_cast<std::size_t>(puzzle->PieceCount())) {
         parameters.Problem(parameters.PathOf("pieces"), "has " + std::to_string(pieces->size()) +
                                                             " pieces, but rows x columns is " +
                                                             std::to_string(puzzle->PieceCount()));
@@ -43,7 +46,7 @@ std::shared_ptr<const GameParameters> PuzzleKind::Read(BundleJsonObject& paramet
     }
   }
   // A single piece is placed before the game begins.
-  if (puzzle->PieceCount() < 2) {
+  if (sides_ok && puzzle->PieceCount() < 2) {
     parameters.Problem(parameters.path(),
                        "has " + std::to_string(puzzle->PieceCount()) +
                            " piece: a puzzle needs at least two (rows x columns)");

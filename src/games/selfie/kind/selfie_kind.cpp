@@ -1,25 +1,10 @@
 #include "games/selfie/kind/selfie_kind.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "authoring/bundle_files.h"
 #include "authoring/bundle_json_object.h"
 #include "games/selfie/kind/selfie_scene_builder.h"
 
 namespace hv {
-namespace {
-
-bool EndsWithPng(std::string_view path) {
-  if (path.size() < 4) return false;
-  std::string end(path.substr(path.size() - 4));
-  std::transform(end.begin(), end.end(), end.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return end == ".png";
-}
-
-}  // namespace
-
 const SelfieKind& SelfieKind::Instance() {
   static const SelfieKind kind;
   return kind;
@@ -51,10 +36,6 @@ std::shared_ptr<const GameParameters> SelfieKind::Read(BundleJsonObject& paramet
                                      "folders, no \"..\")");
         continue;
       }
-      // Drawn over the camera picture, an overlay must let it show through.
-      if (!EndsWithPng(picture)) {
-        parameters.Problem(path, "\"" + picture + "\" must be a PNG picture with transparency");
-      }
       selfie->overlays.push_back(std::move(picture));
     }
     // Without an overlay there is nothing to choose; beyond the maximum the buttons do not fit.
@@ -84,6 +65,11 @@ std::vector<GameParameterUse> SelfieKind::PicturesOf(const SelfieParameters& sel
     pictures.push_back({selfie.overlays[i], "overlays[" + std::to_string(i) + "]"});
   }
   return pictures;
+}
+
+std::vector<GameParameterUse> SelfieKind::TransparentPictures(
+    const GameParameters& parameters) const {
+  return Pictures(parameters);
 }
 
 void SelfieKind::Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,

@@ -5,8 +5,8 @@
 
 namespace hv {
 
-// "selfie": the overlay pictures (one to kMaxOverlays PNG files) and the texts of the panels
-// and buttons.
+// "selfie": the overlay pictures (one to kMaxOverlays pictures with transparency) and the texts
+// of the panels and buttons.
 class SelfieKind final : public TypedGameKind<SelfieParameters> {
  public:
   static constexpr std::size_t kMaxOverlays = 6;
@@ -15,6 +15,9 @@ class SelfieKind final : public TypedGameKind<SelfieParameters> {
 
   std::string_view Name() const override { return "selfie"; }
   std::shared_ptr<const GameParameters> Read(BundleJsonObject& parameters) const override;
+  // The overlays: drawn over the camera picture, they must let it show through.
+  std::vector<GameParameterUse> TransparentPictures(
+      const GameParameters& parameters) const override;
 
  protected:
   std::vector<GameParameterUse> TextKeysOf(const SelfieParameters& selfie) const override;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "authoring/bundle_json_object.h"
 #include "games/tree/kind/tree_scene_builder.h"
@@ -43,11 +45,23 @@ std::shared_ptr<const GameParameters> TreeKind::Read(BundleJsonObject& parameter
 
   if (const nlohmann::json* slots = parameters.Array("slots")) {
     std::map<std::string, std::size_t> expected;
+    std::map<std::pair<float, float>, std::size_t> placed;  // good positions, by first slot
     for (std::size_t i = 0; i < slots->size(); ++i) {
       BundleJsonObject slot(&(*slots)[i], parameters.PathOf("slots", i), parameters.file(),
                             parameters.problems());
+      const std::size_t before = parameters.problems().size();
       TreeParameters::Slot read{slot.Point("position"), slot.Key("word")};
+      const bool position_ok = parameters.problems().size() == before;
       slot.ReportUnknownMembers();
+      // Two slots at one point: the word dropped there would always go to the top one.
+      if (position_ok) {
+        if (auto [it, added] = placed.emplace(std::pair{read.position.x, read.position.y}, i);
+            !added) {
+          slot.Problem(slot.PathOf("position"),
+                       "is the position of slots[" + std::to_string(it->second) +
+                           "]: one slot would hide the other, and the game could not be won");
+        }
+      }
       if (!read.word.empty()) {
         if (std::find(tree->words.begin(), tree->words.end(), read.word) == tree->words.end()) {
           slot.Problem(
@@ -78,6 +92,23 @@ std::vector<GameParameterUse> TreeKind::TextKeysOf(const TreeParameters& tree) c
 std::vector<GameParameterUse> TreeKind::PicturesOf(const TreeParameters& tree) const {
   return {
       {tree.picture, "picture"}, {tree.right_mark, "right_mark"}, {tree.wrong_mark, "wrong_mark"}};
+}
+
+std::vector<GameParameterProblem> TreeKind::CheckOnPicturesOf(const TreeParameters& tree,
+                                                              const PictureSizeOf& size_of) const {
+  std::vector<GameParameterProblem> problems;
+  const std::optional<Vector2> size = size_of(tree.picture);
+  if (!size) return problems;
+  for (std::size_t i = 0; i < tree.slots.size(); ++i) {
+    const Vector2 position = tree.slots[i].position;
+    if (position.x < 0 || position.y < 0 || position.x > size->x || position.y > size->y) {
+      problems.push_back({"slots[" + std::to_string(i) + "].position",
+                          "is off the tree picture (" + std::to_string(static_cast<int>(size->x)) +
+                              " × " + std::to_string(static_cast<int>(size->y)) +
+                              " pixels); positions are pixels from its top-left corner"});
+    }
+  }
+  return problems;
 }
 
 void TreeKind::Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,

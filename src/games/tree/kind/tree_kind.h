@@ -19,6 +19,9 @@ class TreeKind final : public TypedGameKind<TreeParameters> {
  protected:
   std::vector<GameParameterUse> TextKeysOf(const TreeParameters& tree) const override;
   std::vector<GameParameterUse> PicturesOf(const TreeParameters& tree) const override;
+  // Slots off the picture would be drawn stacked on its edge.
+  std::vector<GameParameterProblem> CheckOnPicturesOf(const TreeParameters& tree,
+                                                      const PictureSizeOf& size_of) const override;
   void Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,
              const TreeParameters& tree, ContentGame* content) const override;
 };

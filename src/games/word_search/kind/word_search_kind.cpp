@@ -1,6 +1,7 @@
 #include "games/word_search/kind/word_search_kind.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "authoring/bundle_json_object.h"
@@ -131,6 +132,7 @@ std::shared_ptr<const GameParameters> WordSearchKind::Read(BundleJsonObject& par
   bool grid_ok = false;
   if (const nlohmann::json* rows = parameters.Array("grid")) {
     grid_ok = true;
+    std::optional<std::size_t> reference;  // the first good row, whose length the others keep
     for (std::size_t r = 0; r < rows->size(); ++r) {
       const std::string path = parameters.PathOf("grid", r);
       const nlohmann::json& row = (*rows)[r];
@@ -146,22 +148,29 @@ std::shared_ptr<const GameParameters> WordSearchKind::Read(BundleJsonObject& par
         grid_ok = false;
         continue;
       }
-      for (std::size_t c = 0; c < letters->size(); ++c) {
+      // One problem a row: a row with a bad letter has no trustworthy length, so neither its own
+      // length nor the other rows' are measured against it.
+      bool row_ok = true;
+      for (std::size_t c = 0; c < letters->size() && row_ok; ++c) {
         if (std::string why = WhyNotALetter((*letters)[c]); !why.empty()) {
           parameters.Problem(path, "letter " + std::to_string(c + 1) + " is " + why);
-          grid_ok = false;
+          row_ok = false;
         }
       }
-      if (letters->empty() || letters->size() > static_cast<std::size_t>(kMaxSide)) {
+      if (row_ok && (letters->empty() || letters->size() > static_cast<std::size_t>(kMaxSide))) {
         parameters.Problem(path, "has " + std::to_string(letters->size()) +
                                      " letters: a row has 1 to " + std::to_string(kMaxSide));
-        grid_ok = false;
-      } else if (!search->grid.empty() && letters->size() != search->grid.front().size()) {
-        parameters.Problem(path, "has " + std::to_string(letters->size()) +
-                                     " letters, but the first row has " +
-                                     std::to_string(search->grid.front().size()));
-        grid_ok = false;
+        row_ok = false;
+      } else if (row_ok && !reference) {
+        reference = r;
+      } else if (row_ok && letters->size() != search->grid[*reference].size()) {
+        parameters.Problem(path, "has " + std::to_string(letters->size()) + " letters, but " +
+                                     (*reference == 0 ? std::string("the first row")
+                                                      : parameters.PathOf("grid", *reference)) +
+                                     " has " + std::to_string(search->grid[*reference].size()));
+        row_ok = false;
       }
+      grid_ok = grid_ok && row_ok;
       search->grid.push_back(std::move(*letters));
     }
     if (rows->empty() || rows->size() > static_cast<std::size_t>(kMaxSide)) {
@@ -206,7 +215,13 @@ std::shared_ptr<const GameParameters> WordSearchKind::Read(BundleJsonObject& par
         words_ok = false;
       }
     }
-    if (search->words.size() < WordSearchManager::kWordsToWin) {
+    if (words->size() > static_cast<std::size_t>(kMaxWords)) {
+      parameters.Problem(parameters.PathOf("words"),
+                         "has " + std::to_string(words->size()) +
+                             " words: the list under the grid shows at most " +
+                             std::to_string(kMaxWords));
+      words_ok = false;
+    } else if (search->words.size() < WordSearchManager::kWordsToWin) {
       parameters.Problem(parameters.PathOf("words"),
                          "has " + std::to_string(search->words.size()) +
                              " different words: four found words win, so at least four are needed");

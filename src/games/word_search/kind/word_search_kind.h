@@ -18,6 +18,9 @@ class WordSearchKind final : public TypedGameKind<WordSearchParameters> {
   std::shared_ptr<const GameParameters> Read(BundleJsonObject& parameters) const override;
 
   static constexpr int kMaxSide = 12;
+  // The words to find, in two columns of six under the grid. The bound also keeps the check that
+  // four of them can be found together quick.
+  static constexpr int kMaxWords = 12;
 
   // The characters of UTF-8 `text`, one string each; nullopt when it is not valid UTF-8.
   static std::optional<std::vector<std::string>> Letters(const std::string& text);

@@ -5,9 +5,10 @@
 namespace hv {
 
 // Sound through the browser's Web Audio: each voice plays its clip's samples from an audio
-// buffer, uploaded once per clip, at its pitch. A clip known only by its length plays silently
-// by the audio clock. Browsers start sound only after a tap; the page resumes it at the first
-// one.
+// buffer, uploaded once per clip, at its pitch. Positions follow the visit's clock, as the
+// headless output's do, so a script reads the same times in both; a clip known only by its
+// length plays silently by that clock. Browsers start sound only after a tap; the page resumes it
+// at the first one.
 class WebAudioOutput : public AudioOutput {
  public:
   WebAudioOutput();

@@ -22,6 +22,8 @@ class WebFileHandover : public PhotoGallery, public ShareSheet {
  private:
   // The file's place in the browser's file system, or empty when the folder has no such file.
   std::string Locate(const std::string& path) const;
+  // The download or the share of the file; a browser's refusal is the result's error.
+  StorageResult HandOver(const std::string& path, bool share);
 
   DataFolder& data_;
 };

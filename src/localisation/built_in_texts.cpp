@@ -1,0 +1,31 @@
+#include "localisation/built_in_texts.h"
+
+#include <array>
+
+namespace hv {
+
+std::span<const BuiltInTexts::Entry> BuiltInTexts::All() {
+  static constexpr std::array<Entry, 2> kTexts = {{
+      {"view_motion", "Mouvement du téléphone", "Phone motion on/off"},
+      {"commentary_listen", "Écouter", "Listen"},
+  }};
+  return kTexts;
+}
+
+std::optional<std::string_view> BuiltInTexts::Of(std::string_view key,
+                                                 LanguageManager::Languages language) {
+  for (const Entry& entry : All()) {
+    if (entry.key != key) continue;
+    switch (language) {
+      case LanguageManager::Languages::french:
+        return entry.french;
+      case LanguageManager::Languages::english:
+        return entry.english;
+      case LanguageManager::Languages::none:
+        return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace hv
