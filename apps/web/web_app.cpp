@@ -98,8 +98,16 @@ WebApp* WebApp::Running() { return Instance().get(); }
 void WebApp::Frame() {
   Services& s = *services_;
   if (script_) {
-    // A frame of the script, drawn as any frame is, until it ends.
-    if (s.host.runner().Advance()) {
+    // A script drives its own clock, so its frames need not wait for the page's: several run
+    // in one animation frame, drawn once. It yields when a download is under way, since the
+    // browser answers only between animation frames, and when the page has waited long enough.
+    const double start = emscripten_get_now();
+    bool going = s.host.runner().Advance();
+    while (going && s.backends.http().in_flight() == 0 &&
+           emscripten_get_now() - start < kScriptFrameBudgetMs) {
+      going = s.host.runner().Advance();
+    }
+    if (going) {
       Draw();
       return;
     }
