@@ -10,13 +10,14 @@
 #include "games/word_search/letter.h"
 #include "games/word_search/word_search_grid.h"
 #include "games/word_search/word_search_manager.h"
-#include "platform/backends/headless/headless_pointer.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
+#include "platform/input/queued_pointer.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/log_sink.h"
 #include "platform/system/scoped_log_sink.h"
+#include "platform/system/scoped_service.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/input_event_system.h"
 #include "platform/toolkit/rect_transform.h"
@@ -54,7 +55,9 @@ void BM_GlidingDraggables(benchmark::State& state) {
   DiscardSink sink;
   hv::ScopedLogSink quiet(&sink);
   hv::Engine engine;
-  hv::HeadlessPointer pointer(engine);
+  hv::QueuedPointer pointer;
+  engine.AddFrameService(&pointer);
+  hv::ScopedService<hv::Pointer> installed(&pointer);
   std::vector<hv::DraggableWord*> pieces;
   std::vector<hv::DroppableWord*> slots;
   engine.scenes().Register("Board", [&](hv::Scene& s) {
@@ -101,7 +104,9 @@ void BM_WordSearchUnderAMovingFinger(benchmark::State& state) {
   DiscardSink sink;
   hv::ScopedLogSink quiet(&sink);
   hv::Engine engine;
-  hv::HeadlessPointer pointer(engine);
+  hv::QueuedPointer pointer;
+  engine.AddFrameService(&pointer);
+  hv::ScopedService<hv::Pointer> installed(&pointer);
   engine.scenes().Register("Grid", [&](hv::Scene& s) {
     hv::SceneObject* canvas = Canvas(s);
     auto* wsm = canvas->AddComponent<hv::WordSearchManager>();

@@ -15,23 +15,17 @@
 #include "authoring/demo_bundle.h"
 #include "authoring/visit_app.h"
 #include "authoring/visit_assets.h"
+#include "desktop_backend_set.h"
 #include "exit_status.h"
-#include "platform/audio/audio_output.h"
-#include "platform/backends/desktop/desktop_camera_feeds.h"
-#include "platform/backends/desktop/desktop_permission_requester.h"
-#include "platform/backends/desktop/desktop_photo_gallery.h"
-#include "platform/backends/desktop/desktop_share_sheet.h"
-#include "platform/backends/desktop/sdl_audio_output.h"
+#include "localisation/language_manager.h"
 #include "platform/backends/desktop/sdl_pointer.h"
-#include "platform/backends/desktop/sdl_sensors.h"
 #include "platform/backends/desktop/sdl_window.h"
 #include "platform/backends/gl/gl_graphics_device.h"
-#include "platform/scene/engine.h"
-#include "platform/input/sensors.h"
-#include "platform/toolkit/frame_renderer.h"
 #include "platform/render/screen.h"
-#include "platform/media/screen_capture.h"
+#include "platform/scene/engine.h"
+#include "platform/toolkit/frame_renderer.h"
 #include "run_command.h"
+#include "visit_host.h"
 
 namespace hv {
 namespace {
@@ -57,39 +51,14 @@ bool BundleIsSound(const std::string& folder) {
   std::unique_ptr<BundleFiles> files = OpenBundleFiles(folder);
   LoadedBundle loaded = BundleLoader::Load(*files);
   const BundleProblems problems = BundleChecker::Check(*files, loaded);
-  for (const BundleProblem& problem : problems) std::cout << "[error] " << problem.ToString() << "\n";
+  for (const BundleProblem& problem : problems)
+    std::cout << "[error] " << problem.ToString() << "\n";
   if (!problems.empty()) {
     std::cout << "[error] " << files->Description()
               << ": not reloaded, the last good bundle stays on screen\n";
   }
   return problems.empty();
 }
-
-// The selfie's photograph from the window: one more frame drawn into its back buffer and read
-// back, before the loop draws and shows the next one.
-class WindowCapture : public ScreenCapture {
- public:
-  WindowCapture(FrameRenderer& renderer, GlGraphicsDevice& device)
-      : renderer_(renderer), device_(device) {}
-
- protected:
-  std::unique_ptr<Texture> Render(const Camera* camera, int width, int height,
-                                  std::string& error) override {
-    Engine* engine = Engine::CurrentOrNull();
-    if (engine == nullptr) {
-      error = "nothing is running";
-      return nullptr;
-    }
-    renderer_.Render(engine->scenes(), device_, camera);
-    PixelImage image;
-    if (!device_.ReadPixels(image, error)) return nullptr;
-    return PictureOf(std::move(image), camera, width, height, error);
-  }
-
- private:
-  FrameRenderer& renderer_;
-  GlGraphicsDevice& device_;
-};
 
 }  // namespace
 
@@ -119,17 +88,9 @@ int PlayCommand::Run() {
       return kExitFailed;
     }
     FrameRenderer renderer;
-    SdlSensors sensors;
-    // The computer's speakers; without a sound device the visit plays on, silent.
-    SdlAudioOutput speakers;
-    if (std::string why; !speakers.Open(why)) std::cout << "[warning] No sound: " << why << "\n";
-    // The computer's cameras, its pictures folder and its file opener; they outlive the run,
-    // whose scenes hold the camera feeds.
-    DesktopCameraFeeds cameras;
-    DesktopPermissionRequester permissions;
-    DesktopShareSheet share(std::cout);
-    WindowCapture capture(renderer, device);
-    std::unique_ptr<DesktopPhotoGallery> gallery;
+    // The window's services outlive the runs that a reload starts, whose scenes hold the
+    // camera feeds.
+    DesktopBackendSet desktop(renderer, device, std::cout);
 
     RunOptions run_options;
     run_options.bundle = options_.bundle;
@@ -144,24 +105,14 @@ int PlayCommand::Run() {
       pointer.reset();
       run.reset();
       run = std::make_unique<RunCommand>(run_options, std::cout);
+      run->ChooseBackends([&desktop](Backends& backends) { desktop.Choose(backends); });
       std::istringstream no_input;
       const int started = run->Start(no_input);
       if (started != kExitOk) return started;
-      pointer = std::make_unique<SdlPointer>(run->engine());
-      // The run installs headless sensors and a silent output of its own; the window's take
-      // their place.
-      Sensors::Install(&sensors);
-      if (speakers.open()) AudioOutput::Install(&speakers);
-      // Likewise for the camera and the photographs, kept in an album named after the visit.
-      run->engine().AddFrameService(&cameras);
-      CameraFeeds::Install(&cameras);
-      PermissionRequester::Install(&permissions);
-      ShareSheet::Install(&share);
-      ScreenCapture::Install(&capture);
+      pointer = std::make_unique<SdlPointer>(run->host().pointer());
       const std::optional<std::string> title =
           run->app().assets().language_manager()->GetText("header_title");
-      gallery = std::make_unique<DesktopPhotoGallery>(title.value_or(""));
-      PhotoGallery::Install(gallery.get());
+      desktop.SetAlbum(title.value_or(""));
       return kExitOk;
     };
     status = start();
@@ -175,18 +126,17 @@ int PlayCommand::Run() {
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) quit = true;
-        if (event.type == SDL_WINDOWEVENT &&
-            (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-             event.window.event == SDL_WINDOWEVENT_RESIZED)) {
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                              event.window.event == SDL_WINDOWEVENT_RESIZED)) {
           window.DrawableSize(run_options.screen_width, run_options.screen_height);
           Screen::SetPixelSize(run_options.screen_width, run_options.screen_height);
           window.Size(window_width, window_height);
         }
         pointer->Handle(event, window_width, window_height);
-        sensors.Handle(event);
+        desktop.sensors().Handle(event);
       }
       if (quit) break;
-      sensors.Update(kFrameSeconds);
+      desktop.sensors().Update(kFrameSeconds);
       run->engine().Step();
       renderer.Render(run->engine().scenes(), device);
       window.Present();
@@ -253,6 +203,8 @@ void PlayCommand::Register(CLI::App& visit, int& exit_status) {
   });
 }
 
-void AddPlayCommand(CLI::App& visit, int& exit_status) { PlayCommand::Register(visit, exit_status); }
+void AddPlayCommand(CLI::App& visit, int& exit_status) {
+  PlayCommand::Register(visit, exit_status);
+}
 
 }  // namespace hv

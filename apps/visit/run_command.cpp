@@ -11,39 +11,22 @@
 
 #include "authoring/bundle_checker.h"
 #include "authoring/bundle_loader.h"
-#include "authoring/bundle_publisher.h"
 #include "authoring/demo_bundle.h"
 #include "authoring/transcript_log_sink.h"
 #include "authoring/visit_app.h"
-#include "authoring/visit_resource_store.h"
 #include "exit_status.h"
+#include "headless_backend_set.h"
 #include "localisation/language_downloader.h"
-#include "platform/backends/desktop/desktop_data_folder.h"
-#include "platform/backends/desktop/desktop_http_client.h"
-#include "platform/backends/desktop/desktop_preference_store.h"
 #include "platform/backends/desktop/offscreen_renderer.h"
-#include "platform/backends/desktop/offscreen_screen_capture.h"
-#include "platform/backends/headless/headless_audio.h"
-#include "platform/backends/headless/headless_camera_feeds.h"
-#include "platform/backends/headless/headless_http_client.h"
-#include "platform/backends/headless/headless_overlay.h"
-#include "platform/backends/headless/headless_permission_requester.h"
-#include "platform/backends/headless/headless_photo_gallery.h"
-#include "platform/backends/headless/headless_pointer.h"
-#include "platform/backends/headless/headless_sensors.h"
-#include "platform/backends/headless/headless_share_sheet.h"
-#include "platform/backends/headless/headless_system_info.h"
-#include "platform/core/frame_service.h"
-#include "platform/physics/physics_world.h"
 #include "platform/render/png_file.h"
+#include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/locale_language.h"
 #include "platform/system/scoped_log_sink.h"
-#include "platform/system/scoped_service.h"
-#include "platform/render/screen.h"
 #include "tour_command.h"
 #include "ui/splashscreen.h"
+#include "visit_host.h"
 
 namespace hv {
 
@@ -52,46 +35,6 @@ namespace {
 // The scenes the app keeps loaded next to "Main" once it has started.
 constexpr const char* kResidentScenes[] = {"Header",   "InterestPoint", "360",
                                            "Document", "Introduction",  "Settings"};
-
-// Holds each frame back until its run time has passed on the wall clock, so that a real
-// network's answers and time-outs keep their meaning against the app's own waits.
-class WallClockPacer : public FrameService {
- public:
-  explicit WallClockPacer(Engine& engine)
-      : engine_(engine), start_(std::chrono::steady_clock::now()) {}
-
-  void OnFrameStart() override {
-    const auto due =
-        start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                     std::chrono::duration<double>(engine_.clock().real_time_precise()));
-    std::this_thread::sleep_until(due);
-  }
-
- private:
-  Engine& engine_;
-  std::chrono::steady_clock::time_point start_;
-};
-
-// The content server a plain run talks to: the files `visit publish` would write for the
-// bundle, answered from memory at the addresses the app asks for, so that the run needs no
-// network and gives the same transcript every time.
-void ServePublishedFiles(const BundleFiles& files, const VisitBundle& bundle,
-                         HeadlessHttpClient& client) {
-  std::string list_path(BundlePublisher::kVersionListFile);
-  // The index file answers its folder's address.
-  list_path.erase(list_path.rfind('/') + 1);
-  client.SetResponse(bundle.server.address + list_path, 200, BundlePublisher::VersionList(bundle));
-  for (const BundleLanguageVersion& entry : bundle.languages.versions) {
-    const std::string url =
-        bundle.server.address + std::string(BundlePublisher::kLanguageFolder) + entry.name;
-    if (std::optional<std::string> text =
-            files.Read(BundleChecker::LanguageFilePath(bundle, entry.name))) {
-      client.SetResponse(url, 200, std::move(*text));
-    } else {
-      client.SetResponse(url, 404, "");
-    }
-  }
-}
 
 std::optional<std::string> ReadScript(const std::string& source, std::istream& in,
                                       std::string& error) {
@@ -163,70 +106,36 @@ const CLI::Validator& NotEmptyOption() {
   return validator;
 }
 
-// Declared in the order they must come up; they go down in reverse, the engine's scenes
-// first, while every service they may call at deactivation is still there.
+// Declared in the order they must come up; they go down in reverse, the host's scenes first,
+// while every service they may call at deactivation is still there.
 struct RunCommand::Services {
   std::unique_ptr<BundleFiles> files;
   VisitBundle bundle;
   TranscriptLogSink sink;
   ScopedLogSink scoped_sink{&sink};
-
-  HeadlessSystemInfo system;
-  ScopedService<SystemInfo> scoped_system{&system};
-  DesktopDataFolder data;
-  ScopedService<DataFolder> scoped_data{&data};
-  DesktopPreferenceStore preferences;
-  ScopedService<PreferenceStore> scoped_preferences{&preferences};
-  VisitResourceStore resources;
-  ScopedService<ResourceStore> scoped_resources{&resources};
-  std::unique_ptr<HttpClient> http;
-  std::unique_ptr<ScopedService<HttpClient>> scoped_http;
-  HeadlessSensors sensors;
-  HeadlessAudio audio;
-  // The phone's cameras, the permission asked for them, its photo gallery and share sheet.
-  HeadlessCameraFeeds cameras;
-  ScopedService<CameraFeeds> scoped_cameras{&cameras};
-  HeadlessPermissionRequester permissions;
-  ScopedService<PermissionRequester> scoped_permissions{&permissions};
-  HeadlessPhotoGallery gallery;
-  ScopedService<PhotoGallery> scoped_gallery{&gallery};
-  HeadlessShareSheet share;
-  ScopedService<ShareSheet> scoped_share{&share};
-  // Photographs drawn offscreen through EGL, opened at the first one.
-  OffscreenScreenCapture capture;
-  ScopedService<ScreenCapture> scoped_capture{&capture};
-
-  std::unique_ptr<VisitApp> app;  // goes after the engine: its scenes point at the assets
-  Engine engine;
-  HeadlessPointer pointer{engine};
-  HeadlessOverlay overlay{engine};
-  PhysicsWorld physics{engine};
-  std::unique_ptr<WallClockPacer> pacer;
-  ScriptRunner runner;
+  HeadlessBackendSet backends;
+  VisitHost host;
   // Made at the first screenshot: a run without one touches no GL.
   std::unique_ptr<OffscreenRenderer> offscreen;
 
   Services(std::unique_ptr<BundleFiles> bundle_files, VisitBundle visit, std::ostream& out,
-           const std::string& data_root)
+           const HeadlessBackendSet::Options& options, const std::function<void(Backends&)>& choose)
       : files(std::move(bundle_files)),
         bundle(std::move(visit)),
         sink(out),
-        data(data_root),
-        preferences(std::filesystem::path(data.Path()) / kPreferenceFile),
-        resources(*files),
-        runner(engine, pointer, out) {
-    // Held upright in portrait, as a visitor holds it in the 360 view; a phone lying flat
-    // would show the floor and none of the hotspots.
-    sensors.SetAttitude(Quaternion::AngleAxis(90, {1, 0, 0}));
+        backends(options, *files, bundle),
+        host(Chosen(backends, choose), *files, out) {}
+
+  static Backends Chosen(HeadlessBackendSet& set, const std::function<void(Backends&)>& choose) {
+    Backends chosen = set.backends();
+    if (choose) choose(chosen);
+    return chosen;
   }
 
   ~Services() {
     offscreen.reset();
-    engine.scenes().UnloadAllNow();
+    host.Stop();
     Screen::Reset();
-    if (http) engine.RemoveFrameService(http.get());
-    if (pacer) engine.RemoveFrameService(pacer.get());
-    engine.RemoveFrameService(&cameras);
   }
 };
 
@@ -289,58 +198,45 @@ int RunCommand::Start(std::istream& in) {
   if (server) loaded.bundle.server.address = *server;
 
   data_root_ = options_.data.empty() ? DesktopDataFolder::DefaultRoot() : options_.data;
+  HeadlessBackendSet::Options set;
+  set.data_root = data_root_;
+  set.development = options_.development;
+  set.system_language = system_language;
+  set.cameras = options_.cameras;
+  set.camera_permission = options_.camera_permission;
+  if (server) set.server = *server;
   services_ =
-      std::make_unique<Services>(std::move(files), std::move(loaded.bundle), out_, data_root_);
+      std::make_unique<Services>(std::move(files), std::move(loaded.bundle), out_, set, choose_);
   Services& s = *services_;
-  data_root_ = s.data.Path();
+  data_root_ = s.backends.data().Path();
   if (options_.preview) {
     // Forgetting the downloaded copies and their versions makes this run fetch the bundle's own.
     for (const BundleLanguageVersion& entry : s.bundle.languages.versions) {
-      (void)s.data.DeleteFile(s.bundle.languages.directory + entry.name);
-      s.preferences.DeleteKey(entry.name);
+      (void)s.backends.data().DeleteFile(s.bundle.languages.directory + entry.name);
+      s.backends.preferences().DeleteKey(entry.name);
     }
   }
-  s.system.SetSystemLanguage(system_language);
-  s.system.SetDevelopmentBuild(options_.development);
-  s.cameras.SetCameras(HeadlessCameraFeeds::StandardCameras(options_.cameras));
-  s.permissions.SetGranted(options_.camera_permission);
-  s.engine.AddFrameService(&s.cameras);
-  if (server) {
-    s.http = std::make_unique<DesktopHttpClient>();
-    s.pacer = std::make_unique<WallClockPacer>(s.engine);
-    s.engine.AddFrameService(s.pacer.get());
-  } else {
-    auto published = std::make_unique<HeadlessHttpClient>();
-    ServePublishedFiles(*s.files, s.bundle, *published);
-    s.http = std::move(published);
-  }
-  s.http->SetTimeouts(s.bundle.server.connect_timeout_seconds,
-                      s.bundle.server.total_timeout_seconds);
-  s.http->SetMaxBodyBytes(static_cast<std::size_t>(s.bundle.server.max_download_bytes));
-  s.scoped_http = std::make_unique<ScopedService<HttpClient>>(s.http.get());
-  s.engine.AddFrameService(s.http.get());
-  s.runner.SetEcho(options_.echo);
+  ScriptRunner& runner = s.host.runner();
+  runner.SetEcho(options_.echo);
   Screen::SetPixelSize(options_.screen_width, options_.screen_height);
-  s.runner.SetScreenshotTaker([&s](const std::string& file, std::string& error) {
+  runner.SetScreenshotTaker([&s](const std::string& file, std::string& error) {
     if (!s.offscreen) s.offscreen = std::make_unique<OffscreenRenderer>();
     PixelImage image;
-    if (!s.offscreen->Capture(s.engine.scenes(), image, error)) return false;
+    if (!s.offscreen->Capture(s.host.engine().scenes(), image, error)) return false;
     return PngFile::Write(file, image, error);
   });
-
-  s.app = VisitApp::Start(s.bundle, *s.files, s.engine);
-  s.runner.SetStateProvider([app = s.app.get()] { return app->State(); });
+  s.host.Start(s.bundle);
   return kExitOk;
 }
 
 int RunCommand::Run() {
   Services& s = *services_;
   if (script_) {
-    const ScriptRunner::Result result = s.runner.Run(*script_);
+    const ScriptRunner::Result result = s.host.runner().Run(*script_);
     return result.ok() ? kExitOk : kExitFailed;
   }
   const bool settled = Settle();
-  out_ << s.runner.Show();
+  out_ << s.host.runner().Show();
   out_ << StateJson() << "\n";
   if (!settled) {
     out_ << "[error] the start-up did not settle within " << kSettleSeconds << " seconds\n";
@@ -350,7 +246,7 @@ int RunCommand::Run() {
 }
 
 bool RunCommand::Settled() const {
-  const SceneManager& scenes = services_->engine.scenes();
+  const SceneManager& scenes = services_->host.engine().scenes();
   for (const char* scene : kResidentScenes) {
     if (!scenes.IsLoaded(scene)) return false;
   }
@@ -365,7 +261,7 @@ bool RunCommand::Settled() const {
 }
 
 bool RunCommand::Settle() {
-  Engine& engine = services_->engine;
+  Engine& engine = services_->host.engine();
   const double end = engine.clock().real_time_precise() + kSettleSeconds;
   // At least one frame: before it, nothing has started.
   do {
@@ -375,14 +271,16 @@ bool RunCommand::Settle() {
 }
 
 ScriptRunner::Result RunCommand::Execute(const VisitScript::Command& command) {
-  return services_->runner.Execute(command);
+  return services_->host.runner().Execute(command);
 }
 
-std::string RunCommand::StateJson() const { return services_->app->StateJson(); }
+std::string RunCommand::StateJson() const { return services_->host.app().StateJson(); }
 
-Engine& RunCommand::engine() { return services_->engine; }
+Engine& RunCommand::engine() { return services_->host.engine(); }
 
-VisitApp& RunCommand::app() { return *services_->app; }
+VisitApp& RunCommand::app() { return services_->host.app(); }
+
+VisitHost& RunCommand::host() { return services_->host; }
 
 void RunCommand::Register(CLI::App& visit, int& exit_status) {
   auto options = std::make_shared<RunOptions>();
@@ -390,7 +288,8 @@ void RunCommand::Register(CLI::App& visit, int& exit_status) {
       "run",
       "Run a visit headless and print its transcript: every log line as [info], [warning] or "
       "[error] TEXT, and what the script asks for. Script lines: frames N, wait SECONDS, tap "
-      "TARGET, tap X Y, drag TARGET TARGET [TARGET...], swipe X1 Y1 X2 Y2, turn YAW PITCH ROLL, show, "
+      "TARGET, tap X Y, drag TARGET TARGET [TARGET...], swipe X1 Y1 X2 Y2, turn YAW PITCH ROLL, "
+      "show, "
       "state, screenshot FILE.png, quit, and # comments (see docs/running.md). "
       "Without a script, runs until the start-up settles, then shows the screen and the "
       "state. Exit status 0 when all went well, 1 when visit check rejects the bundle or a "
@@ -420,8 +319,9 @@ void RunCommand::Register(CLI::App& visit, int& exit_status) {
          "--screen",
          [options](const std::string& text) {
            if (!ParseScreenSize(text, options->screen_width, options->screen_height)) {
-             throw CLI::ValidationError("--screen", "expected WIDTHxHEIGHT in pixels, each from 1 to " +
-                                                        std::to_string(kMaxScreenSide));
+             throw CLI::ValidationError("--screen",
+                                        "expected WIDTHxHEIGHT in pixels, each from 1 to " +
+                                            std::to_string(kMaxScreenSide));
            }
          },
          "The screen's size in pixels, 1080x1920 when left out: the interface is laid out "

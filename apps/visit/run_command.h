@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -7,16 +8,18 @@
 
 #include "authoring/script_runner.h"
 #include "authoring/visit_script.h"
+#include "headless_backend_set.h"
 
 namespace CLI {
 class App;
 class Validator;
-}
+}  // namespace CLI
 
 namespace hv {
 
 class Engine;
 class VisitApp;
+class VisitHost;
 
 // What `visit run` is asked to do.
 struct RunOptions {
@@ -44,9 +47,9 @@ struct RunOptions {
 bool ParseScreenSize(const std::string& text, int& width, int& height);
 constexpr int kMaxScreenSide = 8192;
 
-// The composition root of a headless run: the deterministic backends, the data folder and the
-// preference store on real files, the bundle's built-in resources, an HTTP client, and the
-// app started on its own engine. Everything it prints, log lines included, goes to `out` in
+// A headless run: the visit host over the headless backend set (the deterministic backends,
+// the data folder and the preference store on real files, an HTTP client), and the app started
+// on its own engine. Everything it prints, log lines included, goes to `out` in
 // the order it happened.
 //
 //   RunCommand run(options, std::cout);
@@ -60,6 +63,10 @@ class RunCommand {
   ~RunCommand();
   RunCommand(const RunCommand&) = delete;
   RunCommand& operator=(const RunCommand&) = delete;
+
+  // Puts other backends in place of some of the headless set's before Start() installs them,
+  // as `visit play` does with the window's.
+  void ChooseBackends(std::function<void(Backends&)> choose) { choose_ = std::move(choose); }
 
   // Reads the bundle and the script (from `in` for "-"), installs the services and starts
   // the app, before its first frame. Returns the exit status: 0, or why it could not start
@@ -77,6 +84,7 @@ class RunCommand {
 
   Engine& engine();
   VisitApp& app();
+  VisitHost& host();
   const std::string& data_folder() const { return data_root_; }
   const std::optional<VisitScript>& script() const { return script_; }
 
@@ -84,7 +92,7 @@ class RunCommand {
   static constexpr double kSettleSeconds = 120;
 
   // The preference file inside the data folder.
-  static constexpr const char* kPreferenceFile = "preferences.json";
+  static constexpr const char* kPreferenceFile = HeadlessBackendSet::kPreferenceFile;
 
   // Registers `visit run` and `visit tour`; the one that runs sets `exit_status`.
   static void Register(CLI::App& visit, int& exit_status);
@@ -98,6 +106,7 @@ class RunCommand {
   std::ostream& out_;
   std::string data_root_;
   std::optional<VisitScript> script_;
+  std::function<void(Backends&)> choose_;
   std::unique_ptr<Services> services_;
 };
 

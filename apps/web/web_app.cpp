@@ -12,33 +12,19 @@
 #include "authoring/script_runner.h"
 #include "authoring/transcript_log_sink.h"
 #include "authoring/visit_app.h"
-#include "authoring/visit_resource_store.h"
 #include "authoring/visit_script.h"
-#include "platform/backends/headless/headless_overlay.h"
-#include "platform/backends/headless/headless_pointer.h"
-#include "platform/backends/web/ammo_physics_engine.h"
-#include "platform/backends/web/web_audio_output.h"
-#include "platform/backends/web/web_camera_feeds.h"
-#include "platform/backends/web/web_canvas_renderer.h"
-#include "platform/backends/web/web_data_folder.h"
-#include "platform/backends/web/web_file_handover.h"
-#include "platform/backends/web/web_http_client.h"
 #include "platform/backends/web/web_pointer.h"
-#include "platform/backends/web/web_preference_store.h"
-#include "platform/backends/web/web_screen_capture.h"
-#include "platform/backends/web/web_sensors.h"
 #include "platform/backends/web/web_storage.h"
-#include "platform/backends/web/web_system_info.h"
-#include "platform/physics/null_physics_engine.h"
-#include "platform/physics/physics_world.h"
+#include "platform/render/png_file.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/log.h"
 #include "platform/system/scoped_log_sink.h"
-#include "platform/system/scoped_service.h"
 #include "platform/toolkit/element_inspector.h"
 #include "platform/toolkit/rect_transform.h"
+#include "visit_host.h"
+#include "web_backend_set.h"
 
 namespace hv {
 namespace {
@@ -56,62 +42,23 @@ std::ostringstream& HookOutput() {
 
 }  // namespace
 
-// In the order they must come up; they go down in reverse, the scenes first.
+// In the order they must come up; they go down in reverse, the host's scenes first.
 struct WebApp::Services {
   // The page puts the published bundle in /bundle.
-  std::unique_ptr<BundleFiles> files_owned =
+  std::unique_ptr<BundleFiles> files =
       OpenBundleFiles(std::filesystem::exists("/bundle/visit.json") ? "/bundle" : "");
-  const BundleFiles& files = *files_owned;
   VisitBundle bundle;
   TranscriptLogSink sink{std::cout};
   ScopedLogSink scoped_sink{&sink};
+  WebBackendSet backends{kDataFolder, "#screen"};
+  VisitHost host{backends.backends(), *files, HookOutput()};
+  WebPointer finger{"#screen", host.pointer()};
 
-  WebSystemInfo system;
-  ScopedService<SystemInfo> scoped_system{&system};
-  WebDataFolder data{kDataFolder};
-  ScopedService<DataFolder> scoped_data{&data};
-  WebPreferenceStore preferences{std::string(kDataFolder) + "/preferences.json"};
-  ScopedService<PreferenceStore> scoped_preferences{&preferences};
-  VisitResourceStore resources{files};
-  ScopedService<ResourceStore> scoped_resources{&resources};
-  WebHttpClient http;
-  ScopedService<HttpClient> scoped_http{&http};
-  WebSensors sensors;
-  WebAudioOutput audio;
-
-  std::unique_ptr<VisitApp> app;
-  Engine engine;
-  HeadlessPointer pointer{engine};
-  WebPointer finger{"#screen", pointer};
-  WebCanvasRenderer canvas{"#screen"};
-  // The phone's cameras (the browser asks the visitor when one opens), the photograph of the
-  // screen, and the picture handed to the gallery or the share sheet.
-  WebCameraFeeds cameras{engine};
-  WebScreenCapture capture{canvas};
-  ScopedService<ScreenCapture> scoped_capture{&capture};
-  WebFileHandover handover{data};
-  HeadlessOverlay overlay{engine};
-  PhysicsWorld physics{engine, BrowserPhysics()};
-  ScriptRunner runner{engine, pointer, HookOutput()};
-
-  static std::unique_ptr<PhysicsEngine> BrowserPhysics() {
-    if (AmmoPhysicsEngine::Available()) return std::make_unique<AmmoPhysicsEngine>();
-    Log::Error("The physics simulation (ammo.wasm.js) did not load: nothing in the games moves");
-    return std::make_unique<NullPhysicsEngine>();
-  }
-
-  ~Services() {
-    engine.scenes().UnloadAllNow();
-    engine.RemoveFrameService(&http);
-  }
+  ~Services() { host.Stop(); }
 };
 
+// A script under way: its output and log lines go to the hook's stream until it ends.
 struct WebApp::Script {
-  VisitScript parsed;
-  std::size_t next = 0;
-  int frames_left = -1;    // of a `frames` command under way
-  double wait_until = -1;  // the scaled time a `wait` under way runs to
-  bool ok = true;
   void (*done)(const std::string&) = nullptr;
   std::unique_ptr<TranscriptLogSink> sink;
   std::unique_ptr<ScopedLogSink> scoped;
@@ -124,18 +71,23 @@ void WebApp::Launch() {
   WebStorage::Mount(kDataFolder, [] {
     std::unique_ptr<WebApp> app(new WebApp());
     Services& s = *app->services_;
-    LoadedBundle loaded = BundleLoader::Load(s.files);
+    LoadedBundle loaded = BundleLoader::Load(*s.files);
     if (!loaded.ok()) {
       for (const BundleProblem& problem : loaded.problems) Log::Error(problem.ToString());
       return;
     }
     s.bundle = std::move(loaded.bundle);
-    s.http.SetTimeouts(s.bundle.server.connect_timeout_seconds,
-                       s.bundle.server.total_timeout_seconds);
-    s.engine.AddFrameService(&s.http);
-    if (!s.canvas.ok()) Log::Error("Nothing can be shown: " + s.canvas.error());
-    s.app = VisitApp::Start(s.bundle, s.files, s.engine);
-    s.runner.SetStateProvider([app = s.app.get()] { return app->State(); });
+    s.backends.http().SetTimeouts(s.bundle.server.connect_timeout_seconds,
+                                  s.bundle.server.total_timeout_seconds);
+    WebCanvasRenderer& canvas = s.backends.canvas();
+    if (!canvas.ok()) Log::Error("Nothing can be shown: " + canvas.error());
+    // A script's screenshot is drawn from the canvas into the browser's files.
+    s.host.runner().SetScreenshotTaker([&s](const std::string& file, std::string& error) {
+      PixelImage image;
+      if (!s.backends.canvas().Capture(s.host.engine().scenes(), image, error)) return false;
+      return PngFile::Write(file, image, error);
+    });
+    s.host.Start(s.bundle);
     Instance() = std::move(app);
     emscripten_set_main_loop([] { Instance()->Frame(); }, 0, false);
   });
@@ -144,42 +96,55 @@ void WebApp::Launch() {
 WebApp* WebApp::Running() { return Instance().get(); }
 
 void WebApp::Frame() {
-  if (script_ && StepScript()) {
-    Draw();
-    return;
-  }
+  Services& s = *services_;
   if (script_) {
-    const std::string result =
-        nlohmann::json{{"ok", script_->ok}, {"output", HookOutput().str()}}.dump();
+    // A script drives its own clock, so its frames need not wait for the page's: several run
+    // in one animation frame, drawn once. It yields when a download is under way, since the
+    // browser answers only between animation frames, and when the page has waited long enough.
+    const double start = emscripten_get_now();
+    bool going = s.host.runner().Advance();
+    while (going && s.backends.http().in_flight() == 0 &&
+           emscripten_get_now() - start < kScriptFrameBudgetMs) {
+      going = s.host.runner().Advance();
+    }
+    if (going) {
+      Draw();
+      return;
+    }
+    const std::string result = nlohmann::json{
+        {"ok", s.host.runner().result().ok()},
+        {"output",
+         HookOutput().str()}}.dump();
     auto done = script_->done;
     script_.reset();
     done(result);
     return;
   }
-  services_->engine.Step();
+  s.host.engine().Step();
   Draw();
 }
 
 void WebApp::Draw() {
   Services& s = *services_;
-  s.canvas.FollowCanvasSize();
-  s.canvas.Draw(s.engine.scenes());
+  WebCanvasRenderer& canvas = s.backends.canvas();
+  canvas.FollowCanvasSize();
+  canvas.Draw(s.host.engine().scenes());
 }
 
-std::string WebApp::StateJson() const { return services_->app->StateJson(); }
+std::string WebApp::StateJson() const { return services_->host.app().StateJson(); }
 
 double WebApp::MeasureFrames(int frames) {
   const double start = emscripten_get_now();
   for (int i = 0; i < frames; ++i) {
-    services_->engine.Step();
+    services_->host.engine().Step();
     Draw();
   }
-  services_->canvas.Finish();
+  services_->backends.canvas().Finish();
   return frames > 0 ? (emscripten_get_now() - start) / frames : 0;
 }
 
 std::string WebApp::ElementRect(const std::string& path) const {
-  const SceneObject* object = ElementInspector(services_->engine.scenes()).Find(path);
+  const SceneObject* object = ElementInspector(services_->host.engine().scenes()).Find(path);
   const RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
   if (rect == nullptr) return "null";
   const Rect area = rect->screen_rect();
@@ -195,56 +160,12 @@ std::string WebApp::ElementRect(const std::string& path) const {
 bool WebApp::StartScript(const std::string& text, void (*done)(const std::string&)) {
   if (script_) return false;
   script_ = std::make_unique<Script>();
-  script_->parsed = VisitScript::Parse(text);
   script_->done = done;
   HookOutput().str("");
-  for (const VisitScript::Error& error : script_->parsed.errors()) {
-    HookOutput() << "[error] " << error.ToString() << "\n";
-    script_->ok = false;
-  }
   script_->sink = std::make_unique<TranscriptLogSink>(HookOutput());
   script_->scoped = std::make_unique<ScopedLogSink>(script_->sink.get());
-  return true;
-}
-
-bool WebApp::StepScript() {
-  Script& script = *script_;
-  const std::vector<VisitScript::Command>& commands = script.parsed.commands();
-  if (!script.ok || script.next >= commands.size()) return false;
-  const VisitScript::Command& command = commands[script.next];
-  Engine& engine = services_->engine;
-  // Frames and waits take one animation frame per frame of the visit; the rest run at once.
-  if (command.kind == VisitScript::Command::Kind::kFrames) {
-    if (script.frames_left < 0) script.frames_left = command.frames;
-    if (script.frames_left > 0) {
-      engine.Step();
-      --script.frames_left;
-    }
-    if (script.frames_left == 0) {
-      script.frames_left = -1;
-      ++script.next;
-    }
-    return true;
-  }
-  if (command.kind == VisitScript::Command::Kind::kWait) {
-    // The epsilon keeps sums of 1/60 from asking for one frame too many.
-    if (script.wait_until < 0)
-      script.wait_until = engine.clock().time_precise() + command.seconds - 1e-9;
-    if (engine.clock().time_precise() < script.wait_until) engine.Step();
-    if (engine.clock().time_precise() >= script.wait_until) {
-      script.wait_until = -1;
-      ++script.next;
-    }
-    return true;
-  }
-  const ScriptRunner::Result result = services_->runner.Execute(command);
-  ++script.next;
-  if (!result.ok()) {
-    HookOutput() << "[error] line " << result.line << ": " << result.message << "\n";
-    script.ok = false;
-  } else if (result.status == ScriptRunner::Result::Status::kQuit) {
-    script.next = commands.size();
-  }
+  // Lines that do not parse are reported and nothing runs, as natively.
+  services_->host.runner().Start(VisitScript::Parse(text));
   return true;
 }
 

@@ -5,8 +5,8 @@
 
 namespace hv {
 
-// The visit in the browser: the composition root that picks the browser's services, starts
-// the app on the built-in bundle, and steps it once per animation frame. A test hook, the same
+// The visit in the browser: the visit host over the browser's backend set, the app started on
+// the published bundle and stepped once per animation frame. A test hook, the same
 // state and script lines as `visit run`, is reached from the page's JavaScript.
 class WebApp {
  public:
@@ -26,14 +26,18 @@ class WebApp {
   // {"x","y","width","height","screen_width","screen_height"}, origin at the bottom left;
   // "null" for no such element.
   std::string ElementRect(const std::string& path) const;
-  // Starts script lines, run as `visit run --script` runs them but across animation frames, so
-  // that the browser answers downloads meanwhile. When they end, `done` gets
+  // Starts script lines, run by the same stepper as `visit run --script`, as many frames of the
+  // visit per animation frame as kScriptFrameBudgetMs allows, and one while a download is under
+  // way, so that the browser answers it meanwhile. When they end, `done` gets
   // {"ok": bool, "output": "..."}. False while another script runs.
   bool StartScript(const std::string& text, void (*done)(const std::string& result));
 
   // Runs and draws `frames` frames at once, waiting for the drawing to end: milliseconds a
   // frame, for the browser benchmark.
   double MeasureFrames(int frames);
+
+  // How long a script's frames may hold one animation frame, in milliseconds.
+  static constexpr double kScriptFrameBudgetMs = 50;
 
   // The browser's folder that IndexedDB keeps.
   static constexpr const char* kDataFolder = "/data";
@@ -42,8 +46,6 @@ class WebApp {
   struct Services;
   struct Script;
   WebApp();
-  // Runs the script's next command or part of it; false once it has ended.
-  bool StepScript();
   void Draw();
 
   std::unique_ptr<Services> services_;

@@ -71,58 +71,159 @@ ScriptRunner::ScriptRunner(Engine& engine, PointerScript& pointer, std::ostream&
     : engine_(engine), pointer_(pointer), out_(out), inspector_(engine.scenes()) {}
 
 ScriptRunner::Result ScriptRunner::Run(const VisitScript& script) {
+  Start(script);
+  while (Advance()) {
+  }
+  return result_;
+}
+
+void ScriptRunner::Start(const VisitScript& script) {
+  pending_ = {};
+  result_ = {};
+  next_command_ = 0;
+  script_.reset();
   if (!script.ok()) {
     for (const VisitScript::Error& error : script.errors())
       out_ << ErrorLine(error.line, error.message);
     out_.flush();
     const VisitScript::Error& first = script.errors().front();
-    return {Result::Status::kFailed, first.line, first.message};
+    result_ = {Result::Status::kFailed, first.line, first.message};
+    return;
   }
-  for (const Command& command : script.commands()) {
+  script_ = script;
+}
+
+bool ScriptRunner::Advance() {
+  if (!script_) return false;
+  // The commands that need no frame run at once, up to the next one that does.
+  while (!pending_.command) {
+    if (next_command_ >= script_->commands().size()) {
+      script_.reset();
+      return false;
+    }
+    const Command& command = script_->commands()[next_command_++];
     if (echo_) out_ << "> " << command.text << '\n';
-    Result result = Execute(command);
-    if (!result.ok()) out_ << ErrorLine(result.line, result.message);
-    out_.flush();
-    if (result.status != Result::Status::kFinished) return result;
+    if (std::optional<Result> done = Begin(command); done && !Finish(*done)) {
+      script_.reset();
+      return false;
+    }
   }
-  return {};
+  if (std::optional<Result> done = StepPending(); done && !Finish(*done)) {
+    script_.reset();
+    return false;
+  }
+  return true;
+}
+
+bool ScriptRunner::Finish(const Result& result) {
+  if (!result.ok()) out_ << ErrorLine(result.line, result.message);
+  out_.flush();
+  if (result.status == Result::Status::kFinished) return true;
+  result_ = result;
+  return false;
 }
 
 ScriptRunner::Result ScriptRunner::Execute(const Command& command) {
-  switch (command.kind) {
-    case Command::Kind::kFrames:
-      engine_.Step(command.frames);
-      return {};
-    case Command::Kind::kWait:
-      return Wait(command);
-    case Command::Kind::kTap:
-      return Tap(command);
-    case Command::Kind::kDrag:
-      return Drag(command);
-    case Command::Kind::kTapAt:
-      return TapAt(command);
-    case Command::Kind::kSwipe:
-      return Swipe(command);
-    case Command::Kind::kTurn:
-      return Turn(command);
-    case Command::Kind::kShow:
-      out_ << Show();
-      return {};
-    case Command::Kind::kState:
-      return State(command);
-    case Command::Kind::kScreenshot:
-      return Screenshot(command);
-    case Command::Kind::kQuit:
-      return {Result::Status::kQuit, command.line, {}};
-  }
-  return {};
+  pending_ = {};
+  std::optional<Result> done = Begin(command);
+  while (!done) done = StepPending();
+  return *done;
 }
 
-ScriptRunner::Result ScriptRunner::Screenshot(const Command& command) {
+void ScriptRunner::Queue(Gesture::Kind kind, Vector2 at) {
+  pending_.gestures.push_back({kind, at});
+}
+
+std::optional<ScriptRunner::Result> ScriptRunner::Begin(const Command& command) {
+  pending_ = {};
+  pending_.command = &command;
+  std::optional<Result> done;
+  switch (command.kind) {
+    case Command::Kind::kFrames:
+      pending_.idle_frames = command.frames;
+      break;
+    case Command::Kind::kWait:
+      done = Wait(command);
+      break;
+    case Command::Kind::kTap:
+      done = Tap(command);
+      break;
+    case Command::Kind::kDrag:
+      done = Drag(command);
+      break;
+    case Command::Kind::kTapAt:
+      done = TapAt(command);
+      break;
+    case Command::Kind::kSwipe:
+      done = Swipe(command);
+      break;
+    case Command::Kind::kTurn:
+      done = Turn(command);
+      break;
+    case Command::Kind::kShow:
+      out_ << Show();
+      done = Result{};
+      break;
+    case Command::Kind::kState:
+      done = State(command);
+      break;
+    case Command::Kind::kScreenshot:
+      done = Screenshot(command);
+      break;
+    case Command::Kind::kQuit:
+      done = Result{Result::Status::kQuit, command.line, {}};
+      break;
+  }
+  if (!done && pending_.gestures.empty() && pending_.idle_frames <= 0 && !pending_.waiting) {
+    done = Result{};
+  }
+  if (done) pending_ = {};
+  return done;
+}
+
+std::optional<ScriptRunner::Result> ScriptRunner::StepPending() {
+  Pending& p = pending_;
+  if (p.next_gesture < p.gestures.size()) {
+    const Gesture& g = p.gestures[p.next_gesture++];
+    switch (g.kind) {
+      case Gesture::Kind::kPress:
+        pointer_.Press(g.at);
+        break;
+      case Gesture::Kind::kMove:
+        pointer_.MoveTo(g.at);
+        break;
+      case Gesture::Kind::kRelease:
+        pointer_.Release();
+        break;
+    }
+    engine_.Step();
+  } else if (p.idle_frames > 0) {
+    engine_.Step();
+    --p.idle_frames;
+  } else if (p.waiting) {
+    Clock& clock = engine_.clock();
+    const double before = clock.time_precise();
+    engine_.Step();
+    p.stalled = clock.time_precise() > before ? 0 : p.stalled + 1;
+    if (p.stalled >= kStalledWaitFrames) {
+      const Result failed =
+          Fail(*p.command, "scaled time stopped for " + std::to_string(p.stalled) +
+                               " frames (the time scale is 0)");
+      pending_ = {};
+      return failed;
+    }
+    if (clock.time_precise() >= p.wait_end) p.waiting = false;
+  }
+  if (p.next_gesture < p.gestures.size() || p.idle_frames > 0 || p.waiting) return std::nullopt;
+  pending_ = {};
+  return Result{};
+}
+
+std::optional<ScriptRunner::Result> ScriptRunner::Screenshot(const Command& command) {
   if (!screenshot_taker_) return Fail(command, "this run draws nothing");
   std::string error;
   if (!screenshot_taker_(command.file, error)) return Fail(command, error);
-  return {};
+  return Result{};
 }
 
 std::string ScriptRunner::Show() const {
@@ -231,7 +332,7 @@ bool ScriptRunner::CheckInputReachesElements(std::string& error) const {
   return true;
 }
 
-ScriptRunner::Result ScriptRunner::Tap(const Command& command) {
+std::optional<ScriptRunner::Result> ScriptRunner::Tap(const Command& command) {
   std::string error;
   if (!CheckInputReachesElements(error)) return Fail(command, error);
   Resolved target = Resolve(command.target, true, error);
@@ -243,14 +344,12 @@ ScriptRunner::Result ScriptRunner::Tap(const Command& command) {
   }
   if (!target.object) return Fail(command, error);
   // A finger down for one frame and lifted the next.
-  pointer_.Press(target.centre);
-  engine_.Step();
-  pointer_.Release();
-  engine_.Step();
-  return {};
+  Queue(Gesture::Kind::kPress, target.centre);
+  Queue(Gesture::Kind::kRelease);
+  return std::nullopt;
 }
 
-ScriptRunner::Result ScriptRunner::Drag(const Command& command) {
+std::optional<ScriptRunner::Result> ScriptRunner::Drag(const Command& command) {
   std::string error;
   if (!CheckInputReachesElements(error)) return Fail(command, error);
   // Every target is found before the press: the dragged element moves as it goes.
@@ -266,19 +365,16 @@ ScriptRunner::Result ScriptRunner::Drag(const Command& command) {
     }
     stops.push_back(stop);
   }
-  pointer_.Press(from.centre);
-  engine_.Step();
+  Queue(Gesture::Kind::kPress, from.centre);
   Vector2 at = from.centre;
   for (const Resolved& stop : stops) {
     for (int i = 1; i <= kDragSteps; ++i) {
-      pointer_.MoveTo(Lerp(at, stop.centre, static_cast<float>(i) / kDragSteps));
-      engine_.Step();
+      Queue(Gesture::Kind::kMove, Lerp(at, stop.centre, static_cast<float>(i) / kDragSteps));
     }
     at = stop.centre;
   }
-  pointer_.Release();
-  engine_.Step();
-  return {};
+  Queue(Gesture::Kind::kRelease);
+  return std::nullopt;
 }
 
 ScriptRunner::Resolved ScriptRunner::ResolveSolid(const std::string& path,
@@ -335,20 +431,18 @@ bool ScriptRunner::OnScreen(Vector2 point) {
          point.y < static_cast<float>(Screen::height());
 }
 
-ScriptRunner::Result ScriptRunner::TapAt(const Command& command) {
+std::optional<ScriptRunner::Result> ScriptRunner::TapAt(const Command& command) {
   std::string error;
   if (!CheckPointerInstalled(error)) return Fail(command, error);
   const Vector2 point{static_cast<float>(command.numbers[0]),
                       static_cast<float>(command.numbers[1])};
   if (!OnScreen(point)) return Fail(command, "the point is off the screen");
-  pointer_.Press(point);
-  engine_.Step();
-  pointer_.Release();
-  engine_.Step();
-  return {};
+  Queue(Gesture::Kind::kPress, point);
+  Queue(Gesture::Kind::kRelease);
+  return std::nullopt;
 }
 
-ScriptRunner::Result ScriptRunner::Swipe(const Command& command) {
+std::optional<ScriptRunner::Result> ScriptRunner::Swipe(const Command& command) {
   std::string error;
   if (!CheckPointerInstalled(error)) return Fail(command, error);
   const Vector2 from{static_cast<float>(command.numbers[0]),
@@ -356,23 +450,20 @@ ScriptRunner::Result ScriptRunner::Swipe(const Command& command) {
   const Vector2 to{static_cast<float>(command.numbers[2]), static_cast<float>(command.numbers[3])};
   if (!OnScreen(from)) return Fail(command, "the start is off the screen");
   if (!OnScreen(to)) return Fail(command, "the end is off the screen");
-  pointer_.Press(from);
-  engine_.Step();
+  Queue(Gesture::Kind::kPress, from);
   for (int i = 1; i <= kDragSteps; ++i) {
-    pointer_.MoveTo(Lerp(from, to, static_cast<float>(i) / kDragSteps));
-    engine_.Step();
+    Queue(Gesture::Kind::kMove, Lerp(from, to, static_cast<float>(i) / kDragSteps));
   }
-  pointer_.Release();
-  engine_.Step();
-  return {};
+  Queue(Gesture::Kind::kRelease);
+  return std::nullopt;
 }
 
-ScriptRunner::Result ScriptRunner::Turn(const Command& command) {
+std::optional<ScriptRunner::Result> ScriptRunner::Turn(const Command& command) {
   auto* sensors = dynamic_cast<SensorScript*>(Sensors::Current());
   if (!sensors) return Fail(command, "the installed sensors cannot be turned by a script");
   sensors->Turn(static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1]),
                 static_cast<float>(command.numbers[2]));
-  return {};
+  return Result{};
 }
 
 bool ScriptRunner::CheckPointerInstalled(std::string& error) const {
@@ -384,25 +475,16 @@ bool ScriptRunner::CheckPointerInstalled(std::string& error) const {
   return true;
 }
 
-ScriptRunner::Result ScriptRunner::Wait(const Command& command) {
+std::optional<ScriptRunner::Result> ScriptRunner::Wait(const Command& command) {
   Clock& clock = engine_.clock();
   if (clock.frame_delta() <= 0) return Fail(command, "the clock's frame delta is not positive");
   // The epsilon keeps sums of 1/60 from asking for one frame too many.
-  const double end = clock.time_precise() + command.seconds - 1e-9;
-  int stalled = 0;
-  while (clock.time_precise() < end) {
-    double before = clock.time_precise();
-    engine_.Step();
-    stalled = clock.time_precise() > before ? 0 : stalled + 1;
-    if (stalled >= kStalledWaitFrames) {
-      return Fail(command, "scaled time stopped for " + std::to_string(stalled) +
-                               " frames (the time scale is 0)");
-    }
-  }
-  return {};
+  pending_.wait_end = clock.time_precise() + command.seconds - 1e-9;
+  pending_.waiting = clock.time_precise() < pending_.wait_end;
+  return std::nullopt;
 }
 
-ScriptRunner::Result ScriptRunner::State(const Command& command) {
+std::optional<ScriptRunner::Result> ScriptRunner::State(const Command& command) {
   if (!state_provider_) return Fail(command, "this run has no state to print");
   std::string line;
   try {
@@ -413,7 +495,7 @@ ScriptRunner::Result ScriptRunner::State(const Command& command) {
     return Fail(command, std::string("the state could not be read: ") + e.what());
   }
   out_ << line << '\n';
-  return {};
+  return Result{};
 }
 
 }  // namespace hv

@@ -12,6 +12,7 @@
 #include "platform/backends/headless/headless_audio.h"
 #include "platform/render/sprite.h"
 #include "platform/toolkit/image.h"
+#include "support/installed.h"
 #include "support/temp_folder.h"
 #include "viewers/content_commentary.h"
 
@@ -136,7 +137,7 @@ TEST(CommentaryBundleTest, CheckReportsAMissingOrUndecodableSoundWithItsPath) {
 // The demo speaks on every content screen of every interest point, in the language shown.
 class DemoCommentaryTest : public VisitAppTest {
  protected:
-  HeadlessAudio audio_;
+  test::InstalledAudio audio_;
 };
 
 TEST_F(DemoCommentaryTest, EveryScreenOfTheDemoSpeaksInTheLanguageShownForItsRealLength) {

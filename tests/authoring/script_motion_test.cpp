@@ -10,7 +10,6 @@
 
 #include "authoring/script_runner.h"
 #include "authoring/visit_script.h"
-#include "platform/backends/headless/headless_pointer.h"
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/core/component.h"
 #include "platform/core/scene.h"
@@ -21,6 +20,8 @@
 #include "platform/render/camera.h"
 #include "platform/toolkit/input_event_system.h"
 #include "platform/toolkit/rect_transform.h"
+#include "support/installed.h"
+#include "support/scripted_pointer.h"
 #include "support/world_test.h"
 
 namespace hv::test {
@@ -96,7 +97,7 @@ class PointerProbe : public Component {
 class ScriptMotionTest : public WorldTest {
  protected:
   ScriptMotionTest()
-      : pointer_(std::make_unique<HeadlessPointer>(engine())),
+      : pointer_(std::make_unique<ScriptedPointer>(engine())),
         physics_(std::make_unique<PhysicsWorld>(engine())),
         runner_(std::make_unique<ScriptRunner>(engine(), *pointer_, out_)) {
     Register("Game", [this](Scene& s) {
@@ -128,7 +129,7 @@ class ScriptMotionTest : public WorldTest {
   }
 
   std::ostringstream out_;
-  std::unique_ptr<HeadlessPointer> pointer_;
+  std::unique_ptr<ScriptedPointer> pointer_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<ScriptRunner> runner_;
   std::vector<std::string> events_;
@@ -176,7 +177,7 @@ TEST_F(ScriptMotionTest, TapAtAndSwipePressMoveAndReleaseInFramesOfTheirOwn) {
 TEST_F(ScriptMotionTest, TurnHoldsTheDeviceAndNeedsScriptableSensors) {
   EXPECT_THAT(Run("turn 0 0 30").message,
               HasSubstr("the installed sensors cannot be turned by a script"));
-  HeadlessSensors sensors;
+  test::InstalledSensors sensors;
   sensors.SetGyroscopeEnabled(true);
   const auto before = engine().clock().frame_count();
   ASSERT_TRUE(Run("turn 0 0 30").ok()) << out_.str();

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "authoring/transcript_log_sink.h"
-#include "platform/backends/headless/headless_pointer.h"
 #include "platform/core/scene_object.h"
 #include "platform/system/log.h"
 #include "platform/system/scoped_log_sink.h"
@@ -20,6 +19,7 @@
 #include "platform/toolkit/pointer_handlers.h"
 #include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/text.h"
+#include "support/scripted_pointer.h"
 #include "support/world_test.h"
 
 namespace hv::test {
@@ -95,7 +95,7 @@ Button* MakeButton(SceneObject& parent, const std::string& name, Rect r, const s
 class ScriptRunnerTest : public WorldTest {
  protected:
   ScriptRunnerTest()
-      : pointer_(std::make_unique<HeadlessPointer>(engine())),
+      : pointer_(std::make_unique<ScriptedPointer>(engine())),
         runner_(std::make_unique<ScriptRunner>(engine(), *pointer_, out_)) {}
 
   void TearDown() override {
@@ -123,7 +123,7 @@ class ScriptRunnerTest : public WorldTest {
   }
 
   std::ostringstream out_;
-  std::unique_ptr<HeadlessPointer> pointer_;
+  std::unique_ptr<ScriptedPointer> pointer_;
   std::unique_ptr<ScriptRunner> runner_;
   int go_clicks_ = 0;
   int stop_clicks_ = 0;
@@ -350,6 +350,33 @@ TEST_F(ScriptRunnerTest, WaitGivesUpWhenScaledTimeStops) {
   EXPECT_EQ(result.status, Status::kFailed);
   EXPECT_THAT(result.message, HasSubstr("the time scale is 0"));
   EXPECT_EQ(frame(), static_cast<unsigned long long>(ScriptRunner::kStalledWaitFrames));
+}
+
+// The browser's way: one frame of the script per Advance(), the same frames and output as a
+// run to the end, and the same guard on a wait that can never end.
+TEST_F(ScriptRunnerTest, AdvancingAFrameAtATimeRunsTheSameCommandsAsRun) {
+  LoadButtons();
+  runner_->Start(VisitScript::Parse("show\ntap \"Go\"\nframes 3\nwait 0.05\nquit\ntap \"Stop\""));
+  std::vector<unsigned long long> frames;
+  const unsigned long long start = frame();
+  while (runner_->Advance()) frames.push_back(frame() - start);
+  // show runs with the tap's first frame; the tap takes 2, frames 3 and the wait 3 at 1/60 s.
+  EXPECT_EQ(frames, (std::vector<unsigned long long>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(runner_->result().status, Status::kQuit);
+  EXPECT_EQ(runner_->result().line, 5);
+  EXPECT_EQ(go_clicks_, 1);
+  EXPECT_EQ(stop_clicks_, 0) << "nothing runs after quit";
+  EXPECT_THAT(out_.str(), HasSubstr("Main:Canvas/Go (Button)"));
+  EXPECT_FALSE(runner_->running());
+  EXPECT_FALSE(runner_->Advance());
+
+  engine().clock().SetTimeScale(0);
+  runner_->Start(VisitScript::Parse("wait 1"));
+  int advances = 0;
+  while (runner_->Advance()) ++advances;
+  EXPECT_EQ(runner_->result().status, Status::kFailed);
+  EXPECT_THAT(out_.str(), HasSubstr("the time scale is 0"));
+  EXPECT_EQ(advances, ScriptRunner::kStalledWaitFrames - 1) << "the failing frame ends it";
 }
 
 TEST_F(ScriptRunnerTest, StatePrintsTheProvidersJsonOnOneLine) {

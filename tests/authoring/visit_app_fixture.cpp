@@ -12,8 +12,6 @@ VisitAppTest::VisitAppTest() {
   // Scene loader lines are written in development builds.
   system_.SetDevelopmentBuild(true);
   system_.SetSystemLanguage("French");
-  engine().AddFrameService(&http_);
-  pointer_ = std::make_unique<HeadlessPointer>(engine());
   // Held upright in portrait, as a visitor holds it in the 360 view; lying flat it would show
   // the floor and none of the hotspots.
   sensors_.SetAttitude(Quaternion::AngleAxis(90, {1, 0, 0}));
@@ -30,30 +28,40 @@ VisitAppTest::VisitAppTest() {
 }
 
 void VisitAppTest::TearDown() {
-  // The pointer goes before the engine.
-  pointer_.reset();
-  engine().RemoveFrameService(&http_);
+  // The scenes go while the services are installed, the app after the engine.
+  if (host_) host_->Stop();
   WorldTest::TearDown();
+  host_.reset();
+}
+
+Backends VisitAppTest::backends() {
+  Backends b;
+  b.system = &system_;
+  b.data = &data_;
+  b.preferences = &preferences_;
+  b.http = &http_;
+  b.sensors = &sensors_;
+  return b;
 }
 
 void VisitAppTest::Start(const std::function<void(VisitBundle&)>& edit) {
   bundle_.WriteTo(bundle_folder_);
   files_ = std::make_unique<DirectoryBundleFiles>(bundle_folder_.path());
-  resources_ = std::make_unique<VisitResourceStore>(*files_);
-  scoped_resources_ = std::make_unique<ScopedService<ResourceStore>>(resources_.get());
+  host_ = std::make_unique<VisitHost>(engine(), backends(), *files_, script_out_);
   loaded_ = BundleLoader::Load(*files_);
   ASSERT_TRUE(loaded_.ok()) << loaded_.problems.size() << " problems in the test bundle";
   if (edit) edit(loaded_.bundle);
-  app_ = VisitApp::Start(loaded_.bundle, *files_, engine());
+  host_->Start(loaded_.bundle);
+  app_ = &host_->app();
 }
 
 void VisitAppTest::StartDemo() {
   files_ = OpenBundleFiles("");
-  resources_ = std::make_unique<VisitResourceStore>(*files_);
-  scoped_resources_ = std::make_unique<ScopedService<ResourceStore>>(resources_.get());
+  host_ = std::make_unique<VisitHost>(engine(), backends(), *files_, script_out_);
   loaded_ = BundleLoader::Load(*files_);
   ASSERT_TRUE(loaded_.ok()) << loaded_.problems.size() << " problems in the demo";
-  app_ = VisitApp::Start(loaded_.bundle, *files_, engine());
+  host_->Start(loaded_.bundle);
+  app_ = &host_->app();
 }
 
 SceneObject* VisitAppTest::Find(const std::string& path) {
@@ -85,21 +93,21 @@ void VisitAppTest::Tap(const std::string& path) {
   SceneObject* object = Find(path);
   ASSERT_NE(object, nullptr);
   ASSERT_TRUE(ElementInspector(scenes()).CanBeTapped(*object)) << path << " cannot be tapped";
-  pointer_->Press(object->GetComponent<RectTransform>()->screen_rect().center());
+  host_->pointer().Press(object->GetComponent<RectTransform>()->screen_rect().center());
   Step();
-  pointer_->Release();
+  host_->pointer().Release();
   Step();
 }
 
 void VisitAppTest::Drag(Vector2 from, Vector2 to, int steps) {
-  pointer_->Press(from);
+  host_->pointer().Press(from);
   Step();
   for (int i = 1; i <= steps; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(steps);
-    pointer_->MoveTo(from + Vector2{(to.x - from.x) * t, (to.y - from.y) * t});
+    host_->pointer().MoveTo(from + Vector2{(to.x - from.x) * t, (to.y - from.y) * t});
     Step();
   }
-  pointer_->Release();
+  host_->pointer().Release();
   Step();
 }
 

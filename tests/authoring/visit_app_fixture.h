@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,22 +10,22 @@
 #include "authoring/bundle_loader.h"
 #include "authoring/directory_bundle_files.h"
 #include "authoring/visit_app.h"
-#include "authoring/visit_resource_store.h"
+#include "backends.h"
 #include "platform/backends/desktop/desktop_data_folder.h"
 #include "platform/backends/headless/headless_http_client.h"
-#include "platform/backends/headless/headless_pointer.h"
 #include "platform/backends/headless/headless_preference_store.h"
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/backends/headless/headless_system_info.h"
-#include "platform/system/scoped_service.h"
 #include "support/temp_folder.h"
 #include "support/world_test.h"
+#include "visit_host.h"
 
 namespace hv::test {
 
-// The app built from a small bundle written to a temporary folder, on the headless backends with
-// a real temporary data folder: two interest points, each with a quiz ("Quiz One", "Quiz Two"),
-// French texts. The visitor taps through the headless pointer and the pointer event system.
+// The app built from a small bundle written to a temporary folder, run by the visit host on a
+// backend set of the fixture's own: headless services and a real temporary data folder. Two
+// interest points, each with a quiz ("Quiz One", "Quiz Two"), French texts. The visitor taps
+// through the host's queued pointer and the pointer event system.
 class VisitAppTest : public WorldTest {
  protected:
   VisitAppTest();
@@ -34,6 +35,8 @@ class VisitAppTest : public WorldTest {
   void Start(const std::function<void(VisitBundle&)>& edit = {});
   // The built-in demo instead of the small bundle.
   void StartDemo();
+  // The fixture's backend set, as the host installs it.
+  Backends backends();
   SmallBundle& bundle() { return bundle_; }
   VisitApp& app() { return *app_; }
   const VisitAssets& assets() { return app_->assets(); }
@@ -68,17 +71,12 @@ class VisitAppTest : public WorldTest {
   HeadlessSystemInfo system_;
   HeadlessHttpClient http_;
   HeadlessSensors sensors_;
-  std::unique_ptr<HeadlessPointer> pointer_;
   std::unique_ptr<BundleFiles> files_;
-  std::unique_ptr<VisitResourceStore> resources_;
-  ScopedService<DataFolder> scoped_data_{&data_};
-  ScopedService<PreferenceStore> scoped_preferences_{&preferences_};
-  ScopedService<SystemInfo> scoped_system_{&system_};
-  ScopedService<HttpClient> scoped_http_{&http_};
-  ScopedService<Sensors> scoped_sensors_{&sensors_};
-  std::unique_ptr<ScopedService<ResourceStore>> scoped_resources_;
   LoadedBundle loaded_;
-  std::unique_ptr<VisitApp> app_;
+  std::ostringstream script_out_;
+  // Installs the backends above once the bundle is known; goes before them.
+  std::unique_ptr<VisitHost> host_;
+  VisitApp* app_ = nullptr;
   std::size_t log_seen_ = 0;
 };
 

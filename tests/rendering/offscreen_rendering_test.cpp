@@ -17,6 +17,7 @@
 #include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/text.h"
 #include "platform/toolkit/toolkit_fixture.h"
+#include "support/installed.h"
 #include "viewers/gyro_controller.h"
 
 namespace hv::test {
@@ -346,7 +347,7 @@ TEST_F(OffscreenRenderingTest, ThePanoramasVisiblePartMovesWhenTheDeviceTurns) {
   Material material("Panorama");
   material.SetMainTexture(&panorama);
   material.SetLit(false);
-  HeadlessSensors sensors;
+  test::InstalledSensors sensors;
   // Upright, back towards the north.
   sensors.SetAttitude(Quaternion::AngleAxis(90, {1, 0, 0}));
   Register("360", [&](Scene& s) {

@@ -12,6 +12,7 @@
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/text.h"
+#include "support/installed.h"
 #include "support/world_test.h"
 #include "ui/debug_input.h"
 #include "ui/rect_transform_fitter.h"
@@ -77,7 +78,7 @@ class DiagnosticsTest : public test::WorldTest {
     WorldTest::TearDown();
   }
   std::unique_ptr<HeadlessOverlay> overlay = std::make_unique<HeadlessOverlay>(engine());
-  HeadlessSensors sensors;
+  test::InstalledSensors sensors;
 };
 
 TEST_F(DiagnosticsTest, VersionNumberShowsVPrefixedVersionAtItsFirstFrame) {

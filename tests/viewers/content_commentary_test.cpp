@@ -5,6 +5,7 @@
 #include "platform/backends/headless/headless_audio.h"
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/image.h"
+#include "support/installed.h"
 #include "ui/sprite_changer.h"
 #include "viewers/viewer_fixture.h"
 
@@ -56,7 +57,7 @@ class ContentCommentaryTest : public test::ViewerTest {
     StepWithDelta(seconds, static_cast<int>(total / seconds + 0.5));
   }
 
-  HeadlessAudio audio_;
+  test::InstalledAudio audio_;
   AudioClip fr1_, en1_, en2_;
   Sprite playing_, paused_;
   SceneObject* screen_ = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/render/screen.h"
 #include "platform/toolkit/pointer_event_data.h"
+#include "support/installed.h"
 #include "support/world_test.h"
 #include "viewers/gyro_controller.h"
 #include "viewers/hotspot_placement.h"
@@ -68,7 +69,7 @@ class DragLookControllerTest : public test::WorldTest {
     }
   }
 
-  std::unique_ptr<HeadlessSensors> sensors_ = std::make_unique<HeadlessSensors>();
+  std::unique_ptr<test::InstalledSensors> sensors_ = std::make_unique<test::InstalledSensors>();
   DragLookController* look_ = nullptr;
   GyroController* gyro_ = nullptr;
   SceneObject* camera_ = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/backends/headless/headless_overlay.h"
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/core/scene_object.h"
+#include "support/installed.h"
 #include "support/world_test.h"
 
 namespace hv {
@@ -61,7 +62,7 @@ class GyroControllerTest : public test::WorldTest {
     return nullptr;
   }
 
-  std::unique_ptr<HeadlessSensors> sensors_ = std::make_unique<HeadlessSensors>();
+  std::unique_ptr<test::InstalledSensors> sensors_ = std::make_unique<test::InstalledSensors>();
   std::unique_ptr<HeadlessOverlay> overlay_;
   SceneObject* camera_ = nullptr;
   GyroController* gyro_ = nullptr;

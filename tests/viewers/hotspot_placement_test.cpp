@@ -16,6 +16,7 @@
 #include "platform/toolkit/element_inspector.h"
 #include "platform/toolkit/input_event_system.h"
 #include "platform/toolkit/toolkit_fixture.h"
+#include "support/installed.h"
 #include "viewers/button_360.h"
 #include "viewers/gyro_controller.h"
 
@@ -103,7 +104,7 @@ class HotspotPlacementTest : public test::ToolkitTest {
     Step();
   }
 
-  std::unique_ptr<HeadlessSensors> sensors_ = std::make_unique<HeadlessSensors>();
+  std::unique_ptr<test::InstalledSensors> sensors_ = std::make_unique<test::InstalledSensors>();
   SceneObject* view_ = nullptr;
   SceneObject* camera_ = nullptr;
   std::map<std::string, SceneObject*> spots_;

@@ -6,6 +6,7 @@
 
 #include "platform/backends/headless/headless_audio.h"
 #include "platform/core/scene_object.h"
+#include "support/installed.h"
 #include "support/world_test.h"
 
 namespace hv {
@@ -34,7 +35,7 @@ class SimpleAudioPlayerTest : public test::WorldTest {
 
   const Sprite* Picture() const { return image->sprite(); }
 
-  HeadlessAudio audio;
+  test::InstalledAudio audio;
   AudioClip clip;
   Sprite playing;
   Sprite paused;

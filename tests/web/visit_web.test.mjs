@@ -1,6 +1,7 @@
 // The published visit in a real browser, served by nginx on loopback.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { openVisit, script, startSite, state, unavailable, within } from "./site.mjs";
@@ -11,6 +12,22 @@ const demoPoints = JSON.parse(
 const missing = unavailable();
 
 let site;
+
+// A phone held upright with a gyroscope, the visit open on it with every file of its bundle, as
+// the headless run's phone is: a script runs many frames to an animation frame, so it would
+// otherwise reach a game before the first orientation reading, or a sound before it arrives,
+// long before a visitor could.
+async function openUpright(page) {
+  const devtools = await page.createCDPSession();
+  await devtools.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta: 90, gamma: 0 });
+  await openVisit(site, page);
+  await within(page.evaluate(() => new Promise((resolve) => addEventListener("deviceorientation", resolve, { once: true }))),
+               10000, "the page had no orientation reading");
+  const { start, later } = JSON.parse(readFileSync(path.join(site.root, "bundle/files.json"), "utf8"));
+  const files = [...start, ...later].map(decodeURIComponent);
+  await page.waitForFunction((names) => names.every((file) => FS.analyzePath("/bundle/" + file).exists),
+                             { timeout: 60000 }, files);
+}
 before(async () => { if (!missing) site = await startSite(); });
 after(async () => { await site?.close(); });
 
@@ -96,10 +113,15 @@ test("turning the phone turns the 360 view and its hotspots follow", { skip: mis
   // Upright in portrait, facing the panorama's centre.
   await devtools.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta: 90, gamma: 0 });
   await openVisit(site, page);
+  // A script's frames outrun the sensor's events: each turn is read before the script goes on.
+  await page.evaluate(() => addEventListener("deviceorientation", (event) => { window.heading = event.alpha; }));
+  const heading = (alpha) => page.waitForFunction((a) => window.heading === a, { timeout: 10000 }, alpha);
+  await heading(0);
   await script(page, "wait 2.5\ntap \"1\"\nframes 2\ntap 'InterestPoint:InterestPoint/Screen/360'\nwait 1");
   const spot = "360:360/Screen/Panorama 1/Hotspots/Spot 1";
   const ahead = await page.evaluate((path) => window.visitElementBox(path), spot);
   await devtools.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 20, beta: 90, gamma: 0 });
+  await heading(20);
   await script(page, "wait 2");
   const turned = await page.evaluate((path) => window.visitElementBox(path), spot);
   assert.ok(ahead && turned, "the hotspot is on the screen");
@@ -152,9 +174,7 @@ test("the tour wins the 3D games in the browser too: its physics and ray casts r
   const page = await site.browser.newPage();
   // A phone held upright: it has a gyroscope, so the bell's world takes the phone's gravity
   // until swipe mode is chosen, as on the tour's road.
-  const devtools = await page.createCDPSession();
-  await devtools.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta: 90, gamma: 0 });
-  await openVisit(site, page);
+  await openUpright(page);
   // The tour's own lines for the memory cards, the bell and the blazons.
   const tour = readFileSync(new URL("../../demo/tour.script", import.meta.url), "utf8");
   const games = tour.slice(tour.indexOf("# The 3D games."), tour.indexOf("# Interest point 10"));
@@ -166,7 +186,7 @@ test("the tour wins the 3D games in the browser too: its physics and ray casts r
   const won = (await state(page)).interest_points.slice(6, 9).map((point) => point.game_completed);
   assert.deepEqual(won, [true, true, true], "memory, bell and blazons are won");
   // Their pictures and sounds, the bell's WAV among them, all load in the browser.
-  assert.doesNotMatch(output, /\[error\]/);
+  assert.doesNotMatch(output, /\[(error|warning)\]/);
   await page.close();
 });
 
@@ -264,4 +284,24 @@ test("a commentary's position follows the visit's clock, whether the browser pla
     assert.equal(commentary.seconds, 1, `held back: ${held}`);
     await page.close();
   }
+});
+
+test("the browser replays the demo's whole tour through the same script stepper as visit tour", { skip: missing }, async () => {
+  // A first visit (no progress, English).
+  const context = await site.browser.createBrowserContext();
+  const page = await context.newPage();
+  await openUpright(page);
+  const tour = readFileSync(new URL("../../demo/tour.script", import.meta.url), "utf8");
+  const output = await page.evaluate((text) => window.visitScript(text), tour);
+  assert.equal(output.ok, true, `the tour failed in the browser:\n${output.output.slice(-3000)}`);
+  assert.doesNotMatch(output.output, /\[(error|warning)\]/);
+  // Its state lines say what the native tour's say: the same road, the same progress.
+  const states = (text) => text.split("\n").filter((line) => line.startsWith("{"))
+    .map((line) => JSON.parse(line))
+    .map(({ interest_point, content, map_shown, language, interest_points }) =>
+      ({ interest_point, content, map_shown, language, interest_points }));
+  const native = execFileSync(process.env.HV_VISIT, ["tour"], { encoding: "utf8", maxBuffer: 64 << 20 });
+  assert.ok(states(native).length > 10, "the native tour prints its states");
+  assert.deepEqual(states(output.output), states(native));
+  await context.close();
 });

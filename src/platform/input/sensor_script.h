@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/core/quaternion.h"
+#include "platform/core/vector3.h"
+
 namespace hv {
 
 // Scripted device motion, for deterministic runs.
@@ -12,6 +15,14 @@ class SensorScript {
   // turns it clockwise as the visitor sees the screen. The gyroscope's attitude and the gravity it
   // reports change together.
   virtual void Turn(float yaw, float pitch, float roll) = 0;
+
+  // What the gyroscope reports for a device turned so: its attitude and gravity in the
+  // device's frame, the same for every backend that can be turned.
+  struct Orientation {
+    Quaternion attitude;
+    Vector3 gravity;
+  };
+  static Orientation Turned(float yaw, float pitch, float roll);
 };
 
 }  // namespace hv

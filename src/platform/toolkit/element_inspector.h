@@ -60,8 +60,8 @@ class ElementInspector {
   // rectangle goes to its own press or click handler.
   bool CanBeTapped(const SceneObject& object) const;
 
-  // Queues a press and a release at the centre of the element's rectangle; the next frame
-  // delivers them. False, with nothing queued, when the path names no element with a rectangle.
+  // Queues a press and a release at the centre of the element's rectangle; the next two frames
+  // deliver them. False, with nothing queued, when the path names no element with a rectangle.
   bool Tap(std::string_view path, PointerScript& pointer) const;
 
  private:

@@ -8,13 +8,14 @@
 #include "content/content_game.h"
 #include "games/bell/bell_trigger.h"
 #include "platform/backends/headless/headless_audio.h"
-#include "platform/backends/headless/headless_pointer.h"
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/sphere_collider.h"
+#include "support/installed.h"
+#include "support/scripted_pointer.h"
 #include "support/world_test.h"
 
 namespace hv {
@@ -99,12 +100,13 @@ class BellGameTest : public test::WorldTest {
     Step();
   }
 
-  HeadlessSensors sensors_;
-  HeadlessAudio audio_;
+  test::InstalledSensors sensors_;
+  test::InstalledAudio audio_;
   // Goes before the engine, as its frame services must.
   std::unique_ptr<PhysicsWorld> physics_owner_ = std::make_unique<PhysicsWorld>(engine());
   PhysicsWorld& physics_ = *physics_owner_;
-  std::unique_ptr<HeadlessPointer> pointer_ = std::make_unique<HeadlessPointer>(engine());
+  std::unique_ptr<test::ScriptedPointer> pointer_ =
+      std::make_unique<test::ScriptedPointer>(engine());
   AudioClip clip_{"bell", 2.0};
   ContentGame* game_ = nullptr;
   BellManager* manager_ = nullptr;

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "content/content_game.h"
-#include "platform/backends/headless/headless_pointer.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/renderer.h"
 #include "platform/toolkit/text.h"
+#include "support/scripted_pointer.h"
 #include "support/world_test.h"
 
 namespace hv {
@@ -100,7 +100,8 @@ class BlazonsGameTest : public test::WorldTest {
   // Goes before the engine, as its frame services must.
   std::unique_ptr<PhysicsWorld> physics_owner_ = std::make_unique<PhysicsWorld>(engine());
   PhysicsWorld& physics_ = *physics_owner_;
-  std::unique_ptr<HeadlessPointer> pointer_ = std::make_unique<HeadlessPointer>(engine());
+  std::unique_ptr<test::ScriptedPointer> pointer_ =
+      std::make_unique<test::ScriptedPointer>(engine());
   Material shared_{"Blazon"};
   Sprite pictures_[3] = {
       {"arms 1", nullptr, 8, 8}, {"arms 2", nullptr, 8, 8}, {"arms 3", nullptr, 8, 8}};

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "content/content_game.h"
-#include "platform/backends/headless/headless_pointer.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/toolkit/animator.h"
+#include "support/scripted_pointer.h"
 #include "support/world_test.h"
 
 namespace hv {
@@ -106,7 +106,8 @@ class MemoryGameTest : public test::WorldTest {
   // Goes before the engine, as its frame services must.
   std::unique_ptr<PhysicsWorld> physics_owner_ = std::make_unique<PhysicsWorld>(engine());
   PhysicsWorld& physics_ = *physics_owner_;
-  std::unique_ptr<HeadlessPointer> pointer_ = std::make_unique<HeadlessPointer>(engine());
+  std::unique_ptr<test::ScriptedPointer> pointer_ =
+      std::make_unique<test::ScriptedPointer>(engine());
   ContentGame* game_ = nullptr;
   MemoryCardsManager* manager_ = nullptr;
   TimerUI* timer_ = nullptr;

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 
 #include "authoring/bundle_loader.h"
 #include "authoring/demo_bundle.h"
 #include "authoring/visit_assets.h"
-#include "authoring/visit_resource_store.h"
 #include "camera/device_camera_controller.h"
 #include "content/interest_point.h"
 #include "games/selfie/kind/selfie_kind.h"
@@ -15,23 +15,40 @@
 #include "platform/backends/desktop/offscreen_screen_capture.h"
 #include "platform/backends/headless/headless_camera_feeds.h"
 #include "platform/backends/headless/headless_permission_requester.h"
-#include "platform/backends/headless/headless_pointer.h"
 #include "platform/backends/headless/headless_preference_store.h"
 #include "platform/backends/headless/headless_system_info.h"
 #include "platform/toolkit/element_inspector.h"
 #include "platform/toolkit/text.h"
+#include "visit_host.h"
 
 namespace hv::test {
 
 inline constexpr const char* kScene = "Selfie Belfry Square";
 
-// The demo's selfie game, its scene built alone through its kind, on headless services.
+// The demo's selfie game, its scene built alone through its kind, run by the visit host on a
+// backend set of the fixture's own: headless services, the data folder in a temporary folder.
 class SelfieSceneTest : public WorldTest {
  protected:
   SelfieSceneTest() {
-    engine().AddFrameService(&feeds);
+    Register(kScene,
+             [this](Scene& s) { SelfieKind::Instance().BuildScene(s, *assets_, *game_, content); });
+  }
+  // Runs the visit host on the fixture's backends, taking photographs with `photographer`,
+  // then loads the scene and lets the feed start.
+  void Start(ScreenCapture* photographer) {
+    Backends backends;
+    backends.system = &system;
+    backends.data = &data;
+    backends.preferences = &preferences;
+    backends.cameras = &feeds;
+    backends.camera_frames = &feeds;
+    backends.permissions = &permission;
+    backends.gallery = &gallery;
+    backends.share = &share;
+    backends.capture = photographer;
+    host_ = std::make_unique<VisitHost>(engine(), backends, DemoBundleFiles(), script_out_);
     loaded_ = BundleLoader::Load(DemoBundleFiles());
-    EXPECT_TRUE(loaded_.ok());
+    ASSERT_TRUE(loaded_.ok());
     assets_ = VisitAssets::Make(loaded_.bundle, DemoBundleFiles(), engine());
     for (std::size_t i = 0; i < loaded_.bundle.interest_points.size(); ++i) {
       const BundleInterestPoint& point = loaded_.bundle.interest_points[i];
@@ -40,20 +57,15 @@ class SelfieSceneTest : public WorldTest {
         content = assets_->interest_points()[i]->_contentGame.get();
       }
     }
-    EXPECT_NE(game_, nullptr);
-    Register(kScene,
-             [this](Scene& s) { SelfieKind::Instance().BuildScene(s, *assets_, *game_, content); });
-  }
-  // Loads the scene, taking its photographs with `photographer`, and lets the feed start.
-  void Start(ScreenCapture* photographer) {
-    scoped_capture_ = std::make_unique<ScopedService<ScreenCapture>>(photographer);
+    ASSERT_NE(game_, nullptr);
     Load(kScene);
     Step();
   }
   void TearDown() override {
-    pointer_.reset();
+    // The scenes go while the services are installed, the assets after the engine.
+    if (host_) host_->Stop();
     WorldTest::TearDown();
-    scoped_capture_.reset();
+    host_.reset();
   }
 
   SceneObject* Find(const std::string& path) {
@@ -63,9 +75,9 @@ class SelfieSceneTest : public WorldTest {
     SceneObject* object = Find(path);
     ASSERT_NE(object, nullptr) << path;
     ASSERT_TRUE(ElementInspector(scenes()).CanBePressed(*object)) << path << " cannot be pressed";
-    pointer_->Press(object->GetComponent<RectTransform>()->screen_rect().center());
+    host_->pointer().Press(object->GetComponent<RectTransform>()->screen_rect().center());
     Step();
-    pointer_->Release();
+    host_->pointer().Release();
     Step();
   }
   bool Shown(const std::string& path) {
@@ -75,32 +87,24 @@ class SelfieSceneTest : public WorldTest {
 
   TempFolder folder;
   DesktopDataFolder data{folder.path().string()};
-  ScopedService<DataFolder> scoped_data{&data};
-  VisitResourceStore resources{DemoBundleFiles()};
-  ScopedService<ResourceStore> scoped_resources{&resources};
   HeadlessPreferenceStore preferences;
-  ScopedService<PreferenceStore> scoped_preferences{&preferences};
   HeadlessSystemInfo system;
-  ScopedService<SystemInfo> scoped_system{&system};
   HeadlessCameraFeeds feeds;
-  ScopedService<CameraFeeds> scoped_feeds{&feeds};
   HeadlessPermissionRequester permission;
-  ScopedService<PermissionRequester> scoped_permission{&permission};
   PaintingCapture capture;
   // EGL is opened only by a test that photographs through it.
   OffscreenScreenCapture offscreen;
   HeadlessPhotoGallery gallery;
-  ScopedService<PhotoGallery> scoped_gallery{&gallery};
   HeadlessShareSheet share;
-  ScopedService<ShareSheet> scoped_share{&share};
-  std::unique_ptr<HeadlessPointer> pointer_ = std::make_unique<HeadlessPointer>(engine());
   ContentGame* content = nullptr;
 
  private:
+  std::ostringstream script_out_;
+  // Installs the backends above; goes before them.
+  std::unique_ptr<VisitHost> host_;
   LoadedBundle loaded_;
   std::unique_ptr<VisitAssets> assets_;
   const BundleGame* game_ = nullptr;
-  std::unique_ptr<ScopedService<ScreenCapture>> scoped_capture_;
 };
 
 }  // namespace hv::test

@@ -6,6 +6,7 @@
 
 #include "platform/backends/headless/headless_audio.h"
 #include "platform/core/scene_object.h"
+#include "support/installed.h"
 #include "support/world_test.h"
 
 namespace hv {
@@ -23,7 +24,7 @@ class AudioSourceTest : public test::WorldTest {
     StepWithDelta(0.1);
   }
 
-  std::optional<HeadlessAudio> audio{std::in_place};
+  std::optional<test::InstalledAudio> audio{std::in_place};
   AudioClip clip;
   SceneObject* object = nullptr;
   AudioSource* source = nullptr;

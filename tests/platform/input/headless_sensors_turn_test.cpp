@@ -6,6 +6,7 @@
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/system/capturing_log_sink.h"
 #include "platform/system/scoped_log_sink.h"
+#include "support/installed.h"
 
 namespace hv {
 namespace {
@@ -27,7 +28,7 @@ TEST(HeadlessSensorsTurnTest, AttitudeAndGravityTurnTogether) {
       {"back raised", 0, 45, 0, {0, -h, h}, {0, h, h}},
       {"lying on its back", 0, -90, 0, {0, 0, -1}, {0, 0, -1}},
   };
-  HeadlessSensors sensors;
+  test::InstalledSensors sensors;
   sensors.SetGyroscopeEnabled(true);
   for (const TurnCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -46,10 +47,10 @@ TEST(HeadlessSensorsTurnTest, TheAttitudeIsTheGyroscopesUprightDeviceTurned) {
     return Quaternion::AngleAxis(-heading, {0, 0, 1}) * Quaternion::AngleAxis(90, {1, 0, 0}) *
            Quaternion::AngleAxis(tilt, {1, 0, 0}) * Quaternion::AngleAxis(-roll, {0, 0, 1});
   };
-  HeadlessSensors sensors;
+  test::InstalledSensors sensors;
   sensors.SetGyroscopeEnabled(true);
-  for (auto [yaw, pitch, roll] : {std::tuple{0.0f, 0.0f, 0.0f}, {137.0f, 20.0f, -15.0f},
-                                  {-60.0f, -45.0f, 30.0f}}) {
+  for (auto [yaw, pitch, roll] :
+       {std::tuple{0.0f, 0.0f, 0.0f}, {137.0f, 20.0f, -15.0f}, {-60.0f, -45.0f, 30.0f}}) {
     sensors.Turn(yaw, pitch, roll);
     EXPECT_TRUE(Quaternion::SameRotation(sensors.attitude(), upright(yaw, pitch, roll), 1e-3f))
         << yaw << " " << pitch << " " << roll;
@@ -59,7 +60,7 @@ TEST(HeadlessSensorsTurnTest, TheAttitudeIsTheGyroscopesUprightDeviceTurned) {
 TEST(HeadlessSensorsTurnTest, VibrationsAreCountedAndLogged) {
   CapturingLogSink log;
   ScopedLogSink scoped(&log);
-  HeadlessSensors sensors;
+  test::InstalledSensors sensors;
   sensors.Vibrate();
   sensors.Vibrate();
   EXPECT_EQ(sensors.vibration_count(), 2);

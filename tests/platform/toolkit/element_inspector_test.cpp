@@ -89,7 +89,9 @@ TEST_F(ElementInspectorTest, TapGoesThroughThePointerToTheElementsCentre) {
   int clicks = 0;
   ok_->AddListener([&] { ++clicks; });
   ASSERT_TRUE(inspector().Tap("Canvas/Panel/Ok", pointer()));
-  EXPECT_EQ(clicks, 0) << "delivered by the next frame";
+  EXPECT_EQ(clicks, 0) << "delivered by the next frames";
+  Step();
+  EXPECT_EQ(clicks, 0) << "the press has its own frame";
   Step();
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(pointer().press_position(), (Vector2{200, 150}));
@@ -101,7 +103,7 @@ TEST_F(ElementInspectorTest, TapGoesThroughThePointerToTheElementsCentre) {
   // A covered control is tapped like a visitor would: the cover gets the tap.
   Load("Popup");
   ASSERT_TRUE(inspector().Tap("Menu:Canvas/Panel/Mode", pointer()));
-  Step();
+  Step(2);
   EXPECT_FALSE(mode_->is_on());
 }
 

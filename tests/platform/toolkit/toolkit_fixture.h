@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/headless/headless_pointer.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/screen.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/input_event_system.h"
 #include "platform/toolkit/pointer_handlers.h"
 #include "platform/toolkit/rect_transform.h"
+#include "support/scripted_pointer.h"
 #include "support/world_test.h"
 
 namespace hv::test {
@@ -78,7 +78,7 @@ class PointerProbe : public Component,
 // An engine with a scripted pointer; the screen is reset after each test.
 class ToolkitTest : public WorldTest {
  protected:
-  ToolkitTest() : pointer_(std::make_unique<HeadlessPointer>(engine())) {}
+  ToolkitTest() : pointer_(std::make_unique<ScriptedPointer>(engine())) {}
   // The pointer leaves the engine's frame services before the engine goes.
   void TearDown() override {
     pointer_.reset();
@@ -86,17 +86,18 @@ class ToolkitTest : public WorldTest {
   }
   ~ToolkitTest() override { Screen::Reset(); }
 
-  HeadlessPointer& pointer() { return *pointer_; }
+  ScriptedPointer& pointer() { return *pointer_; }
+  // A finger down for one frame and lifted the next: a press and a release never share one.
   void Tap(Vector2 at) {
     pointer_->Press(at);
     pointer_->Release();
-    Step();
+    Step(2);
   }
 
   std::vector<std::string> events_;
 
  private:
-  std::unique_ptr<HeadlessPointer> pointer_;
+  std::unique_ptr<ScriptedPointer> pointer_;
 };
 
 }  // namespace hv::test

@@ -7,7 +7,6 @@ namespace hv {
 SdlAudioOutput::SdlAudioOutput() : VoiceMixer(kSampleRate, kChannels) {}
 
 SdlAudioOutput::~SdlAudioOutput() {
-  if (AudioOutput::Current() == this) AudioOutput::Install(nullptr);
   // Closing waits for the callback: nothing mixes past this point.
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -10,7 +10,6 @@
 namespace hv {
 
 SdlSensors::SdlSensors() {
-  Sensors::Install(this);
   if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
   sensor_subsystem_ = true;
   for (int i = 0; i < SDL_NumSensors() && !gyro_; ++i) {
@@ -19,7 +18,6 @@ SdlSensors::SdlSensors() {
 }
 
 SdlSensors::~SdlSensors() {
-  if (Sensors::Current() == this) Sensors::Install(nullptr);
   if (gyro_) SDL_SensorClose(gyro_);
   if (sensor_subsystem_) SDL_QuitSubSystem(SDL_INIT_SENSOR);
 }
@@ -80,7 +78,8 @@ void SdlSensors::Handle(const SDL_Event& event) {
 void SdlSensors::Update(double seconds) {
   const auto dt = static_cast<float>(seconds);
   heading_ += static_cast<float>(turn_) * kKeyDegreesPerSecond * dt;
-  pitch_ = std::clamp(pitch_ + static_cast<float>(tilt_) * kKeyDegreesPerSecond * dt, -85.0f, 85.0f);
+  pitch_ =
+      std::clamp(pitch_ + static_cast<float>(tilt_) * kKeyDegreesPerSecond * dt, -85.0f, 85.0f);
   heading_ = std::fmod(heading_, 360.0f);
   if (!gyro_) return;
   float rates[3] = {};
@@ -93,7 +92,8 @@ void SdlSensors::Update(double seconds) {
 }
 
 Quaternion SdlSensors::Upright() const {
-  return Quaternion::AngleAxis(-heading_, {0, 0, 1}) * Quaternion::AngleAxis(90 + pitch_, {1, 0, 0});
+  return Quaternion::AngleAxis(-heading_, {0, 0, 1}) *
+         Quaternion::AngleAxis(90 + pitch_, {1, 0, 0});
 }
 
 Quaternion SdlSensors::attitude() const {

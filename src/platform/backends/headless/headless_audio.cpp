@@ -14,12 +14,6 @@ constexpr double kEndTolerance = 1e-6;
 float ValidPitch(float pitch) { return std::isfinite(pitch) && pitch > 0 ? pitch : 0; }
 }  // namespace
 
-HeadlessAudio::HeadlessAudio() { AudioOutput::Install(this); }
-
-HeadlessAudio::~HeadlessAudio() {
-  if (AudioOutput::Current() == this) AudioOutput::Install(nullptr);
-}
-
 double HeadlessAudio::Now() {
   Engine* engine = Engine::CurrentOrNull();
   return engine ? engine->clock().real_time_precise() : 0;

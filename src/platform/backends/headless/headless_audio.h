@@ -10,7 +10,7 @@ namespace hv {
 
 // A silent audio output that plays by the engine's real-time clock: a voice's position is the
 // real time it has spent unpaused, times its pitch, and it ends once that reaches the clip's
-// length. Installs itself as the current output. Voices advance only when the clock does, so
+// length. Voices advance only when the clock does, so
 // a run stays deterministic.
 class HeadlessAudio : public AudioOutput {
  public:
@@ -21,8 +21,7 @@ class HeadlessAudio : public AudioOutput {
     bool operator==(const Start&) const = default;
   };
 
-  HeadlessAudio();
-  ~HeadlessAudio() override;
+  HeadlessAudio() = default;
   HeadlessAudio(const HeadlessAudio&) = delete;
   HeadlessAudio& operator=(const HeadlessAudio&) = delete;
 

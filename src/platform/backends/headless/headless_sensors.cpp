@@ -4,12 +4,6 @@
 
 namespace hv {
 
-HeadlessSensors::HeadlessSensors() { Sensors::Install(this); }
-
-HeadlessSensors::~HeadlessSensors() {
-  if (Sensors::Current() == this) Sensors::Install(nullptr);
-}
-
 Quaternion HeadlessSensors::attitude() const {
   return gyroscope_enabled() ? attitude_ : Quaternion::Identity();
 }
@@ -24,14 +18,9 @@ void HeadlessSensors::Vibrate() {
 }
 
 void HeadlessSensors::Turn(float yaw, float pitch, float roll) {
-  // Right-handed rotations of the device's axes in a frame with x right, y up and z towards
-  // the visitor: yaw to the right, pitch raising the back, roll clockwise.
-  const Quaternion device = Quaternion::AngleAxis(-yaw, Vector3::Up()) *
-                            Quaternion::AngleAxis(pitch, Vector3::Right()) *
-                            Quaternion::AngleAxis(-roll, Vector3::Forward());
-  // That frame seen from the gyroscope's: its y up is the sensor's z, its z is south.
-  attitude_ = Quaternion::AngleAxis(90, Vector3::Right()) * device;
-  gravity_ = Quaternion::Inverse(device) * Vector3::Down();
+  const Orientation turned = Turned(yaw, pitch, roll);
+  attitude_ = turned.attitude;
+  gravity_ = turned.gravity;
 }
 
 }  // namespace hv

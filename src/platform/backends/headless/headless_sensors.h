@@ -7,13 +7,12 @@
 
 namespace hv {
 
-// Sensors whose readings tests set directly. Installs itself as the current sensors.
+// Sensors whose readings tests set directly.
 // Defaults: a gyroscope that exists and is off, gravity straight down the device's -y, no
 // acceleration beyond gravity, "Portrait".
 class HeadlessSensors : public Sensors, public SensorScript {
  public:
-  HeadlessSensors();
-  ~HeadlessSensors() override;
+  HeadlessSensors() = default;
   HeadlessSensors(const HeadlessSensors&) = delete;
   HeadlessSensors& operator=(const HeadlessSensors&) = delete;
 

@@ -127,13 +127,9 @@ double Now() {
 WebAudioOutput::WebAudioOutput() {
   hv_web_audio_open();
   hv_web_audio_setup();
-  AudioOutput::Install(this);
 }
 
-WebAudioOutput::~WebAudioOutput() {
-  if (AudioOutput::Current() == this) AudioOutput::Install(nullptr);
-  hv_web_audio_close();
-}
+WebAudioOutput::~WebAudioOutput() { hv_web_audio_close(); }
 
 AudioOutput::VoiceId WebAudioOutput::StartVoice(const AudioClip& clip, float pitch) {
   const VoiceId voice = NewVoiceId();

@@ -8,7 +8,7 @@ namespace hv {
 // buffer, uploaded once per clip, at its pitch. Positions follow the visit's clock, as the
 // headless output's do, so a script reads the same times in both; a clip known only by its
 // length plays silently by that clock. Browsers start sound only after a tap; the page resumes it
-// at the first one. Installs itself as the current output.
+// at the first one.
 class WebAudioOutput : public AudioOutput {
  public:
   WebAudioOutput();

@@ -19,16 +19,6 @@ EM_JS(int, hv_web_has_cameras, (), {
 
 }  // namespace
 
-WebCameraFeeds::WebCameraFeeds(FrameLoop& loop) : loop_(loop) {
-  loop_.AddFrameService(this);
-  CameraFeeds::Install(this);
-}
-
-WebCameraFeeds::~WebCameraFeeds() {
-  if (CameraFeeds::Current() == this) CameraFeeds::Install(nullptr);
-  loop_.RemoveFrameService(this);
-}
-
 std::vector<CameraDevice> WebCameraFeeds::devices() const {
   if (!hv_web_has_cameras()) return {};
   return {CameraDevice{kBackCamera, false}, CameraDevice{kFrontCamera, true}};

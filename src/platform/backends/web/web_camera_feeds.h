@@ -7,20 +7,17 @@
 
 namespace hv {
 
-class FrameLoop;
 class WebCameraTexture;
 
 // The phone's cameras through the browser (getUserMedia): the back camera first and the front
 // camera last, as the browser chooses them by facing mode. A browser without media devices has
-// none. Playing feeds take the latest video frame at the start of each frame. Installs itself;
-// the loop must outlive it.
+// none. Playing feeds take the latest video frame at the start of each frame.
 class WebCameraFeeds : public CameraFeeds, public FrameService {
  public:
   static constexpr const char* kBackCamera = "Back camera";
   static constexpr const char* kFrontCamera = "Front camera";
 
-  explicit WebCameraFeeds(FrameLoop& loop);
-  ~WebCameraFeeds() override;
+  WebCameraFeeds() = default;
   WebCameraFeeds(const WebCameraFeeds&) = delete;
   WebCameraFeeds& operator=(const WebCameraFeeds&) = delete;
 
@@ -31,7 +28,6 @@ class WebCameraFeeds : public CameraFeeds, public FrameService {
 
  private:
   friend class WebCameraTexture;
-  FrameLoop& loop_;
   std::vector<WebCameraTexture*> textures_;
 };
 

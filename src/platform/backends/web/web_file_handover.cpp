@@ -43,15 +43,7 @@ EM_JS(int, hv_web_hand_over, (const char* file, int share, char* error, int size
 
 }  // namespace
 
-WebFileHandover::WebFileHandover(DataFolder& data) : data_(data) {
-  PhotoGallery::Install(this);
-  ShareSheet::Install(this);
-}
-
-WebFileHandover::~WebFileHandover() {
-  if (PhotoGallery::Current() == this) PhotoGallery::Install(nullptr);
-  if (ShareSheet::Current() == this) ShareSheet::Install(nullptr);
-}
+WebFileHandover::WebFileHandover(DataFolder& data) : data_(data) {}
 
 std::string WebFileHandover::Locate(const std::string& path) const {
   if (!data_.FileExists(path)) return {};

@@ -9,11 +9,10 @@ class DataFolder;
 
 // A picture handed out of the browser: the gallery is a download of the file, and the share
 // sheet is the Web Share API with the file, falling back to the download where the browser
-// cannot share files. Installs itself as both.
+// cannot share files.
 class WebFileHandover : public PhotoGallery, public ShareSheet {
  public:
   explicit WebFileHandover(DataFolder& data);
-  ~WebFileHandover() override;
   WebFileHandover(const WebFileHandover&) = delete;
   WebFileHandover& operator=(const WebFileHandover&) = delete;
 

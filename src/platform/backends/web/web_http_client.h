@@ -18,6 +18,8 @@ class WebHttpClient : public HttpClient {
 
   std::shared_ptr<HttpRequest> Get(const std::string& url, const HttpHeaders& headers) override;
   void Poll() override;
+  // Requests whose answers have not been handed over yet.
+  std::size_t in_flight() const { return pending_.size(); }
 
   // What a fetch ended with, kept until the next Poll. Public for the fetch callbacks.
   struct Outcome {

@@ -7,8 +7,9 @@ namespace hv {
 class PointerScript;
 
 // The visitor's finger in the browser: the first touch, or the mouse's left button, on the
-// page's canvas, handed to a queued pointer that the next frame samples. Positions are mapped
-// from the canvas's CSS pixels to the screen's pixels, origin at the bottom left.
+// page's canvas, handed as it comes to the run's queued pointer, which the next frame samples.
+// Positions are mapped from the canvas's CSS pixels to the screen's pixels, origin at the bottom
+// left.
 class WebPointer {
  public:
   // Listens on the element `target` ("#screen").

@@ -43,7 +43,6 @@ EM_JS(int, hv_web_screen_orientation, (), {
 }  // namespace
 
 WebSensors::WebSensors() {
-  Sensors::Install(this);
   emscripten_set_deviceorientation_callback(this, EM_FALSE, OnOrientationEvent);
   emscripten_set_devicemotion_callback(this, EM_FALSE, OnMotionEvent);
 }
@@ -51,7 +50,6 @@ WebSensors::WebSensors() {
 WebSensors::~WebSensors() {
   emscripten_set_deviceorientation_callback(nullptr, EM_FALSE, nullptr);
   emscripten_set_devicemotion_callback(nullptr, EM_FALSE, nullptr);
-  if (Sensors::Current() == this) Sensors::Install(nullptr);
 }
 
 Quaternion WebSensors::AttitudeFromAngles(double alpha, double beta, double gamma) {
@@ -72,6 +70,13 @@ void WebSensors::OnMotion(double x, double y, double z) {
                         static_cast<float>(-z / kStandardGravity)};
   gravity_ = reading;
   acceleration_ = reading;
+}
+
+void WebSensors::Turn(float yaw, float pitch, float roll) {
+  const Orientation turned = Turned(yaw, pitch, roll);
+  exists_ = true;
+  attitude_ = turned.attitude;
+  gravity_ = turned.gravity;
 }
 
 Quaternion WebSensors::attitude() const { return gyroscope_enabled() ? attitude_ : Quaternion(); }

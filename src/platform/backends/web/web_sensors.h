@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/input/sensor_script.h"
 #include "platform/input/sensors.h"
 
 namespace hv {
@@ -9,8 +10,9 @@ namespace hv {
 // The phone's motion sensors as the browser reports them: device orientation for the
 // gyroscope's attitude, device motion for gravity and acceleration, the Vibration API, and the
 // screen's orientation. A gyroscope counts as present once the browser has sent one reading
-// with angles (desktops send none, or empty ones). Installs itself as the current sensors.
-class WebSensors : public Sensors {
+// with angles (desktops send none, or empty ones), or a script has turned the phone: a turn
+// holds until the browser's next reading.
+class WebSensors : public Sensors, public SensorScript {
  public:
   WebSensors();
   ~WebSensors() override;
@@ -33,6 +35,7 @@ class WebSensors : public Sensors {
   void OnOrientation(double alpha, double beta, double gamma);
   // Acceleration including gravity, in m/s², in the device's frame.
   void OnMotion(double x, double y, double z);
+  void Turn(float yaw, float pitch, float roll) override;
 
  private:
   bool exists_ = false;

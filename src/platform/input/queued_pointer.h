@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <deque>
 
 #include "platform/core/frame_service.h"
 #include "platform/input/pointer.h"
@@ -8,17 +8,16 @@
 
 namespace hv {
 
-class Engine;
-
-// A scripted pointer. Gestures queued between frames are applied in order when the next frame
-// starts; the frame then reports the press, the release and the final position. Installs
-// itself as the current pointer and must be destroyed before its engine.
-class HeadlessPointer : public Pointer, public PointerScript, public FrameService {
+// The one pointer of every run: a script, a mouse, a finger or a screen reader's activation
+// queues raw gestures between frames, and each frame start takes the moves up to the next press
+// or release and that one press or release. A press and a release never land in the same
+// frame, so a quick click is still a tap and a swipe that arrives whole still begins and ends.
+// Passive: whoever composes the run registers it as a frame service and installs it.
+class QueuedPointer : public Pointer, public PointerScript, public FrameService {
  public:
-  explicit HeadlessPointer(Engine& engine);
-  ~HeadlessPointer() override;
-  HeadlessPointer(const HeadlessPointer&) = delete;
-  HeadlessPointer& operator=(const HeadlessPointer&) = delete;
+  QueuedPointer() = default;
+  QueuedPointer(const QueuedPointer&) = delete;
+  QueuedPointer& operator=(const QueuedPointer&) = delete;
 
   void Press(Vector2 position) override;
   void MoveTo(Vector2 position) override;
@@ -32,6 +31,9 @@ class HeadlessPointer : public Pointer, public PointerScript, public FrameServic
 
   void OnFrameStart() override;
 
+  // Gestures still waiting for a frame.
+  std::size_t queued() const { return queued_.size(); }
+
  private:
   enum class Kind { kPress, kMove, kRelease };
   struct Gesture {
@@ -39,8 +41,7 @@ class HeadlessPointer : public Pointer, public PointerScript, public FrameServic
     Vector2 position;
   };
 
-  Engine& engine_;
-  std::vector<Gesture> queued_;
+  std::deque<Gesture> queued_;
   Vector2 position_;
   Vector2 press_position_;
   bool pressed_ = false;
