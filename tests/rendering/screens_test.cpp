@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iomanip>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -218,10 +219,11 @@ TEST_P(ScreensTest, EveryScreenOfTheDemoLooksAsItsReviewedReference) {
     }
     const std::filesystem::path difference_file = differences / (name + ".difference.png");
     WriteOrFail(difference_file, comparison.difference);
-    ADD_FAILURE() << comparison.share * 100 << " % of the pixels differ by more than "
-                  << kPixelTolerance << " (at most " << comparison.largest << "), over "
-                  << kShareTolerance * 100 << " %\n  reference:  " << reference_file
-                  << "\n  actual:     " << actual_file << "\n  difference: " << difference_file
+    ADD_FAILURE() << std::setprecision(3) << comparison.share * 100
+                  << " % of the pixels differ by more than " << kPixelTolerance << " (at most "
+                  << comparison.largest << "), over " << kShareTolerance * 100
+                  << " %\n  reference:  " << reference_file << "\n  actual:     " << actual_file
+                  << "\n  difference: " << difference_file
                   << " (red: beyond the tolerance, blue: within it)";
   }
 
