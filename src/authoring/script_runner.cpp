@@ -259,7 +259,7 @@ ScriptRunner::Resolved ScriptRunner::Resolve(const VisitScript::Target& target, 
   }
   if (matches.empty()) {
     error = by_path ? "no visible element at " + target.ToString() + " (show lists them)"
-                    : "no visible element shows " + target.ToString();
+                    : "no visible element shows " + target.ToString() + target.QuotingHint();
     return {};
   }
   if (!by_path) {

@@ -281,6 +281,19 @@ std::string VisitScript::Target::ToString() const {
   return kind == Kind::kText ? QuoteText(value) : QuotePath(value);
 }
 
+std::string VisitScript::Target::QuotingHint() const {
+  if (kind != Kind::kText) return {};
+  // "Scene:Root/Child": a scene name, a colon right against the path, and a slash after it;
+  // prose puts a space after its colons.
+  const std::size_t colon = value.find(':');
+  if (colon == 0 || colon == std::string::npos || colon + 1 >= value.size() ||
+      value[colon + 1] == ' ' || value.find('/', colon) == std::string::npos ||
+      value.find('\n') != std::string::npos) {
+    return {};
+  }
+  return " (an element path takes single quotes: " + QuotePath(value) + ")";
+}
+
 std::string VisitScript::Error::ToString() const {
   return "line " + std::to_string(line) + ": " + message;
 }

@@ -36,6 +36,9 @@ class VisitScript {
     std::string value;
     // As a script writes it.
     std::string ToString() const;
+    // For a text in double quotes that reads as an element path ("Scene:Path/…"), a reminder
+    // that paths take single quotes, with the path so written; empty otherwise.
+    std::string QuotingHint() const;
     bool operator==(const Target&) const = default;
   };
 

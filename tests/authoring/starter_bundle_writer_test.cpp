@@ -1,5 +1,6 @@
 #include "authoring/starter_bundle_writer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include "authoring/bundle_checker.h"
 #include "authoring/bundle_loader.h"
 #include "authoring/directory_bundle_files.h"
+#include "authoring/game_kind_guides.h"
+#include "authoring/game_kinds.h"
 #include "authoring/picture_decoder.h"
 #include "localisation/language_file_parser.h"
 #include "support/temp_folder.h"
@@ -86,13 +89,15 @@ TEST_F(StarterBundleWriterTest, PicturesHaveTheSizesTheScreensShowThem) {
     bool transparent;  // somewhere
   };
   const Case cases[] = {
-      {"pictures/splash.png", 1080, 1920, false},
+      {"pictures/splash.png", 1440, 2560, false},
+      {"pictures/progress.png", 140, 140, true},
       {"pictures/map.png", 1080, 1720, false},
-      {"pictures/backgrounds/ip1.png", 1080, 1500, false},
+      {"pictures/backgrounds/ip1.png", 1080, 2100, false},
       {"pictures/characters/ip1.png", 440, 800, true},
       {"pictures/documents/ip1.png", 900, 660, false},
       {"pictures/panoramas/ip1.png", 2048, 1024, false},
-      {"pictures/blazons/ip1.png", 112, 112, false},
+      {"pictures/blazons/ip1.png", 110, 110, false},
+      {"pictures/blazons/default.png", 110, 110, false},
       {"pictures/final.png", 900, 800, false},
   };
   for (const Case& c : cases) {
@@ -105,6 +110,79 @@ TEST_F(StarterBundleWriterTest, PicturesHaveTheSizesTheScreensShowThem) {
     for (std::size_t i = 3; i < picture->rgba.size(); i += 4) transparent |= picture->rgba[i] < 255;
     EXPECT_EQ(transparent, c.transparent) << c.path;
   }
+}
+
+// A starter with every kind: each point's game checks clean and its pictures are drawn at the
+// sizes its kind's guide gives.
+TEST(StarterBundleWriterKindsTest, EveryKindChecksCleanWithPicturesAtTheGuidesSizes) {
+  TempFolder temp;
+  ASSERT_TRUE(StarterBundleWriter::Write(temp.path(), StarterBundleWriter::AllKinds()));
+  DirectoryBundleFiles files(temp.path());
+  const LoadedBundle loaded = BundleLoader::Load(files);
+  ASSERT_TRUE(loaded.ok());
+  for (const BundleProblem& problem : BundleChecker::Check(files, loaded)) {
+    ADD_FAILURE() << problem.ToString();
+  }
+  for (const BundleProblem& warning : BundleChecker::Warnings(files, loaded)) {
+    ADD_FAILURE() << "warning: " << warning.ToString();
+  }
+  ASSERT_EQ(loaded.bundle.interest_points.size(), GameKinds::All().size());
+  for (std::size_t i = 0; i < GameKinds::All().size(); ++i) {
+    const BundleInterestPoint& point = loaded.bundle.interest_points[i];
+    ASSERT_TRUE(point.game && point.game->parameters) << i;
+    const GameKind* kind = GameKinds::All()[i];
+    EXPECT_EQ(point.game->kind, kind->Name());
+    // The walk names each game by its scene; the first point keeps every content.
+    EXPECT_EQ(point.document.has_value(), i == 0);
+    const GameKindGuide* guide = GameKindGuides::Find(kind->Name());
+    ASSERT_NE(guide, nullptr) << kind->Name();
+    for (const GameParameterUse& use : kind->Pictures(*point.game->parameters)) {
+      // "pairs[0]", "blazons[1].picture", "digits[3][2]": the member is the path without its
+      // indices, and blazons are "blazons[b].picture".
+      std::string member;
+      for (std::size_t c = 0; c < use.path.size(); ++c) {
+        if (use.path[c] == '[') {
+          const std::size_t close = use.path.find(']', c);
+          if (close + 1 < use.path.size() && use.path[close + 1] == '.') member += "[b]";
+          c = close;
+        } else {
+          member += use.path[c];
+        }
+      }
+      const GamePictureSize* size = nullptr;
+      for (const GamePictureSize& s : guide->pictures) {
+        if (s.member == member) size = &s;
+      }
+      ASSERT_NE(size, nullptr) << kind->Name() << " " << use.path;
+      std::string error;
+      const auto picture = PictureDecoder::Decode(TempFolder::Read(temp / use.value), error);
+      ASSERT_TRUE(picture) << use.value << ": " << error;
+      EXPECT_EQ(picture->width, size->width) << use.value;
+      EXPECT_EQ(picture->height, size->height) << use.value;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists(temp / "walk.script"));
+}
+
+TEST(StarterBundleWriterKindsTest, AListOfKindsThatCannotMakeAStarterIsRefusedBeforeWriting) {
+  struct Case {
+    std::vector<std::string> kinds;
+    const char* problem;  // empty when accepted
+  };
+  const Case cases[] = {
+      {{"quiz"}, ""},
+      {{"tree", "puzzle", "selfie"}, ""},
+      {{}, "names no game kind"},
+      {{"quiz", "puzle"}, "\"puzle\" is not a known game kind (quiz, memory"},
+      {{"bell", "quiz", "bell"}, "names \"bell\" twice"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_THAT(StarterBundleWriter::KindsProblem(c.kinds), ::testing::HasSubstr(c.problem));
+    EXPECT_EQ(StarterBundleWriter::KindsProblem(c.kinds).empty(), *c.problem == '\0');
+  }
+  TempFolder temp;
+  EXPECT_FALSE(StarterBundleWriter::Write(temp / "visit", {"quiz", "quiz"}));
+  EXPECT_FALSE(std::filesystem::exists(temp / "visit"));
 }
 
 TEST(StarterBundleWriterRefusalTest, AFolderThatHoldsAnythingIsRefusedAndKeptAsItWas) {

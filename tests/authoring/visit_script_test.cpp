@@ -155,3 +155,31 @@ TEST(VisitScriptTest, QuotedPathsAndTextsReadBackUnchanged) {
 
 }  // namespace
 }  // namespace hv
+
+namespace hv::test {
+namespace {
+
+// A path written in double quotes is looked for as a text; the message then says how paths
+// are quoted, and only for what reads as a path.
+TEST(VisitScriptQuotingHintTest, ATextThatReadsAsAPathGetsTheSingleQuotedForm) {
+  using Target = VisitScript::Target;
+  struct Case {
+    Target target;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {{Target::Kind::kText, "360:360/Screen/Panorama 1/Hotspots/Spot 1"},
+       " (an element path takes single quotes: '360:360/Screen/Panorama 1/Hotspots/Spot 1')"},
+      {{Target::Kind::kText, "Header:Header/Bar/Back"},
+       " (an element path takes single quotes: Header:Header/Bar/Back)"},
+      {{Target::Kind::kText, "Note: 1/2 done"}, ""},
+      {{Target::Kind::kText, "Close"}, ""},
+      {{Target::Kind::kText, ":Main/Map"}, ""},
+      {{Target::Kind::kText, "Main:Map"}, ""},
+      {{Target::Kind::kPath, "Main:Map/Point 1"}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.target.QuotingHint(), c.hint) << c.target.value;
+}
+
+}  // namespace
+}  // namespace hv::test
