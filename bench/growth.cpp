@@ -17,6 +17,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -130,6 +131,7 @@ struct ProcessRun {
   double seconds = 0;
   double peak_mb = 0;
   bool ok = false;
+  bool exited = false;  // ended by itself, whatever its status
 };
 
 // Runs `argv` to its end with its output thrown away, timed, with its peak memory.
@@ -150,7 +152,8 @@ ProcessRun RunProcess(const std::vector<std::string>& argv) {
     if (wait4(pid, &status, 0, &usage) == pid) {
       result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
       result.peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
-      result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      result.exited = WIFEXITED(status);
+      result.ok = result.exited && WEXITSTATUS(status) == 0;
     }
   }
   posix_spawn_file_actions_destroy(&actions);
@@ -218,6 +221,56 @@ void BM_StarterStartupAgainstCat(benchmark::State& state) {
   StartupAgainstCat(state, bundle);
 }
 BENCHMARK(BM_StarterStartupAgainstCat)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// `visit check` as a whole process of a starter bundle of `count` points, each with its own copy
+// of every picture, against one of 10: its time per point and its peak memory, which should not
+// grow with the pictures since the check holds one at a time.
+void BM_CheckWithManyPictures(benchmark::State& state) {
+  BenchFolder root;
+  std::map<int, ProcessRun> fastest;
+  for (int count : {10, 100}) {
+    const fs::path bundle = root.path() / std::to_string(count);
+    WriteStarterWith(bundle, count);
+    nlohmann::json visit = nlohmann::json::parse(std::ifstream(bundle / "visit.json"));
+    for (int i = 0; i < count; ++i) {
+      // Every picture path of the point gets a copy of its own.
+      std::function<void(nlohmann::json&)> own = [&](nlohmann::json& value) {
+        if (value.is_object() || value.is_array()) {
+          for (auto& member : value) own(member);
+        } else if (value.is_string() && value.get<std::string>().starts_with("pictures/")) {
+          const std::string from = value.get<std::string>();
+          const std::string to = "pictures/" + std::to_string(i) + "/" + from.substr(9);
+          fs::create_directories((bundle / to).parent_path());
+          fs::copy_file(bundle / from, bundle / to, fs::copy_options::overwrite_existing);
+          value = to;
+        }
+      };
+      own(visit["interest_points"][i]);
+    }
+    WriteFile(bundle / "visit.json", visit.dump(1));
+  }
+  for (auto _ : state) {
+    for (int count : {10, 100}) {
+      const ProcessRun run =
+          RunProcess({HV_VISIT_PROGRAM, "check", (root.path() / std::to_string(count)).string()});
+      // A hundred panoramas take more than a phone gives once decoded, which the check reports.
+      if (!run.exited) {
+        state.SkipWithError(("visit check failed on " + std::to_string(count)).c_str());
+        return;
+      }
+      auto [it, fresh] = fastest.emplace(count, run);
+      if (!fresh && run.seconds < it->second.seconds) it->second.seconds = run.seconds;
+      it->second.peak_mb = std::max(it->second.peak_mb, run.peak_mb);
+    }
+  }
+  state.counters["ms_10"] = fastest[10].seconds * 1e3;
+  state.counters["ms_100"] = fastest[100].seconds * 1e3;
+  state.counters["ratio_per_point_100_to_10"] =
+      (fastest[100].seconds / 100) / (fastest[10].seconds / 10);
+  state.counters["peak_rss_MB_10"] = fastest[10].peak_mb;
+  state.counters["peak_rss_MB_100"] = fastest[100].peak_mb;
+}
+BENCHMARK(BM_CheckWithManyPictures)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Registered after the start-up benchmarks, whose processes would start from its size.
 void BM_GrowthWithInterestPoints(benchmark::State& state) {

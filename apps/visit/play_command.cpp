@@ -50,7 +50,7 @@ std::string BundleSignature(const std::filesystem::path& folder) {
 bool BundleIsSound(const std::string& folder) {
   std::unique_ptr<BundleFiles> files = OpenBundleFiles(folder);
   LoadedBundle loaded = BundleLoader::Load(*files);
-  const BundleProblems problems = BundleChecker::Check(*files, loaded);
+  const BundleProblems problems = BundleChecker::CheckToRun(*files, loaded);
   for (const BundleProblem& problem : problems)
     std::cout << "[error] " << problem.ToString() << "\n";
   if (!problems.empty()) {

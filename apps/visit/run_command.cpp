@@ -188,7 +188,7 @@ int RunCommand::Start(std::istream& in) {
   LoadedBundle loaded = BundleLoader::Load(*files);
   // What `visit check` rejects is not run either: a bundle that reads well can still name two
   // interest points alike or give a game the name of an app scene.
-  if (BundleProblems problems = BundleChecker::Check(*files, loaded); !problems.empty()) {
+  if (BundleProblems problems = BundleChecker::CheckToRun(*files, loaded); !problems.empty()) {
     for (const BundleProblem& problem : problems) {
       out_ << "[error] " << problem.ToString() << "\n";
     }

@@ -121,8 +121,7 @@ void CheckLanguageFiles(const BundleFiles& files, const VisitBundle& bundle,
     if (!BundleFiles::IsSafePath(path)) return;
     std::optional<std::string> text = files.Read(path);
     if (!text) {
-      problems.push_back(
-          {path, "", files.WhyUnreadable(path) + ": every language needs its file"});
+      problems.push_back({path, "", files.WhyUnreadable(path) + ": every language needs its file"});
       continue;
     }
     if (const std::vector<int> bad = InvalidUtf8Lines(*text); !bad.empty()) {
@@ -165,10 +164,12 @@ struct CheckedPicture {
   // Unknown (false) for a picture refused from its header.
   bool decoded = false;
   bool transparent = false;
+  // Whether `transparent` was looked at: a check to run reads most pictures' headers alone.
+  bool inspected = false;
 };
 
 std::optional<CheckedPicture> CheckPicture(const std::string& path, std::string_view bytes,
-                                           BundleProblems& problems) {
+                                           bool inspect, BundleProblems& problems) {
   std::string error;
   const std::optional<PictureSize> size = PictureDecoder::ReadSize(bytes, error);
   if (!size) {
@@ -179,20 +180,38 @@ std::optional<CheckedPicture> CheckPicture(const std::string& path, std::string_
     problems.push_back({path, "", PictureDecoder::TooLarge(*size)});
     return CheckedPicture{*size};
   }
+  if (!inspect) return CheckedPicture{*size, true};
   const std::optional<PictureFacts> facts = PictureDecoder::Inspect(bytes, error);
   if (!facts) {
     problems.push_back({path, "", "cannot be decoded as a picture: " + error});
     return std::nullopt;
   }
-  return CheckedPicture{{facts->width, facts->height}, true, facts->transparent};
+  return CheckedPicture{{facts->width, facts->height}, true, facts->transparent, true};
 }
 
 std::string Megabytes(std::size_t bytes) {
   return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB";
 }
 
-void CheckPictures(const BundleFiles& files, const VisitBundle& bundle, BundleProblems& problems) {
+// Every picture drawn over another, which must let it show through.
+std::set<std::string> OverlayPictures(const VisitBundle& bundle) {
+  std::set<std::string> paths;
+  for (std::size_t i = 0; i < bundle.interest_points.size(); ++i) {
+    if (!bundle.interest_points[i].game) continue;
+    std::vector<BundleChecker::Use> uses;
+    AddGameUses(bundle.interest_points[i], Point(i), &GameKind::TransparentPictures, uses);
+    for (BundleChecker::Use& use : uses) paths.insert(std::move(use.value));
+  }
+  return paths;
+}
+
+// With `headers_only`, pictures are read as far as their sizes, but the few drawn over others
+// are decoded to find their transparency.
+void CheckPictures(const BundleFiles& files, const VisitBundle& bundle, bool headers_only,
+                   BundleProblems& problems) {
   std::map<std::string, std::optional<CheckedPicture>> checked;
+  const std::set<std::string> overlays =
+      headers_only ? OverlayPictures(bundle) : std::set<std::string>();
   // The run decodes every picture at the start and keeps them all.
   std::size_t decoded_bytes = 0;
   for (const BundleChecker::Use& use : BundleChecker::Pictures(bundle)) {
@@ -202,10 +221,11 @@ void CheckPictures(const BundleFiles& files, const VisitBundle& bundle, BundlePr
     if (it == checked.end()) {
       std::optional<CheckedPicture> picture;
       if (std::optional<std::string> bytes = files.Read(use.value)) {
-        picture = CheckPicture(use.value, *bytes, problems);
+        picture = CheckPicture(use.value, *bytes, !headers_only || overlays.contains(use.value),
+                               problems);
       } else if (files.LeadsOutside(use.value)) {
-        problems.push_back({kVisitFile, use.where,
-                            "\"" + use.value + "\" " + files.WhyUnreadable(use.value)});
+        problems.push_back(
+            {kVisitFile, use.where, "\"" + use.value + "\" " + files.WhyUnreadable(use.value)});
       } else {
         problems.push_back(
             {kVisitFile, use.where, "\"" + use.value + "\" is not a file of the bundle"});
@@ -241,7 +261,7 @@ void CheckPictures(const BundleFiles& files, const VisitBundle& bundle, BundlePr
     AddGameUses(bundle.interest_points[i], Point(i), &GameKind::TransparentPictures, uses);
     for (const BundleChecker::Use& use : uses) {
       auto it = checked.find(use.value);
-      if (it == checked.end() || !it->second || !it->second->decoded || it->second->transparent) {
+      if (it == checked.end() || !it->second || !it->second->inspected || it->second->transparent) {
         continue;
       }
       problems.push_back({kVisitFile, use.where,
@@ -265,7 +285,9 @@ void CheckPictures(const BundleFiles& files, const VisitBundle& bundle, BundlePr
   }
 }
 
-void CheckSounds(const BundleFiles& files, const VisitBundle& bundle, BundleProblems& problems) {
+// With `headers_only`, each sound's header is read, not its samples.
+void CheckSounds(const BundleFiles& files, const VisitBundle& bundle, bool headers_only,
+                 BundleProblems& problems) {
   std::set<std::string> seen;
   for (const BundleChecker::Use& use : BundleChecker::Sounds(bundle)) {
     if (!BundleFiles::IsSafePath(use.value) || !seen.insert(use.value).second) continue;
@@ -279,14 +301,16 @@ void CheckSounds(const BundleFiles& files, const VisitBundle& bundle, BundleProb
     }
     // Decoded whole, but in blocks that are not kept: a visit's commentaries are long.
     std::string error;
-    if (!AudioClipDecoder::Measure(*bytes, error)) {
+    const bool sound = headers_only ? AudioClipDecoder::Probe(*bytes, error).has_value()
+                                    : AudioClipDecoder::Measure(*bytes, error).has_value();
+    if (!sound) {
       problems.push_back({kVisitFile, use.where, "\"" + use.value + "\" " + error});
     }
   }
 }
 
 // What the game kinds check against their decoded pictures, such as slots placed on one.
-void CheckGamePictures(const BundleFiles& files, const VisitBundle& bundle,
+void CheckGamePictures(const BundleFiles& files, const VisitBundle& bundle, bool headers_only,
                        BundleProblems& problems) {
   std::map<std::string, std::optional<Vector2>> sizes;
   const PictureSizeOf size_of = [&](const std::string& path) -> std::optional<Vector2> {
@@ -296,7 +320,12 @@ void CheckGamePictures(const BundleFiles& files, const VisitBundle& bundle,
     if (!added) return it->second;
     if (std::optional<std::string> bytes = files.Read(path)) {
       std::string error;
-      if (std::optional<DecodedPicture> picture = PictureDecoder::Decode(*bytes, error)) {
+      if (headers_only) {
+        if (std::optional<PictureSize> size = PictureDecoder::ReadSize(*bytes, error);
+            size && PictureDecoder::FitsTexture(*size)) {
+          it->second = Vector2{static_cast<float>(size->width), static_cast<float>(size->height)};
+        }
+      } else if (std::optional<DecodedPicture> picture = PictureDecoder::Decode(*bytes, error)) {
         it->second =
             Vector2{static_cast<float>(picture->width), static_cast<float>(picture->height)};
       }
@@ -569,6 +598,15 @@ BundleProblems BundleChecker::Check(const BundleFiles& files) {
 }
 
 BundleProblems BundleChecker::Check(const BundleFiles& files, const LoadedBundle& loaded) {
+  return Check(files, loaded, false);
+}
+
+BundleProblems BundleChecker::CheckToRun(const BundleFiles& files, const LoadedBundle& loaded) {
+  return Check(files, loaded, true);
+}
+
+BundleProblems BundleChecker::Check(const BundleFiles& files, const LoadedBundle& loaded,
+                                    bool headers_only) {
   BundleProblems problems = loaded.problems;
   // Without a readable description there is nothing to check against.
   if (!problems.empty() && problems.front().path.empty() && problems.front().file == kVisitFile) {
@@ -576,9 +614,9 @@ BundleProblems BundleChecker::Check(const BundleFiles& files, const LoadedBundle
   }
   CheckNumbersAndScenes(loaded.bundle, problems);
   CheckLanguageFiles(files, loaded.bundle, problems);
-  CheckPictures(files, loaded.bundle, problems);
-  CheckSounds(files, loaded.bundle, problems);
-  CheckGamePictures(files, loaded.bundle, problems);
+  CheckPictures(files, loaded.bundle, headers_only, problems);
+  CheckSounds(files, loaded.bundle, headers_only, problems);
+  CheckGamePictures(files, loaded.bundle, headers_only, problems);
   return problems;
 }
 

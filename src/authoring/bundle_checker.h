@@ -30,6 +30,11 @@ class BundleChecker {
   static BundleProblems Check(const BundleFiles& files);
   // Checks an already loaded bundle, adding to its problems.
   static BundleProblems Check(const BundleFiles& files, const LoadedBundle& loaded);
+  // What keeps a loaded bundle from starting, for a run: the same checks, but pictures and
+  // sounds are read as far as their headers (sizes, formats, lengths the header gives), save the
+  // pictures that must be transparent. A file broken past its header passes here; Check finds
+  // it, and a run logs it when the file is first used.
+  static BundleProblems CheckToRun(const BundleFiles& files, const LoadedBundle& loaded);
   // What runs but is likely a mistake: a key of a language file that no screen shows, two
   // entries of one list of a game's texts that read the same (a quiz's answers), a guide
   // character without a transparent pixel, letters that the interface font cannot draw.
@@ -49,6 +54,10 @@ class BundleChecker {
   // Every sound file, with where it is used: the commentaries, one per language, then the
   // games' own.
   static std::vector<Use> Sounds(const VisitBundle& bundle);
+
+ private:
+  static BundleProblems Check(const BundleFiles& files, const LoadedBundle& loaded,
+                              bool headers_only);
 };
 
 }  // namespace hv

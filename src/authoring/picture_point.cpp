@@ -1,5 +1,6 @@
 #include "authoring/picture_point.h"
 
+#include "platform/core/scene_changes.h"
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/rect_transform.h"
 
@@ -23,6 +24,12 @@ void PicturePoint::Place() {
     own->SetPivot({0.5f, 0.5f});
   }
   if (own->anchored_position() != wanted) own->SetAnchoredPosition(wanted);
+  // Counted after its own move, which changes nothing it follows.
+  placed_at_ = SceneChanges::count();
+}
+
+void PicturePoint::OnLateFrame() {
+  if (placed_at_ != SceneChanges::count()) Place();
 }
 
 }  // namespace hv

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/vector2.h"
@@ -22,11 +25,14 @@ class PicturePoint : public Component {
 
  protected:
   void OnActivate() override { Place(); }
-  void OnLateFrame() override { Place(); }
+  // Again only once the scene has changed since the last placing: a map holds thousands.
+  void OnLateFrame() override;
 
  private:
   Ref<RectTransform> picture_;
   Vector2 point_;
+  // SceneChanges' count when it was last placed.
+  std::optional<std::uint64_t> placed_at_;
 };
 
 }  // namespace hv

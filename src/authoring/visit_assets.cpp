@@ -17,14 +17,32 @@ void VisitAssets::LoadPicture(const BundleFiles& files, const std::string& path)
     return;
   }
   std::string error;
-  std::optional<DecodedPicture> picture = PictureDecoder::Decode(*bytes, error);
-  if (!picture) {
+  std::optional<PictureSize> size = PictureDecoder::ReadSize(*bytes, error);
+  if (size && !PictureDecoder::FitsTexture(*size))
+    error = "the picture " + PictureDecoder::TooLarge(*size);
+  if (!size || !error.empty()) {
     Log::Error(files.Description() + ": " + path + ": cannot be decoded as a picture: " + error);
     textures_[path] = nullptr;
     return;
   }
-  auto texture =
-      std::make_unique<Texture>(path, picture->width, picture->height, std::move(picture->rgba));
+  // Only the size is needed to lay the screens out: the pixels are decoded when a screen is
+  // first drawn, and let go once uploaded, so that a run holds none of its pictures decoded.
+  auto texture = std::make_unique<Texture>(
+      path, size->width, size->height, [&files, path]() -> std::vector<std::uint8_t> {
+        std::optional<std::string> bytes = files.Read(path);
+        if (!bytes) {
+          Log::Error(files.Description() + ": " + path + ": the picture cannot be read");
+          return {};
+        }
+        std::string error;
+        std::optional<DecodedPicture> picture = PictureDecoder::Decode(*bytes, error);
+        if (!picture) {
+          Log::Error(files.Description() + ": " + path +
+                     ": cannot be decoded as a picture: " + error);
+          return {};
+        }
+        return std::move(picture->rgba);
+      });
   sprites_[path] = std::make_unique<Sprite>(path, texture.get());
   textures_[path] = std::move(texture);
 }

@@ -24,12 +24,14 @@ class Engine;
 // manager, the current-interest-point slot, one interest point per bundle entry in visit order
 // with its four contents, and the list of them. They are created, and so activated, in that
 // order: the language is loaded first, and every content's run-time flags are cleared before
-// the progress file is read. Pictures are decoded once each into textures and sprites, which
-// live as long as this object.
+// the progress file is read. Each picture is a texture and a sprite, which live as long as this
+// object, sized from its header; its pixels are decoded when a screen first draws it, from the
+// files, which outlive this object.
 class VisitAssets {
  public:
   // The assets go into the engine's asset store and are activated before this returns. A
-  // picture that is missing or cannot be decoded is logged and left empty.
+  // picture that is missing or whose header cannot be read is logged and left empty; one that
+  // fails to decode later is logged then and drawn plain.
   static std::unique_ptr<VisitAssets> Make(const VisitBundle& bundle, const BundleFiles& files,
                                            Engine& engine);
 

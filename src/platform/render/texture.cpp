@@ -13,11 +13,38 @@ Texture::Texture(std::string name, int width, int height, std::vector<std::uint8
   SetPixels(std::move(rgba));
 }
 
-void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
-  if (rgba.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4) {
-    return;
+Texture::Texture(std::string name, int width, int height, PixelSource source)
+    : Texture(std::move(name), width, height) {
+  source_ = std::move(source);
+}
+
+namespace {
+
+bool HoldsPixels(const std::vector<std::uint8_t>& rgba, int width, int height) {
+  return rgba.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+}  // namespace
+
+const std::vector<std::uint8_t>& Texture::pixels() const {
+  if (source_ && !made_) {
+    made_ = true;
+    std::vector<std::uint8_t> rgba = source_();
+    if (HoldsPixels(rgba, width_, height_)) pixels_ = std::move(rgba);
   }
+  return pixels_;
+}
+
+void Texture::ReleasePixels() const {
+  if (!source_ || pixels_.empty()) return;
+  pixels_ = {};
+  made_ = false;
+}
+
+void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
+  if (!HoldsPixels(rgba, width_, height_)) return;
   pixels_ = std::move(rgba);
+  source_ = nullptr;
   ++revision_;
 }
 
@@ -29,6 +56,7 @@ void Texture::SetSize(int width, int height) {
   height_ = height;
   // Pixels of the old size would be read out of bounds.
   pixels_.clear();
+  source_ = nullptr;
   ++revision_;
 }
 

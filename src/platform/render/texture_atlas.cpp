@@ -94,17 +94,22 @@ std::optional<TextureAtlas::Region> TextureAtlas::Pack(const std::uint8_t* pixel
 }
 
 std::optional<TextureAtlas::Region> TextureAtlas::Place(const Texture& texture) {
-  if (texture.pixels().empty()) return white_;
+  if (texture.empty()) return white_;
   if (texture.width() > kMaxPictureSize || texture.height() > kMaxPictureSize) return std::nullopt;
   const bool* key = texture.liveness().get();
   auto it = textures_.find(key);
   if (it != textures_.end() && it->second.revision == texture.revision()) return it->second.region;
+  // Made here, at the first frame that shows it, for a picture decoded at need.
+  const std::vector<std::uint8_t>& pixels = texture.pixels();
+  if (pixels.empty()) return white_;
   TextureEntry entry;
   entry.alive = texture.liveness();
   entry.revision = texture.revision();
-  entry.region = Pack(texture.pixels().data(), texture.width(), texture.height(), false);
+  entry.region = Pack(pixels.data(), texture.width(), texture.height(), false);
   // One that did not fit is tried again after the next trim, not at every frame.
   textures_[key] = entry;
+  // The page holds a copy now.
+  texture.ReleasePixels();
   return entry.region;
 }
 

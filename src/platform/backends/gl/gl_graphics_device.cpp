@@ -183,18 +183,25 @@ bool GlGraphicsDevice::BuildPrograms() {
 }
 
 unsigned GlGraphicsDevice::PictureTexture(const hv::Texture& texture, FrameStats& stats) {
-  if (texture.pixels().empty()) return white_texture_;
+  if (texture.empty()) return white_texture_;
+  auto found = pictures_.find(texture.liveness().get());
+  if (found != pictures_.end() && found->second.revision == texture.revision()) {
+    return found->second.id;
+  }
+  // Made here, at the first frame that shows it, for a picture decoded at need.
+  const std::vector<std::uint8_t>& pixels = texture.pixels();
+  if (pixels.empty()) return white_texture_;
   CachedTexture& cached = pictures_[texture.liveness().get()];
   if (!cached.id) {
     cached.alive = texture.liveness();
-    cached.id = NewTexture(texture.width(), texture.height(), texture.pixels().data());
-    cached.revision = texture.revision();
-    ++stats.texture_uploads;
-  } else if (cached.revision != texture.revision()) {
-    Upload(cached.id, texture.width(), texture.height(), texture.pixels().data());
-    cached.revision = texture.revision();
-    ++stats.texture_uploads;
+    cached.id = NewTexture(texture.width(), texture.height(), pixels.data());
+  } else {
+    Upload(cached.id, texture.width(), texture.height(), pixels.data());
   }
+  cached.revision = texture.revision();
+  ++stats.texture_uploads;
+  // The GPU holds a copy now.
+  texture.ReleasePixels();
   return cached.id;
 }
 
@@ -359,8 +366,8 @@ void GlGraphicsDevice::DrawBatches(const RenderFrame& frame, const TextureAtlas&
   glDisable(GL_DEPTH_TEST);
   glActiveTexture(GL_TEXTURE0);
   glUniform1i(glGetUniformLocation(interface_program_, "u_texture"), 0);
-  glUniform2f(glGetUniformLocation(interface_program_, "u_screen"),
-              static_cast<float>(frame.width), static_cast<float>(frame.height));
+  glUniform2f(glGetUniformLocation(interface_program_, "u_screen"), static_cast<float>(frame.width),
+              static_cast<float>(frame.height));
   glBindBuffer(GL_ARRAY_BUFFER, interface_vertices_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, interface_indices_);
   glEnableVertexAttribArray(0);
