@@ -1,5 +1,6 @@
 #include "authoring/web_app_publisher.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 
 #include "authoring/bundle_checker.h"
 #include "authoring/bundle_loader.h"
+#include "authoring/precompressed_copy.h"
 #include "platform/audio/audio_clip_decoder.h"
 #include "platform/audio/ogg_vorbis_decoder.h"
 #include "platform/audio/wave_decoder.h"
@@ -74,7 +76,37 @@ std::string Manifest() {
   return manifest.dump(2) + "\n";
 }
 
+// A CSS colour: numbers only, so no bundle text reaches the page's script.
+std::string CssColour(const Color& colour) {
+  auto channel = [](float value) {
+    return std::to_string(static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f));
+  };
+  std::ostringstream css;
+  css << "rgba(" << channel(colour.r) << "," << channel(colour.g) << "," << channel(colour.b) << ","
+      << std::clamp(colour.a, 0.0f, 1.0f) << ")";
+  return css.str();
+}
+
 }  // namespace
+
+std::string WebAppPublisher::LoadingScreen(const VisitBundle& bundle, std::uint64_t start_bytes) {
+  nlohmann::json screen = {{"bar", CssColour(bundle.colours.active_button)},
+                           {"track", CssColour(bundle.colours.default_button)},
+                           {"bytes", start_bytes}};
+  if (!bundle.splash.picture.empty())
+    screen["picture"] = std::string(kBundleFolder) + UrlPath(bundle.splash.picture);
+  // Goes inside the page's script: the address is percent-encoded and the colours are numbers,
+  // so no "<" or quote of the bundle's can end it.
+  return screen.dump();
+}
+
+std::string WebAppPublisher::Page(std::string page, const VisitBundle& bundle,
+                                  std::uint64_t start_bytes) {
+  const std::size_t at = page.find(kLoadingScreenMarker);
+  if (at != std::string::npos)
+    page.replace(at, kLoadingScreenMarker.size(), LoadingScreen(bundle, start_bytes));
+  return page;
+}
 
 std::string WebAppPublisher::UrlPath(std::string_view path) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -212,6 +244,17 @@ BundleProblems WebAppPublisher::Publish(const BundleFiles& files, const VisitBun
   }
   if (!problems.empty()) return problems;
 
+  // What the page loads before the visit starts, for its progress bar.
+  std::uint64_t start_bytes = 0;
+  for (const auto& [path, bytes] : outputs) {
+    const bool sound =
+        path.starts_with(kBundleFolder) && sounds.contains(path.substr(kBundleFolder.size()));
+    if (path == "visit.wasm" || (path.starts_with(kBundleFolder) && !sound))
+      start_bytes += bytes.size();
+  }
+  for (auto& [path, bytes] : outputs)
+    if (path == "index.html") bytes = Page(std::move(bytes), bundle, start_bytes);
+
   nlohmann::json start = nlohmann::json::array(), later = nlohmann::json::array();
   for (const std::string& path : bundle_files)
     (sounds.contains(path) ? later : start).push_back(UrlPath(path));
@@ -235,6 +278,11 @@ BundleProblems WebAppPublisher::Publish(const BundleFiles& files, const VisitBun
     }
     if (StorageResult written = AtomicFile::Write(target, bytes); !written) {
       problems.push_back({target.string(), "", "cannot be written: " + written.error()});
+      return problems;
+    }
+    if (StorageResult written = PrecompressedCopy::WriteBeside(target, bytes); !written) {
+      problems.push_back(
+          {target.string() + std::string(PrecompressedCopy::kSuffix), "", written.error()});
       return problems;
     }
   }

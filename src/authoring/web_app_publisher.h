@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@ namespace hv {
 
 // Writes the visit as a web app beside the content server's files: the page and the browser
 // program from the browser build's output folder, the bundle's files under "bundle/" with
-// their list, a web app manifest, and a service worker that keeps it all for offline use. The
+// their list, a web app manifest, and a service worker that keeps it all for offline use, each
+// big file with its gzip copy beside it (PrecompressedCopy). The
 // service worker's cache is named after a digest of everything published, so a publish that
 // changes anything makes browsers fetch the new version, and one that changes nothing keeps
 // their copy. A sound that the browser cannot play (a format only libsndfile reads natively)
@@ -31,6 +33,17 @@ class WebAppPublisher {
   // What the browser build leaves in its output folder.
   static constexpr std::string_view kProgramFiles[] = {"index.html", "visit.js", "visit.wasm",
                                                        "ammo.wasm.js", "ammo.wasm.wasm"};
+
+  // What index.html holds in place of the loading screen's settings; Publish writes them in.
+  static constexpr std::string_view kLoadingScreenMarker = "{/* loading screen */}";
+
+  // The settings of the screen the page draws while the program loads, as a JSON object: the
+  // splash picture's address ("picture", absent without one), the visit's button colours for
+  // the progress bar ("bar" and its "track", CSS colours) and the bytes it measures ("bytes":
+  // visit.wasm and the bundle's start files).
+  static std::string LoadingScreen(const VisitBundle& bundle, std::uint64_t start_bytes);
+  // `page` with its loading screen's settings written in.
+  static std::string Page(std::string page, const VisitBundle& bundle, std::uint64_t start_bytes);
 
   // The bundle files the app reads: visit.json, its language files, every picture and sound.
   static std::vector<std::string> BundleFileList(const VisitBundle& bundle);

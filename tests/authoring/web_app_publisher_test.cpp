@@ -9,6 +9,7 @@
 #include "authoring/bundle_fixture.h"
 #include "authoring/bundle_loader.h"
 #include "authoring/directory_bundle_files.h"
+#include "authoring/precompressed_copy.h"
 
 namespace hv {
 namespace {
@@ -167,6 +168,65 @@ TEST_F(WebAppPublisherTest, SoundsABrowserCannotPlayStopThePublishByTheirPath) {
       EXPECT_FALSE(std::filesystem::exists(out.path() / "site"));
     }
   }
+}
+
+}  // namespace
+}  // namespace hv
+
+namespace hv {
+namespace {
+
+// The page's loading screen settings, as Publish wrote them into it.
+nlohmann::json LoadingScreenOf(const std::string& page) {
+  const std::string start = "const kLoadingScreen = ";
+  const std::size_t at = page.find(start);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + start.size();
+  return nlohmann::json::parse(page.substr(from, page.find(";\n", from) - from));
+}
+
+TEST_F(WebAppPublisherTest, ThePageGetsTheSplashTheColoursAndTheBytesItWaitsFor) {
+  // A splash whose name would end the page's script if it went in as it stands.
+  const std::string splash = "pictures/splash \"</script>.png";
+  bundle_.visit()["splash"]["picture"] = splash;
+  source_.Write(splash, SmallBundle::Png(4, 4));
+  const std::string page =
+      "<script>\nconst kLoadingScreen = " + std::string(WebAppPublisher::kLoadingScreenMarker) +
+      ";\n</script>\n";
+  program_.Write("index.html", page);
+  TemporaryFolder out;
+  ASSERT_TRUE(Publish(out.path()).empty());
+
+  const std::string published = ReadFile(out.path() / "index.html");
+  EXPECT_EQ(published.find("</script>.png"), std::string::npos) << published;
+  const nlohmann::json screen = LoadingScreenOf(published);
+  EXPECT_EQ(screen["picture"], "bundle/pictures/splash%20%22%3C/script%3E.png");
+  EXPECT_EQ(screen["bar"], "rgba(255,0,0,1)");        // the active button's #FF0000
+  EXPECT_EQ(screen["track"], "rgba(255,255,255,1)");  // the default button's
+  // The progress bar measures the program and every start file, and nothing else.
+  std::uintmax_t start_bytes = std::filesystem::file_size(out.path() / "visit.wasm");
+  const nlohmann::json lists = nlohmann::json::parse(ReadFile(out.path() / "bundle/files.json"));
+  for (const nlohmann::json& url : lists["start"]) {
+    const std::string file = url.get<std::string>() == "pictures/splash%20%22%3C/script%3E.png"
+                                 ? splash
+                                 : url.get<std::string>();
+    start_bytes += std::filesystem::file_size(out.path() / "bundle" / file);
+  }
+  EXPECT_EQ(screen["bytes"], start_bytes);
+}
+
+TEST_F(WebAppPublisherTest, BigFilesGetTheirGzipCopyAndPicturesDoNot) {
+  program_.Write("visit.wasm", std::string(20000, 'w'));
+  bundle_.french() += std::string(4000, 'x') + "\n";
+  TemporaryFolder out;
+  ASSERT_TRUE(Publish(out.path()).empty());
+  for (const char* copied : {"visit.wasm.gz", "bundle/resources/Languages/french.txt.gz"})
+    EXPECT_TRUE(std::filesystem::exists(out.path() / copied)) << copied;
+  for (const char* alone : {"visit.js.gz", "bundle/pictures/map.png.gz"})
+    EXPECT_FALSE(std::filesystem::exists(out.path() / alone)) << alone;
+  // A copy follows what it is a copy of.
+  EXPECT_EQ(ReadFile(out.path() / "visit.wasm.gz"),
+            PrecompressedCopy::Gzip(std::string(20000, 'w')).value_or(""));
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ before(async () => {
       fs.renameSync(path.join(bundle, "pictures/documents/ip1.png"), path.join(bundle, oddName));
       visit.interest_points[0].document.picture = oddName;
     },
-    editSite(root) { fs.rmSync(path.join(root, "bundle", lost)); },
+    // With its gzip copy, which the server would hand out in its place.
+    editSite(root) { for (const file of [lost, lost + ".gz"]) fs.rmSync(path.join(root, "bundle", file), { force: true }); },
   });
 });
 after(async () => { await site?.close(); });
@@ -60,7 +61,9 @@ test("the page fetches the bundle a few files at a time", { skip: missing }, asy
   let held = 0, asked = 0, most = 0, counting = true;
   page.on("request", (request) => {
     const { pathname } = new URL(request.url());
-    if (!counting || !pathname.startsWith("/bundle/") || pathname === "/bundle/files.json") {
+    // The loading screen's splash is a picture of the page, not one of its fetches.
+    if (!counting || !pathname.startsWith("/bundle/") || pathname === "/bundle/files.json" ||
+        request.resourceType() === "image") {
       request.continue();
       return;
     }

@@ -84,6 +84,10 @@ http {
   scgi_temp_path temp/scgi;
   include /etc/nginx/mime.types;
   types { application/wasm wasm; application/manifest+json webmanifest; }
+  # As docs/server.md serves it: the gzip copies visit publish writes, as they stand.
+  gzip_static on;
+  gzip on;
+  gzip_types application/wasm application/javascript application/json text/plain;
   server {
     listen 127.0.0.1:${port};
     root ${root};
