@@ -186,10 +186,11 @@ nlohmann::json LoadingScreenOf(const std::string& page) {
 }
 
 TEST_F(WebAppPublisherTest, ThePageGetsTheSplashTheColoursAndTheBytesItWaitsFor) {
-  // A splash whose name would end the page's script if it went in as it stands.
+  // A splash too big to go in the page, whose name would end the page's script if it went in
+  // as it stands.
   const std::string splash = "pictures/splash \"</script>.png";
   bundle_.visit()["splash"]["picture"] = splash;
-  source_.Write(splash, SmallBundle::Png(4, 4));
+  source_.Write(splash, SmallBundle::Png(4, 4) + std::string(WebAppPublisher::kInlineSplash, '\0'));
   const std::string page =
       "<script>\nconst kLoadingScreen = " + std::string(WebAppPublisher::kLoadingScreenMarker) +
       ";\n</script>\n";
@@ -213,6 +214,16 @@ TEST_F(WebAppPublisherTest, ThePageGetsTheSplashTheColoursAndTheBytesItWaitsFor)
     start_bytes += std::filesystem::file_size(out.path() / "bundle" / file);
   }
   EXPECT_EQ(screen["bytes"], start_bytes);
+
+  // A small one comes in the page, as its bytes.
+  source_.Write(splash, SmallBundle::Png(4, 4));
+  TemporaryFolder small;
+  ASSERT_TRUE(Publish(small.path()).empty());
+  const std::string inline_picture =
+      LoadingScreenOf(ReadFile(small.path() / "index.html"))["picture"].get<std::string>();
+  const std::string prefix = "data:image/png;base64,iVBORw0KGgo";  // the PNG signature
+  EXPECT_EQ(inline_picture.substr(0, prefix.size()), prefix);
+  EXPECT_EQ(inline_picture.size() - 22, (SmallBundle::Png(4, 4).size() + 2) / 3 * 4);
 }
 
 TEST_F(WebAppPublisherTest, BigFilesGetTheirGzipCopyAndPicturesDoNot) {
@@ -227,6 +238,23 @@ TEST_F(WebAppPublisherTest, BigFilesGetTheirGzipCopyAndPicturesDoNot) {
   // A copy follows what it is a copy of.
   EXPECT_EQ(ReadFile(out.path() / "visit.wasm.gz"),
             PrecompressedCopy::Gzip(std::string(20000, 'w')).value_or(""));
+}
+
+TEST_F(WebAppPublisherTest, ThePackHoldsEachStartFileWholeInTheListsOrder) {
+  TemporaryFolder out;
+  ASSERT_TRUE(Publish(out.path()).empty());
+  const nlohmann::json lists = nlohmann::json::parse(ReadFile(out.path() / "bundle/files.json"));
+  ASSERT_EQ(lists["pack"]["address"], "bundle.pack");
+  const std::string pack = ReadFile(out.path() / "bundle.pack");
+  ASSERT_EQ(lists["pack"]["sizes"].size(), lists["start"].size());
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < lists["start"].size(); ++i) {
+    const std::string file = lists["start"][i].get<std::string>();
+    const std::size_t size = lists["pack"]["sizes"][i].get<std::size_t>();
+    EXPECT_EQ(pack.substr(at, size), ReadFile(out.path() / "bundle" / file)) << file;
+    at += size;
+  }
+  EXPECT_EQ(at, pack.size());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // fetched before the map, and what comes only once the map is on screen.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
 import { openVisit, script, startSite, unavailable } from "./site.mjs";
 
 const missing = unavailable();
@@ -18,7 +20,9 @@ async function firstVisitor(held) {
   const waiting = [];
   let releasing = false;
   const answers = new Map();  // pathname -> Content-Encoding of its answer
+  const asked = [];  // the pathnames of the page's requests, pictures of its own left out
   page.on("request", (request) => {
+    if (request.resourceType() !== "image") asked.push(new URL(request.url()).pathname);
     if (!releasing && held(new URL(request.url()).pathname)) waiting.push(request);
     else request.continue();
   });
@@ -26,7 +30,7 @@ async function firstVisitor(held) {
     answers.set(new URL(response.url()).pathname, response.headers()["content-encoding"] || "");
   });
   return {
-    context, page, waiting, answers,
+    context, page, waiting, answers, asked,
     async release() {
       releasing = true;
       for (const request of waiting.splice(0)) await request.continue();
@@ -46,13 +50,14 @@ test("the page draws the splash and a progress bar before the program has come",
     const screen = document.getElementById("loading");
     return {
       visible: !screen.hidden && screen.getBoundingClientRect().height > 0,
-      picture: new URL(document.getElementById("loading-picture").src).pathname,
+      // Written into the page: its bytes, decoded.
+      picture: atob(document.getElementById("loading-picture").src.split("base64,")[1]).length,
       bar: getComputedStyle(document.getElementById("loading-bar")).backgroundColor,
       track: getComputedStyle(document.getElementById("loading-track")).backgroundColor,
     };
   });
   // The demo's splash and its active and default button colours.
-  assert.deepEqual(shown, { visible: true, picture: "/bundle/pictures/splash.png",
+  assert.deepEqual(shown, { visible: true, picture: fs.statSync(path.join(site.root, "bundle/pictures/splash.png")).size,
                             bar: "rgb(217, 164, 65)", track: "rgb(242, 235, 220)" });
   // The start files count towards the bar while the program is held back; it never reaches
   // the end before the visit runs.
@@ -66,7 +71,7 @@ test("the page draws the splash and a progress bar before the program has come",
   await visitor.context.close();
 });
 
-test("the map needs neither the physics nor the sounds, and the program comes compressed", { skip: missing }, async () => {
+test("the map needs neither the physics nor the sounds, the start files come in one request, the program compressed", { skip: missing }, async () => {
   const later = (pathname) => pathname.startsWith("/ammo.") || pathname.startsWith("/bundle/sounds/");
   const visitor = await firstVisitor(later);
   const { page } = visitor;
@@ -74,7 +79,13 @@ test("the map needs neither the physics nor the sounds, and the program comes co
   assert.equal((await page.evaluate(() => window.visitState())).map_shown, true);
   assert.equal(await page.evaluate(() => document.getElementById("loading").hidden), true);
   assert.equal(visitor.answers.get("/visit.wasm"), "gzip");
-  assert.equal(visitor.answers.get("/bundle/visit.json"), "gzip");
+  // The start files came in one request, each whole.
+  assert.deepEqual(visitor.asked.filter((pathname) => pathname.startsWith("/bundle") && !pathname.startsWith("/bundle/sounds/")),
+                   ["/bundle/files.json", "/bundle.pack"]);
+  const sizes = await page.evaluate(() => ["visit.json", "pictures/map.png", "resources/Languages/french.txt"]
+    .map((file) => FS.stat("/bundle/" + file).size));
+  assert.deepEqual(sizes, ["visit.json", "pictures/map.png", "resources/Languages/french.txt"]
+    .map((file) => fs.statSync(path.join(site.root, "bundle", file)).size));
   // The bell game opened before the simulation has come: its pieces wait for it.
   const bell = "Bell Belfry:Bell Belfry/Screen";
   await script(page, ["wait 2.5", 'tap "8"', "frames 2", "tap 'InterestPoint:InterestPoint/Screen/Game'",
