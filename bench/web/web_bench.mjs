@@ -83,7 +83,8 @@ function watchFirstVisit() {
     }
     requestAnimationFrame(tick);
   };
-  document.addEventListener("DOMContentLoaded", tick);
+  // From the first frame on: the page paints while its program's script is still coming.
+  requestAnimationFrame(tick);
 }
 
 // A visitor's very first load (nothing cached) at `bytesPerSecond` down, `latency` ms away.

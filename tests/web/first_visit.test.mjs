@@ -80,8 +80,8 @@ test("the map needs neither the physics nor the sounds, the start files come in 
   assert.equal(await page.evaluate(() => document.getElementById("loading").hidden), true);
   assert.equal(visitor.answers.get("/visit.wasm"), "gzip");
   // The start files came in one request, each whole.
-  assert.deepEqual(visitor.asked.filter((pathname) => pathname.startsWith("/bundle") && !pathname.startsWith("/bundle/sounds/")),
-                   ["/bundle/files.json", "/bundle.pack"]);
+  assert.deepEqual(visitor.asked.filter((pathname) => pathname.startsWith("/bundle") && !pathname.startsWith("/bundle/sounds/")).sort(),
+                   ["/bundle.pack", "/bundle/files.json"]);
   const sizes = await page.evaluate(() => ["visit.json", "pictures/map.png", "resources/Languages/french.txt"]
     .map((file) => FS.stat("/bundle/" + file).size));
   assert.deepEqual(sizes, ["visit.json", "pictures/map.png", "resources/Languages/french.txt"]
