@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "authoring/bundle_checker.h"
+#include "authoring/precompressed_copy.h"
 #include "platform/storage/atomic_file.h"
 
 namespace hv {
@@ -21,6 +22,11 @@ void WriteFile(const std::filesystem::path& out, std::string_view relative, std:
   }
   if (StorageResult written = AtomicFile::Write(target, bytes); !written) {
     problems.push_back({target.string(), "", "cannot be written: " + written.error()});
+    return;
+  }
+  if (StorageResult written = PrecompressedCopy::WriteBeside(target, bytes); !written) {
+    problems.push_back(
+        {target.string() + std::string(PrecompressedCopy::kSuffix), "", written.error()});
   }
 }
 

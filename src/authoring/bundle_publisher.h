@@ -13,7 +13,8 @@ namespace hv {
 // Writes the content server's side of a bundle as a tree of static files that a stock web
 // server serves unchanged: the version list, as the index file of its folder so that the
 // app's address ending with "/" finds it, and one language file per language, named by the
-// language alone, as the app asks for it.
+// language alone, as the app asks for it. A big file has its gzip copy beside it
+// (PrecompressedCopy), for a server that hands it out as it stands.
 class BundlePublisher {
  public:
   static constexpr std::string_view kVersionListFile = "Languages/getAllEnabled/index.json";

@@ -1,5 +1,6 @@
 #include "authoring/web_app_publisher.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 
 #include "authoring/bundle_checker.h"
 #include "authoring/bundle_loader.h"
+#include "authoring/precompressed_copy.h"
 #include "platform/audio/audio_clip_decoder.h"
 #include "platform/audio/ogg_vorbis_decoder.h"
 #include "platform/audio/wave_decoder.h"
@@ -74,7 +76,67 @@ std::string Manifest() {
   return manifest.dump(2) + "\n";
 }
 
+// A CSS colour: numbers only, so no bundle text reaches the page's script.
+std::string CssColour(const Color& colour) {
+  auto channel = [](float value) {
+    return std::to_string(static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f));
+  };
+  std::ostringstream css;
+  css << "rgba(" << channel(colour.r) << "," << channel(colour.g) << "," << channel(colour.b) << ","
+      << std::clamp(colour.a, 0.0f, 1.0f) << ")";
+  return css.str();
+}
+
+std::string Base64(std::string_view bytes) {
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  text.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+    std::uint32_t group = 0;
+    for (std::size_t k = 0; k < 3; ++k)
+      group = group << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+    for (std::size_t k = 0; k < 4; ++k)
+      text += k <= n ? kDigits[(group >> (18 - 6 * k)) & 63] : '=';
+  }
+  return text;
+}
+
+// The type of a picture the page can show as it stands, or nothing.
+std::optional<std::string_view> PictureType(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return "image/png";
+  if (bytes.starts_with("\xff\xd8\xff")) return "image/jpeg";
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::string WebAppPublisher::LoadingScreen(const VisitBundle& bundle, std::uint64_t start_bytes,
+                                           std::string_view splash) {
+  nlohmann::json screen = {{"bar", CssColour(bundle.colours.active_button)},
+                           {"track", CssColour(bundle.colours.default_button)},
+                           {"bytes", start_bytes}};
+  // A small splash comes with the page: fetched on its own, it would wait a round trip and
+  // share the network with the program.
+  const std::optional<std::string_view> type = PictureType(splash);
+  if (type && splash.size() <= kInlineSplash) {
+    screen["picture"] = "data:" + std::string(*type) + ";base64," + Base64(splash);
+  } else if (!bundle.splash.picture.empty()) {
+    screen["picture"] = std::string(kBundleFolder) + UrlPath(bundle.splash.picture);
+  }
+  // Goes inside the page's script: the address is percent-encoded and the colours are numbers,
+  // so no "<" or quote of the bundle's can end it.
+  return screen.dump();
+}
+
+std::string WebAppPublisher::Page(std::string page, const VisitBundle& bundle,
+                                  std::uint64_t start_bytes, std::string_view splash) {
+  const std::size_t at = page.find(kLoadingScreenMarker);
+  if (at != std::string::npos)
+    page.replace(at, kLoadingScreenMarker.size(), LoadingScreen(bundle, start_bytes, splash));
+  return page;
+}
 
 std::string WebAppPublisher::UrlPath(std::string_view path) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -212,11 +274,41 @@ BundleProblems WebAppPublisher::Publish(const BundleFiles& files, const VisitBun
   }
   if (!problems.empty()) return problems;
 
+  // What the page loads before the visit starts, for its progress bar.
+  std::uint64_t start_bytes = 0;
+  for (const auto& [path, bytes] : outputs) {
+    const bool sound =
+        path.starts_with(kBundleFolder) && sounds.contains(path.substr(kBundleFolder.size()));
+    if (path == "visit.wasm" || (path.starts_with(kBundleFolder) && !sound))
+      start_bytes += bytes.size();
+  }
+  std::string_view splash;
+  for (const auto& [path, bytes] : outputs)
+    if (path == std::string(kBundleFolder) + bundle.splash.picture) splash = bytes;
+  for (auto& [path, bytes] : outputs)
+    if (path == "index.html") bytes = Page(std::move(bytes), bundle, start_bytes, splash);
+
   nlohmann::json start = nlohmann::json::array(), later = nlohmann::json::array();
   for (const std::string& path : bundle_files)
     (sounds.contains(path) ? later : start).push_back(UrlPath(path));
-  outputs.emplace_back(std::string(kFileList),
-                       nlohmann::json{{"start", start}, {"later", later}}.dump() + "\n");
+  // The start files again, end to end in the list's order: a hundred requests on a phone
+  // network 150 ms away cost seconds of round trips, one costs one.
+  std::string pack;
+  nlohmann::json sizes = nlohmann::json::array();
+  for (const auto& [path, bytes] : outputs) {
+    if (!path.starts_with(kBundleFolder) || sounds.contains(path.substr(kBundleFolder.size())))
+      continue;
+    pack += bytes;
+    sizes.push_back(bytes.size());
+  }
+  outputs.emplace_back(std::string(kStartPack), std::move(pack));
+  outputs.emplace_back(
+      std::string(kFileList),
+      nlohmann::json{{"start", start},
+                     {"later", later},
+                     {"pack", {{"address", std::string(kStartPack)}, {"sizes", sizes}}}}
+              .dump() +
+          "\n");
   outputs.emplace_back(std::string(kManifest), Manifest());
   std::uint64_t hash = 14695981039346656037ull;
   for (const auto& [path, bytes] : outputs) hash = Digest(Digest(hash, path), bytes);
@@ -235,6 +327,11 @@ BundleProblems WebAppPublisher::Publish(const BundleFiles& files, const VisitBun
     }
     if (StorageResult written = AtomicFile::Write(target, bytes); !written) {
       problems.push_back({target.string(), "", "cannot be written: " + written.error()});
+      return problems;
+    }
+    if (StorageResult written = PrecompressedCopy::WriteBeside(target, bytes); !written) {
+      problems.push_back(
+          {target.string() + std::string(PrecompressedCopy::kSuffix), "", written.error()});
       return problems;
     }
   }

@@ -8,6 +8,7 @@
 #include "authoring/bundle_fixture.h"
 #include "authoring/bundle_loader.h"
 #include "authoring/directory_bundle_files.h"
+#include "authoring/precompressed_copy.h"
 #include "localisation/language_version_list.h"
 
 namespace hv {
@@ -47,9 +48,13 @@ TEST(BundlePublisherTest, WritesTheVersionListAndEachLanguageFileUnchanged) {
   BundleProblems problems = BundlePublisher::Publish(files, loaded.bundle, target);
   ASSERT_TRUE(problems.empty()) << problems[0].ToString();
 
+  // Each language file with its gzip copy, which a server hands out as it stands.
   EXPECT_EQ(TreeOf(target),
             (std::vector<std::string>{"Languages/getAllEnabled/index.json", "Sentences/get/english",
-                                      "Sentences/get/french"}));
+                                      "Sentences/get/english.gz", "Sentences/get/french",
+                                      "Sentences/get/french.gz"}));
+  EXPECT_EQ(ReadFile(target / "Sentences/get/french.gz"),
+            PrecompressedCopy::Gzip(bundle.french()).value_or(""));
   EXPECT_EQ(ReadFile(target / "Sentences/get/french"), bundle.french());
   EXPECT_EQ(ReadFile(target / "Sentences/get/english"), bundle.english());
 

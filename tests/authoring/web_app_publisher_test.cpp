@@ -9,6 +9,7 @@
 #include "authoring/bundle_fixture.h"
 #include "authoring/bundle_loader.h"
 #include "authoring/directory_bundle_files.h"
+#include "authoring/precompressed_copy.h"
 
 namespace hv {
 namespace {
@@ -167,6 +168,93 @@ TEST_F(WebAppPublisherTest, SoundsABrowserCannotPlayStopThePublishByTheirPath) {
       EXPECT_FALSE(std::filesystem::exists(out.path() / "site"));
     }
   }
+}
+
+}  // namespace
+}  // namespace hv
+
+namespace hv {
+namespace {
+
+// The page's loading screen settings, as Publish wrote them into it.
+nlohmann::json LoadingScreenOf(const std::string& page) {
+  const std::string start = "const kLoadingScreen = ";
+  const std::size_t at = page.find(start);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + start.size();
+  return nlohmann::json::parse(page.substr(from, page.find(";\n", from) - from));
+}
+
+TEST_F(WebAppPublisherTest, ThePageGetsTheSplashTheColoursAndTheBytesItWaitsFor) {
+  // A splash too big to go in the page, whose name would end the page's script if it went in
+  // as it stands.
+  const std::string splash = "pictures/splash \"</script>.png";
+  bundle_.visit()["splash"]["picture"] = splash;
+  source_.Write(splash, SmallBundle::Png(4, 4) + std::string(WebAppPublisher::kInlineSplash, '\0'));
+  const std::string page =
+      "<script>\nconst kLoadingScreen = " + std::string(WebAppPublisher::kLoadingScreenMarker) +
+      ";\n</script>\n";
+  program_.Write("index.html", page);
+  TemporaryFolder out;
+  ASSERT_TRUE(Publish(out.path()).empty());
+
+  const std::string published = ReadFile(out.path() / "index.html");
+  EXPECT_EQ(published.find("</script>.png"), std::string::npos) << published;
+  const nlohmann::json screen = LoadingScreenOf(published);
+  EXPECT_EQ(screen["picture"], "bundle/pictures/splash%20%22%3C/script%3E.png");
+  EXPECT_EQ(screen["bar"], "rgba(255,0,0,1)");        // the active button's #FF0000
+  EXPECT_EQ(screen["track"], "rgba(255,255,255,1)");  // the default button's
+  // The progress bar measures the program and every start file, and nothing else.
+  std::uintmax_t start_bytes = std::filesystem::file_size(out.path() / "visit.wasm");
+  const nlohmann::json lists = nlohmann::json::parse(ReadFile(out.path() / "bundle/files.json"));
+  for (const nlohmann::json& url : lists["start"]) {
+    const std::string file = url.get<std::string>() == "pictures/splash%20%22%3C/script%3E.png"
+                                 ? splash
+                                 : url.get<std::string>();
+    start_bytes += std::filesystem::file_size(out.path() / "bundle" / file);
+  }
+  EXPECT_EQ(screen["bytes"], start_bytes);
+
+  // A small one comes in the page, as its bytes.
+  source_.Write(splash, SmallBundle::Png(4, 4));
+  TemporaryFolder small;
+  ASSERT_TRUE(Publish(small.path()).empty());
+  const std::string inline_picture =
+      LoadingScreenOf(ReadFile(small.path() / "index.html"))["picture"].get<std::string>();
+  const std::string prefix = "data:image/png;base64,iVBORw0KGgo";  // the PNG signature
+  EXPECT_EQ(inline_picture.substr(0, prefix.size()), prefix);
+  EXPECT_EQ(inline_picture.size() - 22, (SmallBundle::Png(4, 4).size() + 2) / 3 * 4);
+}
+
+TEST_F(WebAppPublisherTest, BigFilesGetTheirGzipCopyAndPicturesDoNot) {
+  program_.Write("visit.wasm", std::string(20000, 'w'));
+  bundle_.french() += std::string(4000, 'x') + "\n";
+  TemporaryFolder out;
+  ASSERT_TRUE(Publish(out.path()).empty());
+  for (const char* copied : {"visit.wasm.gz", "bundle/resources/Languages/french.txt.gz"})
+    EXPECT_TRUE(std::filesystem::exists(out.path() / copied)) << copied;
+  for (const char* alone : {"visit.js.gz", "bundle/pictures/map.png.gz"})
+    EXPECT_FALSE(std::filesystem::exists(out.path() / alone)) << alone;
+  // A copy follows what it is a copy of.
+  EXPECT_EQ(ReadFile(out.path() / "visit.wasm.gz"),
+            PrecompressedCopy::Gzip(std::string(20000, 'w')).value_or(""));
+}
+
+TEST_F(WebAppPublisherTest, ThePackHoldsEachStartFileWholeInTheListsOrder) {
+  TemporaryFolder out;
+  ASSERT_TRUE(Publish(out.path()).empty());
+  const nlohmann::json lists = nlohmann::json::parse(ReadFile(out.path() / "bundle/files.json"));
+  ASSERT_EQ(lists["pack"]["address"], "bundle.pack");
+  const std::string pack = ReadFile(out.path() / "bundle.pack");
+  ASSERT_EQ(lists["pack"]["sizes"].size(), lists["start"].size());
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < lists["start"].size(); ++i) {
+    const std::string file = lists["start"][i].get<std::string>();
+    const std::size_t size = lists["pack"]["sizes"][i].get<std::size_t>();
+    EXPECT_EQ(pack.substr(at, size), ReadFile(out.path() / "bundle" / file)) << file;
+    at += size;
+  }
+  EXPECT_EQ(at, pack.size());
 }
 
 }  // namespace

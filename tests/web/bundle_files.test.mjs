@@ -1,5 +1,5 @@
-// How the page fetches the published bundle: by address, a few files at a time, each failure
-// costing only its own file.
+// How the page fetches the published bundle when its pack of start files cannot be had: by
+// address, a few files at a time, each failure costing only its own file.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -20,7 +20,12 @@ before(async () => {
       fs.renameSync(path.join(bundle, "pictures/documents/ip1.png"), path.join(bundle, oddName));
       visit.interest_points[0].document.picture = oddName;
     },
-    editSite(root) { fs.rmSync(path.join(root, "bundle", lost)); },
+    // With its gzip copy, which the server would hand out in its place; and the pack of the
+    // start files is lost too, so that the page fetches them one by one.
+    editSite(root) {
+      for (const file of [`bundle/${lost}`, `bundle/${lost}.gz`, "bundle.pack", "bundle.pack.gz"])
+        fs.rmSync(path.join(root, file), { force: true });
+    },
   });
 });
 after(async () => { await site?.close(); });
@@ -60,7 +65,9 @@ test("the page fetches the bundle a few files at a time", { skip: missing }, asy
   let held = 0, asked = 0, most = 0, counting = true;
   page.on("request", (request) => {
     const { pathname } = new URL(request.url());
-    if (!counting || !pathname.startsWith("/bundle/") || pathname === "/bundle/files.json") {
+    // The loading screen's splash is a picture of the page, not one of its fetches.
+    if (!counting || !pathname.startsWith("/bundle/") || pathname === "/bundle/files.json" ||
+        request.resourceType() === "image") {
       request.continue();
       return;
     }

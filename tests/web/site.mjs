@@ -55,7 +55,7 @@ async function freePort() {
 
 // The demo bundle with its content server moved to `address`, published with the web app.
 // `editBundle(folder, visit)` may change the bundle's copy and its visit.json before.
-function publish(folder, address, editBundle) {
+function publish(folder, address, editBundle, webApp = process.env.HV_WEB_APP) {
   const bundle = path.join(folder, "bundle");
   fs.cpSync(path.join(repository, "demo"), bundle, { recursive: true });
   const visitFile = path.join(bundle, "visit.json");
@@ -64,7 +64,7 @@ function publish(folder, address, editBundle) {
   editBundle?.(bundle, visit);
   fs.writeFileSync(visitFile, JSON.stringify(visit, null, 2));
   const out = path.join(folder, "www");
-  execFileSync(process.env.HV_VISIT, ["publish", bundle, out, "--web-app", process.env.HV_WEB_APP],
+  execFileSync(process.env.HV_VISIT, ["publish", bundle, out, "--web-app", webApp],
                { stdio: "pipe" });
   return out;
 }
@@ -84,6 +84,10 @@ http {
   scgi_temp_path temp/scgi;
   include /etc/nginx/mime.types;
   types { application/wasm wasm; application/manifest+json webmanifest; }
+  # As docs/server.md serves it: the gzip copies visit publish writes, as they stand.
+  gzip_static on;
+  gzip on;
+  gzip_types application/wasm application/javascript application/json text/plain;
   server {
     listen 127.0.0.1:${port};
     root ${root};
@@ -96,12 +100,13 @@ http {
 
 // `serverDown`: the bundle names a content server where nothing listens. `camera: false`: a
 // browser with no camera at all. `editBundle(folder, visit)` changes the bundle before it is
-// published, `editSite(root)` the published site before it is served.
-export async function startSite({ serverDown = false, camera = true, editBundle, editSite } = {}) {
+// published, `editSite(root)` the published site before it is served. `webApp`: the browser
+// build's folder, HV_WEB_APP unless given.
+export async function startSite({ serverDown = false, camera = true, editBundle, editSite, webApp } = {}) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "hv-web-"));
   const port = await freePort();
   const address = serverDown ? `http://127.0.0.1:${await freePort()}/` : `http://127.0.0.1:${port}/`;
-  const root = publish(folder, address, editBundle);
+  const root = publish(folder, address, editBundle, webApp);
   editSite?.(root);
   const prefix = path.join(folder, "nginx");
   fs.mkdirSync(path.join(prefix, "temp"), { recursive: true });

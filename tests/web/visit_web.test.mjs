@@ -203,6 +203,8 @@ test("the map comes up before the commentaries have arrived, and they play once 
   });
   await openVisit(site, page);
   assert.equal((await state(page)).map_shown, true);
+  // The sounds are asked for once the map is drawn.
+  for (let i = 0; i < 100 && held.length === 0; ++i) await new Promise((resolve) => setTimeout(resolve, 50));
   assert.ok(held.length > 0, "the page asked for the sounds");
   const commentary = "tap \"1\"\nframes 2\ntap 'Introduction:Introduction/Screen/Commentary'\nframes 2";
   const playing = () => page.evaluate(() => [...Module.hvAudio.voices.values()]

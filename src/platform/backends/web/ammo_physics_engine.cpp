@@ -13,8 +13,12 @@ constexpr int kImpulse = 2;
 // Every world is an entry of Module.hvAmmoWorlds with the Bullet objects it owns; bodies and
 // hinges are found by the numbers the physics world gave them.
 // clang-format off
-EM_JS(int, hv_ammo_available, (), {
+EM_JS(int, hv_ammo_loaded, (), {
   return typeof Module.hvAmmo === "object" && Module.hvAmmo !== null ? 1 : 0;
+});
+
+EM_JS(int, hv_ammo_coming, (), {
+  return Module.hvAmmoComing === true ? 1 : 0;
 });
 
 EM_JS(int, hv_ammo_create, (), {
@@ -268,20 +272,44 @@ Vector3 ReadVector(int world, PhysicsEngine::BodyId id, int kind) {
 
 }  // namespace
 
-bool AmmoPhysicsEngine::Available() { return hv_ammo_available() != 0; }
+bool AmmoPhysicsEngine::Available() { return hv_ammo_loaded() != 0 || hv_ammo_coming() != 0; }
 
-AmmoPhysicsEngine::AmmoPhysicsEngine() : world_(hv_ammo_create()) {}
+AmmoPhysicsEngine::AmmoPhysicsEngine() { Ready(); }
 
-AmmoPhysicsEngine::~AmmoPhysicsEngine() { hv_ammo_destroy(world_); }
+AmmoPhysicsEngine::~AmmoPhysicsEngine() {
+  if (world_ >= 0) hv_ammo_destroy(world_);
+}
+
+bool AmmoPhysicsEngine::Ready() const {
+  if (world_ >= 0) return true;
+  if (hv_ammo_loaded() == 0) return false;
+  // Whichever call comes first, a reading one too, notices the arrival; no engine is made const.
+  auto* self = const_cast<AmmoPhysicsEngine*>(this);
+  self->world_ = hv_ammo_create();
+  hv_ammo_set_gravity(world_, gravity_.x, gravity_.y, gravity_.z);
+  // What came while waiting, bodies before the hinges that hold them, in the order given.
+  for (const auto& [id, spec] : waiting_bodies_) self->AddBody(id, spec);
+  for (const auto& [id, hinge] : waiting_hinges_) {
+    self->AddHinge(id, hinge.body, hinge.pivot, hinge.axis, hinge.other, hinge.other_pivot,
+                   hinge.other_axis);
+  }
+  self->waiting_bodies_.clear();
+  self->waiting_hinges_.clear();
+  return true;
+}
 
 Vector3 AmmoPhysicsEngine::gravity() const { return gravity_; }
 
 void AmmoPhysicsEngine::SetGravity(Vector3 gravity) {
   gravity_ = gravity;
-  hv_ammo_set_gravity(world_, gravity.x, gravity.y, gravity.z);
+  if (Ready()) hv_ammo_set_gravity(world_, gravity.x, gravity.y, gravity.z);
 }
 
 void AmmoPhysicsEngine::AddBody(BodyId id, const PhysicsBodySpec& spec) {
+  if (!Ready()) {
+    waiting_bodies_[id] = spec;
+    return;
+  }
   const ScaledShape shape = spec.scaled_shape();
   // A field or a vector a line, in the order the page reads them.
   // clang-format off
@@ -303,15 +331,33 @@ void AmmoPhysicsEngine::AddBody(BodyId id, const PhysicsBodySpec& spec) {
   hv_ammo_add_body(world_, Id(id), values);
 }
 
-void AmmoPhysicsEngine::RemoveBody(BodyId id) { hv_ammo_remove_body(world_, Id(id)); }
+void AmmoPhysicsEngine::RemoveBody(BodyId id) {
+  if (Ready()) {
+    hv_ammo_remove_body(world_, Id(id));
+  } else {
+    waiting_bodies_.erase(id);
+  }
+}
 
 void AmmoPhysicsEngine::Place(BodyId id, Vector3 position, Quaternion rotation) {
+  if (!Ready()) {
+    if (auto it = waiting_bodies_.find(id); it != waiting_bodies_.end()) {
+      it->second.position = position;
+      it->second.rotation = rotation;
+    }
+    return;
+  }
   const double values[7] = {position.x, position.y, position.z, rotation.x,
                             rotation.y, rotation.z, rotation.w};
   hv_ammo_place(world_, Id(id), values);
 }
 
 std::pair<Vector3, Quaternion> AmmoPhysicsEngine::PlacementOf(BodyId id) const {
+  if (!Ready()) {
+    auto it = waiting_bodies_.find(id);
+    if (it == waiting_bodies_.end()) return {Vector3(), Quaternion::Identity()};
+    return {it->second.position, it->second.rotation};
+  }
   double v[7];
   if (!hv_ammo_placement(world_, Id(id), v)) return {Vector3(), Quaternion::Identity()};
   auto f = [](double x) { return static_cast<float>(x); };
@@ -321,6 +367,10 @@ std::pair<Vector3, Quaternion> AmmoPhysicsEngine::PlacementOf(BodyId id) const {
 void AmmoPhysicsEngine::AddHinge(JointId id, BodyId body, Vector3 pivot, Vector3 axis,
                                  std::optional<BodyId> other, Vector3 other_pivot,
                                  Vector3 other_axis) {
+  if (!Ready()) {
+    waiting_hinges_[id] = {body, pivot, axis, other, other_pivot, other_axis};
+    return;
+  }
   const double values[12] = {pivot.x,       pivot.y,      pivot.z,       axis.x,
                              axis.y,        axis.z,       other_pivot.x, other_pivot.y,
                              other_pivot.z, other_axis.x, other_axis.y,  other_axis.z};
@@ -328,13 +378,20 @@ void AmmoPhysicsEngine::AddHinge(JointId id, BodyId body, Vector3 pivot, Vector3
 }
 
 void AmmoPhysicsEngine::RemoveHinge(JointId id) {
-  hv_ammo_remove_hinge(world_, static_cast<int>(id));
+  if (Ready()) {
+    hv_ammo_remove_hinge(world_, static_cast<int>(id));
+  } else {
+    waiting_hinges_.erase(id);
+  }
 }
 
-void AmmoPhysicsEngine::Step(double seconds) { hv_ammo_step(world_, seconds); }
+void AmmoPhysicsEngine::Step(double seconds) {
+  if (Ready()) hv_ammo_step(world_, seconds);
+}
 
 std::vector<std::pair<PhysicsEngine::BodyId, PhysicsEngine::BodyId>> AmmoPhysicsEngine::Overlaps()
     const {
+  if (!Ready()) return {};
   std::vector<double> values(32);
   int count = hv_ammo_overlaps(world_, values.data(), static_cast<int>(values.size() / 2));
   if (static_cast<std::size_t>(count) * 2 > values.size()) {
@@ -350,6 +407,7 @@ std::vector<std::pair<PhysicsEngine::BodyId, PhysicsEngine::BodyId>> AmmoPhysics
 
 std::optional<PhysicsEngineHit> AmmoPhysicsEngine::RayCast(
     Vector3 from, Vector3 to, const std::function<bool(BodyId)>& accept) const {
+  if (!Ready()) return std::nullopt;
   const double ray[6] = {from.x, from.y, from.z, to.x, to.y, to.z};
   std::vector<double> values(8 * 16);
   int count = hv_ammo_ray_hits(world_, ray, values.data(), 16);
@@ -370,21 +428,26 @@ std::optional<PhysicsEngineHit> AmmoPhysicsEngine::RayCast(
   return nearest;
 }
 
-Vector3 AmmoPhysicsEngine::VelocityOf(BodyId id) const { return ReadVector(world_, id, kVelocity); }
+Vector3 AmmoPhysicsEngine::VelocityOf(BodyId id) const {
+  return Ready() ? ReadVector(world_, id, kVelocity) : Vector3();
+}
 
 void AmmoPhysicsEngine::SetVelocityOf(BodyId id, Vector3 velocity) {
+  if (!Ready()) return;
   hv_ammo_write_vector(world_, Id(id), kVelocity, velocity.x, velocity.y, velocity.z);
 }
 
 Vector3 AmmoPhysicsEngine::AngularVelocityOf(BodyId id) const {
-  return ReadVector(world_, id, kAngularVelocity);
+  return Ready() ? ReadVector(world_, id, kAngularVelocity) : Vector3();
 }
 
 void AmmoPhysicsEngine::SetAngularVelocityOf(BodyId id, Vector3 velocity) {
+  if (!Ready()) return;
   hv_ammo_write_vector(world_, Id(id), kAngularVelocity, velocity.x, velocity.y, velocity.z);
 }
 
 void AmmoPhysicsEngine::AddImpulseTo(BodyId id, Vector3 impulse) {
+  if (!Ready()) return;
   hv_ammo_write_vector(world_, Id(id), kImpulse, impulse.x, impulse.y, impulse.z);
 }
 

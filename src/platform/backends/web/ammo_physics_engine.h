@@ -1,15 +1,20 @@
 #pragma once
 
+#include <map>
+
 #include "platform/physics/physics_engine.h"
 
 namespace hv {
 
 // The browser's simulation: Bullet compiled to WebAssembly on its own (ammo.wasm.js, which the
-// page loads before the program starts), driven through JavaScript. Bodies are the same
-// Bullet bodies the native build makes, so a bell swings the same way in both.
+// page loads once the map is on screen, so that it does not hold up the first visit), driven
+// through JavaScript. Bodies are the same Bullet bodies the native build makes, so a bell swings
+// the same way in both. Until the simulation has come, bodies and hinges are kept as given and
+// nothing moves or is hit; they enter Bullet, placed where they were last put, at its arrival.
 class AmmoPhysicsEngine : public PhysicsEngine {
  public:
-  // Whether the page loaded the simulation; without it, make a NullPhysicsEngine instead.
+  // Whether the page loaded the simulation or is loading it; without it, make a
+  // NullPhysicsEngine instead.
   static bool Available();
 
   AmmoPhysicsEngine();
@@ -37,8 +42,19 @@ class AmmoPhysicsEngine : public PhysicsEngine {
   void AddImpulseTo(BodyId id, Vector3 impulse) override;
 
  private:
-  int world_;  // the page's handle of this engine's world
+  struct Hinge {
+    BodyId body;
+    Vector3 pivot, axis;
+    std::optional<BodyId> other;
+    Vector3 other_pivot, other_axis;
+  };
+  // Makes the world, with what waits for it, once the simulation is there.
+  bool Ready() const;
+
+  int world_ = -1;  // the page's handle of this engine's world; -1 until there is one
   Vector3 gravity_{0, -9.81f, 0};
+  std::map<BodyId, PhysicsBodySpec> waiting_bodies_;
+  std::map<JointId, Hinge> waiting_hinges_;
 };
 
 }  // namespace hv
