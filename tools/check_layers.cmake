@@ -15,7 +15,7 @@ if(NOT IS_DIRECTORY "${SRC}")
 endif()
 
 # Folders of src/ that hold the app's logic; src/games/*/kind/ is authoring-side and ruled apart.
-set(LOGIC_FOLDERS app content localisation viewers games camera ui)
+set(LOGIC_FOLDERS base app content localisation viewers games camera ui)
 
 # The one-way order inside platform/: a folder includes its own folder and folders of a lower
 # rank only. A platform folder missing here is an error, so that a new one gets its place.

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "app/logger.h"
+#include "base/logger.h"
 #include "content/interest_points_data.h"
 #include "platform/backends/desktop/desktop_data_folder.h"
 #include "platform/storage/data_folder.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/singleton_component.h"
+#include "base/singleton_component.h"
 #include "content/content.h"
 #include "platform/core/event.h"
 #include "platform/core/task.h"

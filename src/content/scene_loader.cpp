@@ -1,8 +1,8 @@
-#include "app/scene_loader.h"
+#include "content/scene_loader.h"
 
 #include <algorithm>
 
-#include "app/logger.h"
+#include "base/logger.h"
 #include "platform/core/float_text.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"

@@ -1,12 +1,12 @@
-#include "app/scene_loader.h"
+#include "content/scene_loader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/logger.h"
 #include "app/scene_initializer.h"
+#include "base/logger.h"
 #include "content/content_game.h"
 #include "platform/core/scene_object.h"
 #include "support/world_test.h"

@@ -1,4 +1,4 @@
-#include "app/logger.h"
+#include "base/logger.h"
 
 #include "platform/system/log.h"
 #include "platform/system/system_info.h"
