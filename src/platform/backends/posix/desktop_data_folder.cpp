@@ -1,4 +1,4 @@
-#include "platform/backends/desktop/desktop_data_folder.h"
+#include "platform/backends/posix/desktop_data_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
