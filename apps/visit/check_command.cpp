@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "authoring/bundle_checker.h"
-#include "authoring/demo_bundle.h"
+#include "authoring/bundle/bundle_checker.h"
+#include "authoring/bundle/demo_bundle.h"
 #include "exit_status.h"
 
 namespace hv {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "authoring/starter_bundle_writer.h"
+#include "authoring/publishing/starter_bundle_writer.h"
 #include "exit_status.h"
 
 namespace hv {

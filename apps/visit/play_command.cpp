@@ -10,11 +10,11 @@
 #include <sstream>
 #include <thread>
 
-#include "authoring/bundle_checker.h"
-#include "authoring/bundle_loader.h"
-#include "authoring/demo_bundle.h"
-#include "authoring/visit_app.h"
-#include "authoring/visit_assets.h"
+#include "authoring/bundle/bundle_checker.h"
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/demo_bundle.h"
+#include "authoring/bundle/visit_assets.h"
+#include "authoring/scenes/visit_app.h"
 #include "exit_status.h"
 #include "platform/audio/audio_output.h"
 #include "platform/backends/desktop/desktop_camera_feeds.h"
@@ -26,11 +26,11 @@
 #include "platform/backends/desktop/sdl_sensors.h"
 #include "platform/backends/desktop/sdl_window.h"
 #include "platform/backends/gl/gl_graphics_device.h"
-#include "platform/scene/engine.h"
 #include "platform/input/sensors.h"
-#include "platform/toolkit/frame_renderer.h"
-#include "platform/render/screen.h"
 #include "platform/media/screen_capture.h"
+#include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/toolkit/frame_renderer.h"
 #include "run_command.h"
 
 namespace hv {

@@ -9,13 +9,13 @@
 #include <system_error>
 #include <thread>
 
-#include "authoring/bundle_checker.h"
-#include "authoring/bundle_loader.h"
-#include "authoring/bundle_publisher.h"
-#include "authoring/demo_bundle.h"
-#include "authoring/transcript_log_sink.h"
-#include "authoring/visit_app.h"
-#include "authoring/visit_resource_store.h"
+#include "authoring/bundle/bundle_checker.h"
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/demo_bundle.h"
+#include "authoring/bundle/visit_resource_store.h"
+#include "authoring/publishing/bundle_publisher.h"
+#include "authoring/scenes/visit_app.h"
+#include "authoring/script/transcript_log_sink.h"
 #include "exit_status.h"
 #include "localisation/language_downloader.h"
 #include "platform/backends/desktop/desktop_http_client.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "authoring/script_runner.h"
-#include "authoring/visit_script.h"
+#include "authoring/script/script_runner.h"
+#include "authoring/script/visit_script.h"
 
 namespace CLI {
 class App;

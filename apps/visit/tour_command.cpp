@@ -9,7 +9,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "authoring/demo_bundle.h"
+#include "authoring/bundle/demo_bundle.h"
 #include "exit_status.h"
 #include "platform/backends/posix/desktop_preference_store.h"
 #include "run_command.h"

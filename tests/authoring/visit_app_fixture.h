@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/directory_bundle_files.h"
+#include "authoring/bundle/visit_resource_store.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/bundle_loader.h"
-#include "authoring/directory_bundle_files.h"
-#include "authoring/visit_app.h"
-#include "authoring/visit_resource_store.h"
+#include "authoring/scenes/visit_app.h"
 #include "platform/backends/headless/headless_http_client.h"
 #include "platform/backends/headless/headless_pointer.h"
 #include "platform/backends/headless/headless_preference_store.h"

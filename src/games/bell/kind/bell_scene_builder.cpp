@@ -1,9 +1,9 @@
 #include "games/bell/kind/bell_scene_builder.h"
 
-#include "authoring/game_scene_elements.h"
-#include "authoring/game_world_elements.h"
-#include "authoring/scene_elements.h"
-#include "authoring/visit_assets.h"
+#include "authoring/bundle/visit_assets.h"
+#include "authoring/scenes/game_scene_elements.h"
+#include "authoring/scenes/game_world_elements.h"
+#include "authoring/scenes/scene_elements.h"
 #include "games/bell/bell_manager.h"
 #include "games/bell/bell_trigger.h"
 #include "games/bell/kind/bell_parameters.h"
