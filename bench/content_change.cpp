@@ -8,13 +8,13 @@
 #include <system_error>
 
 #include "app/scene_initializer.h"
-#include "app/scene_loader.h"
 #include "content/interest_point.h"
 #include "content/interest_point_manager.h"
 #include "content/interest_points_data.h"
 #include "content/save_manager.h"
+#include "content/scene_loader.h"
 #include "content/scriptable_list.h"
-#include "platform/backends/desktop/desktop_data_folder.h"
+#include "platform/backends/posix/desktop_data_folder.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/scene/engine.h"

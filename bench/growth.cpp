@@ -27,8 +27,8 @@
 #include <system_error>
 #include <vector>
 
-#include "authoring/demo_bundle.h"
-#include "authoring/starter_bundle_writer.h"
+#include "authoring/bundle/demo_bundle.h"
+#include "authoring/publishing/starter_bundle_writer.h"
 #include "exit_status.h"
 #include "run_command.h"
 

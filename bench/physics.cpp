@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "authoring/bundle_loader.h"
-#include "authoring/demo_bundle.h"
-#include "authoring/game_kind.h"
-#include "authoring/game_kinds.h"
-#include "authoring/visit_assets.h"
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/demo_bundle.h"
+#include "authoring/bundle/game_kind.h"
+#include "authoring/bundle/game_kinds.h"
+#include "authoring/bundle/visit_assets.h"
 #include "games/bell/bell_manager.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-#include "authoring/visit_script.h"
+#include "authoring/script/visit_script.h"
 #include "exit_status.h"
 #include "platform/backends/desktop/offscreen_renderer.h"
 #include "platform/scene/engine.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <system_error>
 
-#include "authoring/demo_bundle.h"
-#include "authoring/embedded_bundle_files.h"
-#include "authoring/visit_script.h"
+#include "authoring/bundle/demo_bundle.h"
+#include "authoring/bundle/embedded_bundle_files.h"
+#include "authoring/script/visit_script.h"
 #include "exit_status.h"
 #include "platform/scene/engine.h"
 #include "run_command.h"

@@ -1,4 +1,4 @@
-#include "authoring/bundle_loader.h"
+#include "authoring/bundle/bundle_loader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
-#include "authoring/visit_app.h"
-#include "authoring/visit_resource_store.h"
+#include "authoring/bundle/visit_resource_store.h"
+#include "authoring/scenes/visit_app.h"
 #include "platform/audio/audio_output.h"
 #include "platform/backends/headless/headless_overlay.h"
 #include "platform/input/pointer.h"

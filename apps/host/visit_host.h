@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "authoring/script_runner.h"
+#include "authoring/script/script_runner.h"
 #include "backends.h"
 #include "platform/input/queued_pointer.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "authoring/bundle_checker.h"
-#include "authoring/demo_bundle.h"
+#include "authoring/bundle/bundle_checker.h"
+#include "authoring/bundle/demo_bundle.h"
 #include "exit_status.h"
 
 namespace hv {
@@ -23,7 +23,8 @@ void AddCheckCommand(CLI::App& visit, int& exit_status) {
       "Prints each problem as FILE: WHERE: WHAT. Then warnings, as warning: FILE: WHERE: "
       "WHAT, for what runs but looks like a mistake: a key no screen shows, two entries of a "
       "game's list (quiz answers) that read the same, a guide character without "
-      "transparency, letters of a shown text that the app's font cannot draw; warnings do not change the exit status. Exit status 0 when the "
+      "transparency, letters of a shown text that the app's font cannot draw; warnings do not "
+      "change the exit status. Exit status 0 when the "
       "bundle is sound, 1 when a problem was found; visit run and visit publish refuse such a "
       "bundle.");
   check->add_option("DIR", *folder,

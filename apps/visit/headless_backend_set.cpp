@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <thread>
 
-#include "authoring/bundle_checker.h"
-#include "authoring/bundle_files.h"
-#include "authoring/bundle_publisher.h"
-#include "authoring/visit_bundle.h"
+#include "authoring/bundle/bundle_checker.h"
+#include "authoring/bundle/bundle_files.h"
+#include "authoring/bundle/visit_bundle.h"
+#include "authoring/publishing/bundle_publisher.h"
 #include "platform/backends/desktop/desktop_http_client.h"
 #include "platform/backends/headless/headless_http_client.h"
 #include "platform/core/frame_loop.h"

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "backends.h"
-#include "platform/backends/desktop/desktop_data_folder.h"
-#include "platform/backends/desktop/desktop_preference_store.h"
 #include "platform/backends/desktop/offscreen_screen_capture.h"
 #include "platform/backends/headless/headless_audio.h"
 #include "platform/backends/headless/headless_camera_feeds.h"
@@ -14,6 +12,8 @@
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/backends/headless/headless_share_sheet.h"
 #include "platform/backends/headless/headless_system_info.h"
+#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/desktop_preference_store.h"
 #include "platform/net/http_client.h"
 
 namespace hv {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "authoring/starter_bundle_writer.h"
+#include "authoring/publishing/starter_bundle_writer.h"
 #include "exit_status.h"
 
 namespace hv {

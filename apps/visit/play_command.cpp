@@ -10,11 +10,11 @@
 #include <sstream>
 #include <thread>
 
-#include "authoring/bundle_checker.h"
-#include "authoring/bundle_loader.h"
-#include "authoring/demo_bundle.h"
-#include "authoring/visit_app.h"
-#include "authoring/visit_assets.h"
+#include "authoring/bundle/bundle_checker.h"
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/demo_bundle.h"
+#include "authoring/bundle/visit_assets.h"
+#include "authoring/scenes/visit_app.h"
 #include "desktop_backend_set.h"
 #include "exit_status.h"
 #include "localisation/language_manager.h"

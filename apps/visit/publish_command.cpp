@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "authoring/bundle_checker.h"
-#include "authoring/bundle_publisher.h"
-#include "authoring/demo_bundle.h"
-#include "authoring/web_app_publisher.h"
+#include "authoring/bundle/bundle_checker.h"
+#include "authoring/bundle/demo_bundle.h"
+#include "authoring/publishing/bundle_publisher.h"
+#include "authoring/publishing/web_app_publisher.h"
 #include "exit_status.h"
 
 namespace hv {

@@ -9,11 +9,11 @@
 #include <system_error>
 #include <thread>
 
-#include "authoring/bundle_checker.h"
-#include "authoring/bundle_loader.h"
-#include "authoring/demo_bundle.h"
-#include "authoring/transcript_log_sink.h"
-#include "authoring/visit_app.h"
+#include "authoring/bundle/bundle_checker.h"
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/demo_bundle.h"
+#include "authoring/scenes/visit_app.h"
+#include "authoring/script/transcript_log_sink.h"
 #include "exit_status.h"
 #include "headless_backend_set.h"
 #include "localisation/language_downloader.h"

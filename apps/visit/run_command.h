@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "authoring/script_runner.h"
-#include "authoring/visit_script.h"
+#include "authoring/script/script_runner.h"
+#include "authoring/script/visit_script.h"
 #include "headless_backend_set.h"
 
 namespace CLI {

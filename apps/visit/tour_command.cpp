@@ -9,9 +9,9 @@
 #include <sstream>
 #include <system_error>
 
-#include "authoring/demo_bundle.h"
+#include "authoring/bundle/demo_bundle.h"
 #include "exit_status.h"
-#include "platform/backends/desktop/desktop_preference_store.h"
+#include "platform/backends/posix/desktop_preference_store.h"
 #include "run_command.h"
 
 namespace hv {

@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "authoring/bundle_loader.h"
-#include "authoring/demo_bundle.h"
-#include "authoring/script_runner.h"
-#include "authoring/transcript_log_sink.h"
-#include "authoring/visit_app.h"
-#include "authoring/visit_script.h"
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/demo_bundle.h"
+#include "authoring/scenes/visit_app.h"
+#include "authoring/script/script_runner.h"
+#include "authoring/script/transcript_log_sink.h"
+#include "authoring/script/visit_script.h"
 #include "platform/backends/web/web_pointer.h"
 #include "platform/backends/web/web_storage.h"
 #include "platform/render/png_file.h"

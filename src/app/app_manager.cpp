@@ -1,7 +1,7 @@
 #include "app/app_manager.h"
 
-#include "app/scene_loader.h"
 #include "content/interest_point.h"
+#include "content/scene_loader.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/singleton_component.h"
+#include "base/singleton_component.h"
 #include "platform/core/ref.h"
 
 namespace hv {

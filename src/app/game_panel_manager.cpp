@@ -4,8 +4,8 @@
 
 #include "app/app_manager.h"
 #include "app/header_manager.h"
-#include "app/scene_loader.h"
 #include "content/interest_point.h"
+#include "content/scene_loader.h"
 #include "content/scriptable_list.h"
 #include "platform/core/scene_object.h"
 #include "platform/system/log.h"

@@ -4,8 +4,8 @@
 
 #include "app/app_manager.h"
 #include "app/list_menu_ui.h"
-#include "app/scene_loader.h"
 #include "content/interest_point.h"
+#include "content/scene_loader.h"
 #include "content/scriptable_list.h"
 #include "localisation/language_manager.h"
 #include "localisation/text_translated.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/singleton_component.h"
+#include "base/singleton_component.h"
 #include "platform/core/ref.h"
 
 namespace hv {

@@ -2,10 +2,10 @@
 
 #include "app/element_list_menu_ui.h"
 #include "app/header_manager.h"
-#include "app/scene_loader.h"
 #include "content/content_game.h"
 #include "content/interest_point.h"
 #include "content/save_manager.h"
+#include "content/scene_loader.h"
 #include "platform/core/scene_object.h"
 #include "platform/system/log.h"
 #include "platform/toolkit/animator.h"

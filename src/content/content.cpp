@@ -1,6 +1,6 @@
 #include "content/content.h"
 
-#include "app/scene_loader.h"
+#include "content/scene_loader.h"
 #include "platform/system/log.h"
 
 namespace hv {

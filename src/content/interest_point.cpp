@@ -1,7 +1,7 @@
 #include "content/interest_point.h"
 
-#include "app/logger.h"
-#include "app/scene_loader.h"
+#include "base/logger.h"
+#include "content/scene_loader.h"
 #include "platform/system/log.h"
 
 namespace hv {

@@ -1,7 +1,7 @@
 #include "content/interest_point_manager.h"
 
-#include "app/scene_loader.h"
 #include "content/interest_point.h"
+#include "content/scene_loader.h"
 #include "platform/core/scene_object.h"
 #include "platform/system/log.h"
 #include "platform/toolkit/button.h"

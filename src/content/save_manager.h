@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/singleton_component.h"
+#include "base/singleton_component.h"
 #include "content/interest_points_data.h"
 #include "content/interest_points_data_text.h"
 #include "platform/core/static_event.h"

@@ -6,7 +6,7 @@
 #include "app/app_manager.h"
 #include "app/persistent_scene_object.h"
 #include "app/scene_initializer.h"
-#include "app/scene_loader.h"
+#include "content/scene_loader.h"
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/audio_listener.h"
 #include "platform/toolkit/input_event_system.h"

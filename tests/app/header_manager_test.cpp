@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/header_wrapper.h"
-#include "app/scene_loader.h"
+#include "content/scene_loader.h"
 #include "shell_fixture.h"
 
 namespace hv {

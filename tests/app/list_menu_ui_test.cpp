@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/element_list_menu_ui.h"
-#include "app/scene_loader.h"
+#include "content/scene_loader.h"
 #include "shell_fixture.h"
 
 namespace hv {

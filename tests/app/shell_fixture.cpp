@@ -2,7 +2,7 @@
 
 #include "app/app_manager.h"
 #include "app/scene_initializer.h"
-#include "app/scene_loader.h"
+#include "content/scene_loader.h"
 #include "platform/core/scene.h"
 #include "platform/toolkit/rect_transform.h"
 

@@ -1,4 +1,4 @@
-#include "authoring/app_text_keys.h"
+#include "authoring/bundle/app_text_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "authoring/app_text_key_uses.h"
-#include "authoring/bundle_checker.h"
+#include "authoring/bundle/app_text_key_uses.h"
+#include "authoring/bundle/bundle_checker.h"
+#include "authoring/bundle/directory_bundle_files.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/directory_bundle_files.h"
 #include "localisation/built_in_texts.h"
 
 namespace hv {

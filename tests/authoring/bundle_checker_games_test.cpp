@@ -3,9 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "authoring/bundle_checker.h"
+#include "authoring/bundle/bundle_checker.h"
+#include "authoring/bundle/directory_bundle_files.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/directory_bundle_files.h"
 
 namespace hv {
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "authoring/bundle_checker.h"
+#include "authoring/bundle/bundle_checker.h"
+#include "authoring/bundle/directory_bundle_files.h"
+#include "authoring/bundle/picture_decoder.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/directory_bundle_files.h"
-#include "authoring/picture_decoder.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

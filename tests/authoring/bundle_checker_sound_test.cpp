@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "authoring/bundle_checker.h"
+#include "authoring/bundle/bundle_checker.h"
+#include "authoring/bundle/directory_bundle_files.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/directory_bundle_files.h"
 #include "support/hostile_sounds.h"
 
 namespace hv {

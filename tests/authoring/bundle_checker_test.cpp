@@ -1,14 +1,14 @@
-#include "authoring/bundle_checker.h"
+#include "authoring/bundle/bundle_checker.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
-#include "authoring/app_text_key_uses.h"
-#include "authoring/app_text_keys.h"
+#include "authoring/bundle/app_text_key_uses.h"
+#include "authoring/bundle/app_text_keys.h"
+#include "authoring/bundle/directory_bundle_files.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/directory_bundle_files.h"
 
 namespace hv {
 namespace {

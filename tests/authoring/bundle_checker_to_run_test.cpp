@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "authoring/bundle_checker.h"
+#include "authoring/bundle/bundle_checker.h"
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/directory_bundle_files.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/bundle_loader.h"
-#include "authoring/directory_bundle_files.h"
 #include "support/hostile_sounds.h"
 
 namespace hv {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "authoring/app_text_keys.h"
+#include "authoring/bundle/app_text_keys.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

@@ -1,11 +1,11 @@
-#include "authoring/bundle_loader.h"
+#include "authoring/bundle/bundle_loader.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "authoring/bundle/directory_bundle_files.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/directory_bundle_files.h"
 #include "games/quiz/kind/quiz_parameters.h"
 
 namespace hv {

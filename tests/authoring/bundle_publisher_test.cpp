@@ -1,14 +1,14 @@
-#include "authoring/bundle_publisher.h"
+#include "authoring/publishing/bundle_publisher.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/directory_bundle_files.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/bundle_loader.h"
-#include "authoring/directory_bundle_files.h"
-#include "authoring/precompressed_copy.h"
+#include "authoring/publishing/precompressed_copy.h"
 #include "localisation/language_version_list.h"
 
 namespace hv {

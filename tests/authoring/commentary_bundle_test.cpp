@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "authoring/bundle_checker.h"
+#include "authoring/bundle/bundle_checker.h"
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/directory_bundle_files.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/bundle_loader.h"
-#include "authoring/directory_bundle_files.h"
 #include "authoring/visit_app_fixture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/backends/headless/headless_audio.h"

@@ -1,4 +1,4 @@
-#include "authoring/demo_bundle.h"
+#include "authoring/bundle/demo_bundle.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <iterator>
 #include <set>
 
-#include "authoring/bundle_checker.h"
-#include "authoring/bundle_resource_store.h"
-#include "authoring/directory_bundle_files.h"
-#include "authoring/game_kinds.h"
+#include "authoring/bundle/bundle_checker.h"
+#include "authoring/bundle/bundle_resource_store.h"
+#include "authoring/bundle/directory_bundle_files.h"
+#include "authoring/bundle/game_kinds.h"
 #include "localisation/language_file_parser.h"
 
 namespace hv {

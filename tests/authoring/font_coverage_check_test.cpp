@@ -1,12 +1,12 @@
-#include "authoring/font_coverage_check.h"
+#include "authoring/bundle/font_coverage_check.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "authoring/bundle_checker.h"
+#include "authoring/bundle/bundle_checker.h"
+#include "authoring/bundle/directory_bundle_files.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/directory_bundle_files.h"
 #include "platform/render/font.h"
 
 namespace hv {

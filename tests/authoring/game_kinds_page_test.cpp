@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "authoring/game_kind_guides.h"
-#include "authoring/game_kinds.h"
+#include "authoring/bundle/game_kind_guides.h"
+#include "authoring/bundle/game_kinds.h"
 
 namespace hv::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "authoring/precompressed_copy.h"
+#include "authoring/publishing/precompressed_copy.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "authoring/script_runner.h"
-#include "authoring/visit_script.h"
+#include "authoring/script/script_runner.h"
+#include "authoring/script/visit_script.h"
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/core/component.h"
 #include "platform/core/scene.h"

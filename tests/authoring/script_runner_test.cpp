@@ -1,4 +1,4 @@
-#include "authoring/script_runner.h"
+#include "authoring/script/script_runner.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "authoring/transcript_log_sink.h"
+#include "authoring/script/transcript_log_sink.h"
 #include "platform/core/scene_object.h"
 #include "platform/system/log.h"
 #include "platform/system/scoped_log_sink.h"

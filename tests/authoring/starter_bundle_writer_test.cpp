@@ -1,4 +1,4 @@
-#include "authoring/starter_bundle_writer.h"
+#include "authoring/publishing/starter_bundle_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <string>
 
-#include "authoring/app_text_keys.h"
-#include "authoring/bundle_checker.h"
-#include "authoring/bundle_loader.h"
-#include "authoring/directory_bundle_files.h"
-#include "authoring/game_kind_guides.h"
-#include "authoring/game_kinds.h"
-#include "authoring/picture_decoder.h"
+#include "authoring/bundle/app_text_keys.h"
+#include "authoring/bundle/bundle_checker.h"
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/directory_bundle_files.h"
+#include "authoring/bundle/game_kind_guides.h"
+#include "authoring/bundle/game_kinds.h"
+#include "authoring/bundle/picture_decoder.h"
 #include "localisation/language_file_parser.h"
 #include "support/temp_folder.h"
 

@@ -1,6 +1,6 @@
 #include "authoring/visit_app_fixture.h"
 
-#include "authoring/demo_bundle.h"
+#include "authoring/bundle/demo_bundle.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/element_inspector.h"

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/directory_bundle_files.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/bundle_loader.h"
-#include "authoring/directory_bundle_files.h"
-#include "authoring/visit_app.h"
+#include "authoring/scenes/visit_app.h"
 #include "backends.h"
-#include "platform/backends/desktop/desktop_data_folder.h"
 #include "platform/backends/headless/headless_http_client.h"
 #include "platform/backends/headless/headless_preference_store.h"
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/backends/headless/headless_system_info.h"
+#include "platform/backends/posix/desktop_data_folder.h"
 #include "support/temp_folder.h"
 #include "support/world_test.h"
 #include "visit_host.h"

@@ -1,4 +1,4 @@
-#include "authoring/visit_script.h"
+#include "authoring/script/visit_script.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

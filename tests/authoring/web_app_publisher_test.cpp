@@ -1,4 +1,4 @@
-#include "authoring/web_app_publisher.h"
+#include "authoring/publishing/web_app_publisher.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/directory_bundle_files.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/bundle_loader.h"
-#include "authoring/directory_bundle_files.h"
-#include "authoring/precompressed_copy.h"
+#include "authoring/publishing/precompressed_copy.h"
 
 namespace hv {
 namespace {

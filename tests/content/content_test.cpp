@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/scene_initializer.h"
-#include "app/scene_loader.h"
 #include "content/content_game.h"
 #include "content/content_introduction.h"
+#include "content/scene_loader.h"
 #include "platform/core/scene_object.h"
 #include "support/world_test.h"
 

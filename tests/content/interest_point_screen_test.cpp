@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/scene_loader.h"
 #include "content/interest_point_button.h"
 #include "content/interest_point_manager.h"
+#include "content/scene_loader.h"
 #include "platform/backends/headless/headless_data_folder.h"
 #include "platform/storage/data_folder.h"
 #include "platform/system/scoped_service.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/app_manager.h"
-#include "app/logger.h"
+#include "base/logger.h"
 #include "platform/backends/headless/headless_data_folder.h"
 #include "platform/core/scene.h"
 #include "platform/scene/scene_manager.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <thread>
 
-#include "app/logger.h"
+#include "base/logger.h"
 #include "content/interest_points_data.h"
-#include "platform/backends/desktop/desktop_data_folder.h"
+#include "platform/backends/posix/desktop_data_folder.h"
 #include "platform/storage/data_folder.h"
 #include "platform/system/scoped_service.h"
 #include "support/faulty_data_folder.h"

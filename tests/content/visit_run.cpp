@@ -2,7 +2,7 @@
 
 #include "app/app_manager.h"
 #include "app/scene_initializer.h"
-#include "app/scene_loader.h"
+#include "content/scene_loader.h"
 #include "platform/scene/scene_manager.h"
 
 namespace hv::test {

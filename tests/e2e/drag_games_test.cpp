@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "authoring/bundle_loader.h"
-#include "authoring/demo_bundle.h"
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/demo_bundle.h"
 #include "e2e/in_process_run.h"
 #include "platform/core/static_event_registry.h"
 #include "support/temp_folder.h"

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "authoring/visit_script.h"
+#include "authoring/script/visit_script.h"
 #include "exit_status.h"
 
 namespace hv::test {

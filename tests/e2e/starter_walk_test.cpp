@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "authoring/game_kinds.h"
+#include "authoring/bundle/game_kinds.h"
 #include "e2e/visit_program.h"
 #include "support/temp_folder.h"
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/demo_bundle.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/bundle_loader.h"
-#include "authoring/demo_bundle.h"
 #include "e2e/in_process_run.h"
-#include "platform/backends/desktop/desktop_preference_store.h"
+#include "platform/backends/posix/desktop_preference_store.h"
 #include "support/temp_folder.h"
 
 namespace hv::test {

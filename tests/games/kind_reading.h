@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "authoring/bundle_json_object.h"
-#include "authoring/game_kind.h"
+#include "authoring/bundle/bundle_json_object.h"
+#include "authoring/bundle/game_kind.h"
 
 namespace hv::test {
 

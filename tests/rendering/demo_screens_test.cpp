@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "authoring/bundle/picture_decoder.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/picture_decoder.h"
 #include "e2e/in_process_run.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/screen.h"

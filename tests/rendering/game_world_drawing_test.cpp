@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "authoring/bundle/picture_decoder.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/picture_decoder.h"
 #include "e2e/in_process_run.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"

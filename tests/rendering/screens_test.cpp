@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "authoring/bundle/picture_decoder.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/picture_decoder.h"
 #include "e2e/in_process_run.h"
 #include "platform/render/png_file.h"
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "authoring/bundle/picture_decoder.h"
 #include "authoring/bundle_fixture.h"
-#include "authoring/picture_decoder.h"
 #include "e2e/in_process_run.h"
 
 namespace hv::test {

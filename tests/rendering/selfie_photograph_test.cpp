@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "authoring/picture_decoder.h"
+#include "authoring/bundle/picture_decoder.h"
 #include "games/selfie/selfie_scene_fixture.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/rect_transform.h"

@@ -51,13 +51,15 @@ Files CleanTree() {
        "#include \"platform/storage/data_folder.h\"\n"
        "#include \"platform/backends/desktop/desktop_data_folder.h\"\n"},
       {"src/platform/backends/desktop/desktop_data_folder.h", "#include <curl/curl.h>\n"},
-      {"src/app/scene_loader.h",
+      {"src/content/scene_loader.h",
        "// #include \"platform/backends/headless/headless_data_folder.h\"\n"
        "#include \"platform/toolkit/button.h\"\n#include <nlohmann/json.hpp>\n"},
-      {"src/games/quiz/quizz_manager.h", "#include \"app/scene_loader.h\"\n"},
+      {"src/games/quiz/quizz_manager.h", "#include \"content/scene_loader.h\"\n"},
       {"src/games/quiz/kind/quiz_kind.h",
-       "#include \"authoring/bundle.h\"\n#include \"games/quiz/quizz_manager.h\"\n"},
-      {"src/authoring/bundle.h", "#include \"content/content.h\"\n"},
+       "#include \"authoring/bundle/bundle.h\"\n#include \"games/quiz/quizz_manager.h\"\n"},
+      {"src/authoring/bundle/bundle.h", "#include \"content/content.h\"\n"},
+      {"src/authoring/kinds/kind_table.cpp", "#include \"games/quiz/kind/quiz_kind.h\"\n"},
+      {"src/app/app_manager.h", "#include \"games/quiz/quizz_manager.h\"\n"},
       {"src/content/content.h", "#include \"platform/core/object.h\"\n"},
       {"apps/visit/main.cpp", "#include \"platform/backends/desktop/desktop_data_folder.h\"\n"},
       {"tests/app/scene_loader_test.cpp",
@@ -78,7 +80,7 @@ TEST(LayerCheckTest, ACleanTreePasses) {
   Write(folder, CleanTree());
   const Outcome outcome = RunChecker(folder.path());
   EXPECT_EQ(outcome.status, 0) << outcome.output;
-  EXPECT_NE(outcome.output.find("layer rule kept by 15 files"), std::string::npos)
+  EXPECT_NE(outcome.output.find("layer rule kept by 17 files"), std::string::npos)
       << outcome.output;
 }
 
@@ -93,7 +95,7 @@ struct Case {
 TEST(LayerCheckTest, EachWrongIncludeFailsWithItsFileLineAndRule) {
   const std::vector<Case> cases = {
       {"logic includes a backend", "src/app/app_manager.cpp",
-       "#include \"app/scene_loader.h\"\n\n#include \"platform/backends/headless/x.h\"\n",
+       "#include \"content/scene_loader.h\"\n\n#include \"platform/backends/headless/x.h\"\n",
        "src/app/app_manager.cpp:3: includes \"platform/backends/headless/x.h\": the app's logic "
        "never includes a backend"},
       {"a game includes a backend", "src/games/bell/bell_game.cpp",
@@ -104,9 +106,10 @@ TEST(LayerCheckTest, EachWrongIncludeFailsWithItsFileLineAndRule) {
        "#include \"platform/backends/headless/x.h\"\n",
        "src/games/quiz/kind/quiz_kind.cpp:1: includes \"platform/backends/headless/x.h\": "
        "authoring and the game kinds never include a backend"},
-      {"authoring includes a backend", "src/authoring/visit_app.cpp",
+      {"authoring includes a backend", "src/authoring/scenes/visit_app.cpp",
        "#include <platform/backends/headless/x.h>\n",
-       "src/authoring/visit_app.cpp:1: includes \"platform/backends/headless/x.h\": authoring and "
+       "src/authoring/scenes/visit_app.cpp:1: includes \"platform/backends/headless/x.h\": "
+       "authoring and "
        "the game kinds never include a backend"},
       {"a relative path to a backend", "src/ui/fade.cpp",
        "#include \"../platform/backends/desktop/desktop_data_folder.h\"\n",
@@ -117,8 +120,9 @@ TEST(LayerCheckTest, EachWrongIncludeFailsWithItsFileLineAndRule) {
        "src/platform/core/component.cpp:1: includes \"content/content.h\": platform/ includes "
        "nothing of the app's logic or authoring"},
       {"platform includes authoring", "src/platform/toolkit/text.cpp",
-       "  #  include \"authoring/bundle.h\"\n",
-       "src/platform/toolkit/text.cpp:1: includes \"authoring/bundle.h\": platform/ includes "
+       "  #  include \"authoring/bundle/bundle.h\"\n",
+       "src/platform/toolkit/text.cpp:1: includes \"authoring/bundle/bundle.h\": platform/ "
+       "includes "
        "nothing of the app's logic or authoring"},
       {"platform includes a game kind", "src/platform/scene/scene_manager.cpp",
        "#include \"games/quiz/kind/quiz_kind.h\"\n",
@@ -146,6 +150,29 @@ TEST(LayerCheckTest, EachWrongIncludeFailsWithItsFileLineAndRule) {
        "platform/scene/ (rank 2) may include only lower ranks, and platform/render/ has rank 2"},
       {"a platform folder with no rank", "src/platform/widgets/widget.h", "#pragma once\n",
        "src/platform/widgets/widget.h: platform/widgets/ has no place in the platform order"},
+      {"content includes the shell", "src/content/content.cpp",
+       "#include \"content/content.h\"\n#include \"app/app_manager.h\"\n",
+       "src/content/content.cpp:2: includes \"app/app_manager.h\": content/ (rank 1) may include "
+       "only lower ranks, and app/ has rank 4"},
+      {"a logic folder of the same rank", "src/games/quiz/quiz.cpp",
+       "#include \"viewers/viewer.h\"\n",
+       "src/games/quiz/quiz.cpp:1: includes \"viewers/viewer.h\": games/ (rank 3) may include "
+       "only lower ranks, and viewers/ has rank 3"},
+      {"a game includes its kind", "src/games/quiz/quizz_manager.cpp",
+       "#include \"games/quiz/kind/quiz_kind.h\"\n",
+       "src/games/quiz/quizz_manager.cpp:1: includes \"games/quiz/kind/quiz_kind.h\": games/ "
+       "(rank 3) may include only lower ranks, and games/*/kind/ has rank 7"},
+      {"the bundle model includes a kind", "src/authoring/bundle/bundle_loader.cpp",
+       "#include \"games/quiz/kind/quiz_kind.h\"\n",
+       "authoring/bundle/ (rank 5) may include only lower ranks, and games/*/kind/ has rank 7"},
+      {"a kind includes the table of kinds", "src/games/quiz/kind/quiz_kind.cpp",
+       "#include \"authoring/kinds/kind_table.h\"\n",
+       "games/*/kind/ (rank 7) may include only lower ranks, and authoring/kinds/ has rank 8"},
+      {"a logic folder with no rank", "src/widgets/widget.h", "#pragma once\n",
+       "src/widgets/widget.h: widgets/ has no place in the app's order"},
+      {"a file straight in authoring/", "src/authoring/loose.cpp",
+       "#include \"content/content.h\"\n",
+       "src/authoring/loose.cpp: authoring/ has no place in the app's order"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/logger.h"
+#include "base/logger.h"
 #include "content/content_game.h"
 #include "games/drag_drop/draggable_word.h"
 #include "games/drag_drop/droppable_word.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "authoring/bundle_json_object.h"
+#include "authoring/bundle/bundle_json_object.h"
 
 namespace hv::test {
 namespace {

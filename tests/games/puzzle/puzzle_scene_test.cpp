@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "authoring/bundle_loader.h"
-#include "authoring/demo_bundle.h"
-#include "authoring/game_kinds.h"
-#include "authoring/visit_assets.h"
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/demo_bundle.h"
+#include "authoring/bundle/game_kinds.h"
+#include "authoring/bundle/visit_assets.h"
 #include "games/drag_drop/draggable_word.h"
 #include "games/drag_drop/droppable_word.h"
 #include "games/puzzle/puzzle_manager.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "authoring/bundle_json_object.h"
+#include "authoring/bundle/bundle_json_object.h"
 #include "games/kind_reading.h"
 
 namespace hv {

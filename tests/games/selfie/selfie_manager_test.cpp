@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "authoring/picture_decoder.h"
+#include "authoring/bundle/picture_decoder.h"
 #include "games/selfie/selfie_fixture.h"
 
 namespace hv {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <sstream>
 
-#include "authoring/bundle_loader.h"
-#include "authoring/demo_bundle.h"
-#include "authoring/visit_assets.h"
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/demo_bundle.h"
+#include "authoring/bundle/visit_assets.h"
 #include "camera/device_camera_controller.h"
 #include "content/interest_point.h"
 #include "games/selfie/kind/selfie_kind.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "authoring/bundle_json_object.h"
+#include "authoring/bundle/bundle_json_object.h"
 #include "games/kind_reading.h"
 
 namespace hv::test {

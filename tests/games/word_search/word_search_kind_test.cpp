@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "authoring/bundle_json_object.h"
-#include "authoring/bundle_loader.h"
-#include "authoring/demo_bundle.h"
+#include "authoring/bundle/bundle_json_object.h"
+#include "authoring/bundle/bundle_loader.h"
+#include "authoring/bundle/demo_bundle.h"
 
 namespace hv::test {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "platform/backends/desktop/desktop_data_folder.h"
 #include "platform/backends/headless/headless_data_folder.h"
+#include "platform/backends/posix/desktop_data_folder.h"
 #include "support/temp_folder.h"
 
 namespace hv {

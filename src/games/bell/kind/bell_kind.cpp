@@ -1,7 +1,7 @@
 #include "games/bell/kind/bell_kind.h"
 
-#include "authoring/bundle_files.h"
-#include "authoring/bundle_json_object.h"
+#include "authoring/bundle/bundle_files.h"
+#include "authoring/bundle/bundle_json_object.h"
 #include "games/bell/kind/bell_scene_builder.h"
 
 namespace hv {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "authoring/game_kind.h"
+#include "authoring/bundle/game_kind.h"
 #include "games/bell/kind/bell_parameters.h"
 
 namespace hv {

@@ -1,9 +1,9 @@
 #include "games/bell/kind/bell_scene_builder.h"
 
-#include "authoring/game_scene_elements.h"
-#include "authoring/game_world_elements.h"
-#include "authoring/scene_elements.h"
-#include "authoring/visit_assets.h"
+#include "authoring/bundle/visit_assets.h"
+#include "authoring/scenes/game_scene_elements.h"
+#include "authoring/scenes/game_world_elements.h"
+#include "authoring/scenes/scene_elements.h"
 #include "games/bell/bell_manager.h"
 #include "games/bell/bell_trigger.h"
 #include "games/bell/kind/bell_parameters.h"
@@ -75,9 +75,9 @@ void BellSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
   SceneObject* world = W::World(scene, game.scene);
   W::MainCamera(*world, {0, 0.3f, -4}, Vector3::Forward());
   const Vector3 beam_size{3, 0.2f, 0.3f};
-  SceneObject* beam = W::Solid(*world, "Beam", kPivot + Vector3{0, 0.1f, 0},
-                               Mesh::Scaled(Mesh::Cube(), beam_size), nullptr,
-                               {0.48f, 0.32f, 0.19f, 1});
+  SceneObject* beam =
+      W::Solid(*world, "Beam", kPivot + Vector3{0, 0.1f, 0}, Mesh::Scaled(Mesh::Cube(), beam_size),
+               nullptr, {0.48f, 0.32f, 0.19f, 1});
   beam->AddComponent<BoxCollider>()->SetSize(beam_size);
 
   const float diameter = 2 * kBellRadius;

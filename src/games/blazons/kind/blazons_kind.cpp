@@ -1,6 +1,6 @@
 #include "games/blazons/kind/blazons_kind.h"
 
-#include "authoring/bundle_json_object.h"
+#include "authoring/bundle/bundle_json_object.h"
 #include "games/blazons/kind/blazons_scene_builder.h"
 
 namespace hv {

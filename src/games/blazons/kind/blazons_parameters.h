@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "authoring/visit_bundle.h"
+#include "authoring/bundle/visit_bundle.h"
 #include "platform/core/color.h"
 
 namespace hv {

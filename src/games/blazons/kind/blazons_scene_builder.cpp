@@ -3,10 +3,10 @@
 #include <cmath>
 #include <memory>
 
-#include "authoring/game_scene_elements.h"
-#include "authoring/game_world_elements.h"
-#include "authoring/scene_elements.h"
-#include "authoring/visit_assets.h"
+#include "authoring/bundle/visit_assets.h"
+#include "authoring/scenes/game_scene_elements.h"
+#include "authoring/scenes/game_world_elements.h"
+#include "authoring/scenes/scene_elements.h"
 #include "games/blazons/blazons_game_manager.h"
 #include "games/blazons/kind/blazons_parameters.h"
 #include "platform/animation/animation_player.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "authoring/scene_elements.h"
+#include "authoring/scenes/scene_elements.h"
 
 namespace hv {
 namespace {

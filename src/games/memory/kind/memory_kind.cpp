@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "authoring/bundle_json_object.h"
+#include "authoring/bundle/bundle_json_object.h"
 #include "games/memory/kind/memory_board_layout.h"
 #include "games/memory/kind/memory_scene_builder.h"
 #include "games/timer/timer_ui.h"

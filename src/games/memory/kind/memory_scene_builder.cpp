@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "authoring/game_scene_elements.h"
-#include "authoring/game_world_elements.h"
-#include "authoring/scene_elements.h"
-#include "authoring/visit_assets.h"
+#include "authoring/bundle/visit_assets.h"
+#include "authoring/scenes/game_scene_elements.h"
+#include "authoring/scenes/game_world_elements.h"
+#include "authoring/scenes/scene_elements.h"
 #include "games/memory/kind/memory_board_layout.h"
 #include "games/memory/kind/memory_parameters.h"
 #include "games/memory/memory_cards_manager.h"

@@ -1,6 +1,6 @@
 #include "games/puzzle/kind/puzzle_kind.h"
 
-#include "authoring/bundle_json_object.h"
+#include "authoring/bundle/bundle_json_object.h"
 #include "games/puzzle/kind/puzzle_scene_builder.h"
 
 namespace hv {

@@ -1,6 +1,6 @@
 #include "games/quiz/kind/quiz_kind.h"
 
-#include "authoring/bundle_json_object.h"
+#include "authoring/bundle/bundle_json_object.h"
 #include "games/quiz/kind/quiz_scene_builder.h"
 
 namespace hv {

@@ -1,9 +1,9 @@
 #include "games/quiz/kind/quiz_scene_builder.h"
 
-#include "authoring/app_text_keys.h"
-#include "authoring/game_scene_elements.h"
-#include "authoring/scene_elements.h"
-#include "authoring/visit_assets.h"
+#include "authoring/bundle/app_text_keys.h"
+#include "authoring/bundle/visit_assets.h"
+#include "authoring/scenes/game_scene_elements.h"
+#include "authoring/scenes/scene_elements.h"
 #include "games/quiz/kind/quiz_parameters.h"
 #include "games/quiz/quizz_manager.h"
 #include "platform/core/scene_object.h"

@@ -1,7 +1,7 @@
 #include "games/selfie/kind/selfie_kind.h"
 
-#include "authoring/bundle_files.h"
-#include "authoring/bundle_json_object.h"
+#include "authoring/bundle/bundle_files.h"
+#include "authoring/bundle/bundle_json_object.h"
 #include "games/selfie/kind/selfie_scene_builder.h"
 
 namespace hv {

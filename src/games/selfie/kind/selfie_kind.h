@@ -1,6 +1,6 @@
 #pragma once
 
-#include "authoring/game_kind.h"
+#include "authoring/bundle/game_kind.h"
 #include "games/selfie/kind/selfie_parameters.h"
 
 namespace hv {

@@ -1,8 +1,8 @@
 #include "games/selfie/kind/selfie_scene_builder.h"
 
-#include "authoring/game_scene_elements.h"
-#include "authoring/scene_elements.h"
-#include "authoring/visit_assets.h"
+#include "authoring/bundle/visit_assets.h"
+#include "authoring/scenes/game_scene_elements.h"
+#include "authoring/scenes/scene_elements.h"
 #include "camera/device_camera_controller.h"
 #include "games/selfie/kind/selfie_parameters.h"
 #include "games/selfie/raw_image_fitter.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "authoring/bundle_json_object.h"
+#include "authoring/bundle/bundle_json_object.h"
 #include "games/tree/kind/tree_scene_builder.h"
 
 namespace hv {

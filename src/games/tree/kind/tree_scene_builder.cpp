@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "authoring/app_text_keys.h"
-#include "authoring/game_scene_elements.h"
-#include "authoring/scene_elements.h"
-#include "authoring/visit_assets.h"
+#include "authoring/bundle/app_text_keys.h"
+#include "authoring/bundle/visit_assets.h"
+#include "authoring/scenes/game_scene_elements.h"
+#include "authoring/scenes/scene_elements.h"
 #include "games/drag_drop/draggable_word.h"
 #include "games/drag_drop/droppable_word.h"
 #include "games/tree/kind/tree_parameters.h"

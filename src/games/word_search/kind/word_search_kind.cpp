@@ -4,7 +4,7 @@
 #include <optional>
 #include <set>
 
-#include "authoring/bundle_json_object.h"
+#include "authoring/bundle/bundle_json_object.h"
 #include "games/word_search/kind/word_search_scene_builder.h"
 #include "games/word_search/word_search_manager.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "authoring/game_kind.h"
+#include "authoring/bundle/game_kind.h"
 #include "games/word_search/kind/word_search_parameters.h"
 
 namespace hv {

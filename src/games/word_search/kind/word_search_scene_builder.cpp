@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "authoring/app_text_keys.h"
-#include "authoring/game_scene_elements.h"
-#include "authoring/scene_elements.h"
-#include "authoring/visit_assets.h"
+#include "authoring/bundle/app_text_keys.h"
+#include "authoring/bundle/visit_assets.h"
+#include "authoring/scenes/game_scene_elements.h"
+#include "authoring/scenes/scene_elements.h"
 #include "games/word_search/kind/word_search_parameters.h"
 #include "games/word_search/letter.h"
 #include "games/word_search/word_search_countdown.h"

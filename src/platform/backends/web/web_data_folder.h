@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/backends/desktop/desktop_data_folder.h"
+#include "platform/backends/posix/desktop_data_folder.h"
 
 namespace hv {
 

@@ -1,0 +1,56 @@
+#include "authoring/bundle/app_text_key_uses.h"
+
+#include <array>
+#include <utility>
+
+#include "authoring/bundle/app_text_keys.h"
+
+namespace hv {
+
+std::string AppTextKeyUses::Of(std::string_view key) {
+  using namespace text_keys;
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 34> kUses = {{
+      {kHeaderTitle, "the header: its title on the map"},
+      {kHeaderMap, "the header: its subtitle on the map"},
+      {kHeaderSettings, "the header: its subtitle on the settings screen"},
+      {kHeaderIntro, "the header: its subtitle on an introduction"},
+      {kHeaderDocument, "the header: its subtitle on a document"},
+      {kHeaderView, "the header: its subtitle on a 360 view"},
+      {kHeaderGame, "the header: its subtitle on a game"},
+      {kButtonIntro, "the interest point screen: the introduction button"},
+      {kButtonDocument, "the interest point screen: the document button"},
+      {kButtonView, "the interest point screen: the 360 view button"},
+      {kButtonGame, "the interest point screen: the game button"},
+      {kListTitle, "the interest point list: its title"},
+      {kSettingsLanguage, "the settings screen: the language heading"},
+      {kSettingsFrench, "the settings screen: the French toggle"},
+      {kSettingsEnglish, "the settings screen: the English toggle"},
+      {kSettingsDisplay, "the settings screen: the display mode heading"},
+      {kSettingsQuality, "the settings screen: the quality mode toggle (60 frames a second)"},
+      {kSettingsPerformance,
+       "the settings screen: the performance mode toggle (30 frames a second)"},
+      {kSettingsProgress, "the settings screen: the progress heading"},
+      {kSettingsDelete, "the settings screen: the erase progress button"},
+      {kSettingsClose, "the settings screen: its close button"},
+      {kDeleteQuestion, "the erase progress panel: its question"},
+      {kDeleteConfirm, "the erase progress panel: the confirm button"},
+      {kDeleteCancel, "the erase progress panel: the cancel button"},
+      {kLoadingText, "the loading panel shown while language files download"},
+      {kViewHint, "the 360 view: the hint over the panorama"},
+      {kViewClose, "the 360 view: the hotspot pop-up's close button"},
+      {kViewMotion, "the 360 view: the button that switches the phone's motion on and off"},
+      {kCommentaryListen,
+       "the introduction, the document and the 360 view: the commentary's play/pause button"},
+      {kGameStart, "the games: the start button of their introduction panel"},
+      {kGameRetry, "the games: the retry button of their fail panel"},
+      {kQuizValidate, "the quiz: its confirm button"},
+      {kGamesPanelMap, "the games panel: the back to the map button"},
+      {kGamesPanelFinal, "the games panel: the final scene button"},
+  }};
+  for (const auto& [known, use] : kUses) {
+    if (known == key) return std::string(use);
+  }
+  return "the app's screens";
+}
+
+}  // namespace hv

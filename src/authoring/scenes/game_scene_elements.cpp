@@ -1,0 +1,106 @@
+#include "authoring/scenes/game_scene_elements.h"
+
+#include "app/game_panel_manager.h"
+#include "app/header_wrapper.h"
+#include "authoring/bundle/app_text_keys.h"
+#include "authoring/bundle/visit_assets.h"
+#include "authoring/scenes/scene_elements.h"
+#include "platform/core/scene_object.h"
+#include "platform/toolkit/button.h"
+#include "platform/toolkit/image.h"
+
+namespace hv {
+namespace {
+
+using E = SceneElements;
+
+// A panel whose button hides it.
+SceneObject* ClosablePanel(SceneObject& screen, const std::string& name, const VisitAssets& assets,
+                           std::string_view key, const std::string& button,
+                           std::string_view button_key) {
+  SceneObject* panel = GameSceneElements::Panel(screen, name, assets, key);
+  Ref<SceneObject> panel_ref = panel;
+  E::TextButton(
+      *panel, button, GameSceneElements::PanelButtonArea(assets), assets.language_manager(),
+      button_key,
+      [panel_ref] {
+        if (panel_ref) panel_ref->SetActive(false);
+      },
+      assets.bundle().theme);
+  return panel;
+}
+
+}  // namespace
+
+SceneObject* GameSceneElements::Screen(Scene& scene, const std::string& scene_name) {
+  return E::Content(*E::Root(scene, scene_name), "Screen");
+}
+
+Rect GameSceneElements::Area() {
+  return {0, E::kContentBarHeight, E::kWidth, E::kScreenTop - E::kContentBarHeight};
+}
+
+void GameSceneElements::OnPanelButton(SceneObject* panel, std::string_view button,
+                                      std::function<void()> listener) {
+  SceneObject* object = panel ? panel->FindDescendant(button) : nullptr;
+  if (Button* pressed = object ? object->GetComponent<Button>() : nullptr) {
+    pressed->AddListener(std::move(listener));
+  }
+}
+
+Rect GameSceneElements::PanelButtonArea(const VisitAssets& assets) {
+  const float width = 500;
+  return {(E::kWidth - width) / 2, 160, width, assets.bundle().theme.spacing.button_height};
+}
+
+SceneObject* GameSceneElements::Panel(SceneObject& screen, const std::string& name,
+                                      const VisitAssets& assets, std::string_view key) {
+  const BundleTheme& theme = assets.bundle().theme;
+  const float margin = theme.spacing.margin;
+  SceneObject* panel = E::Element(screen, name, Area(), false);
+  panel->AddComponent<Image>()->SetColor(theme.colours.panel);
+  E::Label(*panel, "Text", {margin, 500, E::kWidth - 2 * margin, 900}, assets.language_manager(),
+           key, theme.font_sizes.text, theme.colours.text);
+  return panel;
+}
+
+SceneObject* GameSceneElements::IntroductionPanel(SceneObject& screen, const VisitAssets& assets,
+                                                  std::string_view key) {
+  return ClosablePanel(screen, "Introduction", assets, key, "Start", text_keys::kGameStart);
+}
+
+SceneObject* GameSceneElements::FailPanel(SceneObject& screen, const VisitAssets& assets,
+                                          std::string_view key) {
+  return ClosablePanel(screen, "Fail", assets, key, "Retry", text_keys::kGameRetry);
+}
+
+SceneObject* GameSceneElements::EndPanel(SceneObject& screen, const VisitAssets& assets,
+                                         std::string_view key) {
+  LanguageManager* language = assets.language_manager();
+  const BundleTheme& theme = assets.bundle().theme;
+  const Rect button = PanelButtonArea(assets);
+  SceneObject* end = Panel(screen, "End", assets, key);
+  auto* wrapper = end->AddComponent<HeaderWrapper>();
+  Ref<HeaderWrapper> wrapper_ref = wrapper;
+  auto* panel = end->AddComponent<GamePanelManager>();
+  Ref<GamePanelManager> panel_ref = panel;
+  panel->_currentInterestPoint = assets.current_interest_point();
+  panel->_interestPoints = assets.interest_point_list();
+  panel->_mapButton = &E::TextButton(
+                           *end, "Map", button, language, text_keys::kGamesPanelMap,
+                           [wrapper_ref] {
+                             if (wrapper_ref) wrapper_ref->ReturnToMap();
+                           },
+                           theme)
+                           ->scene_object();
+  panel->_finalButton = &E::TextButton(
+                             *end, "Final", button, language, text_keys::kGamesPanelFinal,
+                             [panel_ref] {
+                               if (panel_ref) panel_ref->OpenLastScene();
+                             },
+                             theme)
+                             ->scene_object();
+  return end;
+}
+
+}  // namespace hv

@@ -1,0 +1,47 @@
+#include "authoring/scenes/game_world_elements.h"
+
+#include <memory>
+
+#include "platform/core/color.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
+
+namespace hv {
+
+SceneObject* GameWorldElements::World(Scene& scene, const std::string& scene_name) {
+  SceneObject* root = scene.CreateRoot(scene_name + " World");
+  // Like the interface's root: a scene loaded beside others starts hidden.
+  const bool alone = Engine::Current().scenes().scene_count() < 2;
+  return root->CreateChild("World", alone);
+}
+
+Camera* GameWorldElements::MainCamera(SceneObject& world, Vector3 position, Vector3 forward) {
+  SceneObject* object = world.CreateChild("Camera");
+  object->transform().SetPosition(position);
+  object->transform().SetRotation(Quaternion::LookRotation(forward));
+  auto* camera = object->AddComponent<Camera>();
+  camera->SetMainCamera(true);
+  return camera;
+}
+
+SceneObject* GameWorldElements::Solid(SceneObject& parent, const std::string& name,
+                                      Vector3 position, const Mesh& mesh, const Texture* texture,
+                                      Color color) {
+  SceneObject* object = parent.CreateChild(name);
+  object->transform().SetLocalPosition(position);
+  auto material = std::make_unique<Material>(name);
+  material->SetMainTexture(texture);
+  material->SetColor(color);
+  auto* renderer = object->AddComponent<Renderer>();
+  renderer->SetMaterial(std::move(material));
+  renderer->SetMesh(&mesh);
+  return object;
+}
+
+}  // namespace hv

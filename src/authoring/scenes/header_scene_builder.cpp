@@ -1,0 +1,149 @@
+#include "authoring/scenes/header_scene_builder.h"
+
+#include "app/element_list_menu_ui.h"
+#include "app/header_manager.h"
+#include "app/list_menu_ui.h"
+#include "authoring/bundle/app_text_keys.h"
+#include "authoring/bundle/visit_assets.h"
+#include "authoring/scenes/panel_trigger_animation.h"
+#include "authoring/scenes/row_stack.h"
+#include "authoring/scenes/scene_elements.h"
+#include "localisation/text_translated.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_object.h"
+#include "platform/toolkit/animator.h"
+#include "platform/toolkit/button.h"
+#include "platform/toolkit/element_group.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/scroll_view.h"
+#include "platform/toolkit/sorting_order.h"
+#include "platform/toolkit/text.h"
+
+namespace hv {
+namespace {
+
+constexpr float kMenuWidth = 960;
+
+// What a header button does, drawn on it: a symbol of the interface font, the same in every
+// language.
+void Icon(SceneObject& button, const char* symbol, const BundleTheme& theme) {
+  Text* icon =
+      SceneElements::PlainText(button, "Icon", {0, 0, 160, 160}, symbol, 96, theme.colours.text);
+  icon->SetAlignment(Text::Alignment::kMiddleCenter);
+}
+
+}  // namespace
+
+void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
+  using E = SceneElements;
+  LanguageManager* language = assets.language_manager();
+  const BundleTheme& theme = assets.bundle().theme;
+  const BundleTheme::Colours& colours = theme.colours;
+  const BundleTheme::FontSizes& fonts = theme.font_sizes;
+  const float row_height = theme.spacing.row_height;
+  SceneObject* root = E::Root(scene, "Header");
+  // Above the screens loaded after it, so that the list covers them while it is open.
+  root->AddComponent<SortingOrder>()->SetOrder(kHeaderOrder);
+  SceneObject* bar = E::Content(*root, "Bar");
+  // Created before the list below it: its creation adds the list's rows.
+  auto* header = bar->AddComponent<HeaderManager>();
+  Ref<HeaderManager> header_ref = header;
+
+  // The list, drawn under the strip so that the strip's buttons stay reachable while it is open.
+  SceneObject* outside = E::Element(*bar, "Outside", {0, 0, E::kWidth, E::kScreenTop}, false);
+  outside->AddComponent<Image>()->SetColor(colours.veil);
+  auto* outside_button = outside->AddComponent<Button>();
+
+  const float menu_left = (E::kWidth - kMenuWidth) / 2;
+  SceneObject* menu = E::Element(*bar, "Menu", {menu_left, 120, kMenuWidth, E::kScreenTop - 160});
+  menu->AddComponent<Image>()->SetColor(colours.panel);
+  auto* group = menu->AddComponent<ElementGroup>();
+  auto* animator = menu->AddComponent<Animator>();
+  auto* list = menu->AddComponent<ListMenuUI>();
+  list->_animator = animator;
+  list->_outsideArea = outside;
+  auto* animation = menu->AddComponent<PanelTriggerAnimation>();
+  animation->_animator = animator;
+  animation->_group = group;
+  Ref<ListMenuUI> list_ref = list;
+  outside_button->AddListener([list_ref] {
+    if (list_ref) list_ref->Hide();
+  });
+  const float menu_height = E::kScreenTop - 160;
+  E::Label(*menu, "Title", {40, menu_height - 120, kMenuWidth - 80, 100}, language,
+           text_keys::kListTitle, fonts.title, colours.text);
+  // The rows scroll under the title, inside the panel's margin: a long visit's last rows are
+  // reached by a swipe.
+  SceneObject* viewport =
+      E::Element(*menu, "Viewport", {30, 30, kMenuWidth - 60, menu_height - 150 - 30});
+  SceneObject* rows = E::Element(*menu, "Rows", {30, menu_height - 150, kMenuWidth - 60, 0});
+  rows->AddComponent<RowStack>();
+  auto* scroll = rows->AddComponent<ScrollView>();
+  scroll->SetViewport(viewport->GetComponent<RectTransform>());
+  scroll->SetContent(rows->GetComponent<RectTransform>());
+  list->_content = rows;
+
+  // The row template, kept hidden beside the rows; its name comes first among its texts so that
+  // a row is tapped by the interest point's name.
+  SceneObject* row_object = E::Element(*menu, "Row", {30, 0, kMenuWidth - 60, row_height}, false);
+  row_object->AddComponent<Image>()->SetColor(colours.button);
+  auto* row = row_object->AddComponent<ElementListMenuUI>();
+  row->_button = row_object->AddComponent<Button>();
+  row->_visitedIdImage =
+      E::Picture(*row_object, "Mark", {20, 20, 100, 100}, nullptr, colours.mark, false);
+  row->_name =
+      E::Label(*row_object, "Name", {140, 20, 560, 100}, language, "", fonts.text, colours.text);
+  row->_id = E::PlainText(*row_object, "Number", {20, 20, 100, 100}, "", fonts.text, colours.text);
+  row->_defaultBlasonImage = assets.sprite(assets.bundle().default_blazon);
+  row->_blasonImage = E::Picture(*row_object, "Blazon", {kMenuWidth - 60 - 130, 15, 110, 110},
+                                 row->_defaultBlasonImage.get(), Color::White(), false);
+  list->_elementTemplate = row;
+
+  // The strip.
+  E::Picture(*bar, "Background", {0, E::kScreenTop, E::kWidth, E::kHeaderHeight}, nullptr,
+             colours.header);
+  const float y = E::kScreenTop + 20;
+  auto* back = E::TextButton(
+      *bar, "Back", {20, y, 160, 160}, language, "",
+      [header_ref] {
+        if (header_ref) header_ref->OpenMap();
+      },
+      theme);
+  // Nothing to go back to before an interest point or the settings are opened.
+  back->SetInteractable(false);
+  Icon(back->scene_object(), "\u2190", theme);  // ←
+  auto* title = E::Label(*bar, "Title", {200, y + 70, 520, 90}, language, text_keys::kHeaderTitle,
+                         fonts.title, colours.header_text);
+  auto* subtitle = E::Label(*bar, "Subtitle", {200, y, 520, 70}, language, text_keys::kHeaderMap,
+                            fonts.text, colours.header_text);
+  // A long interest point name shrinks to its line rather than running over the subtitle.
+  for (TextTranslated* label : {title, subtitle}) {
+    Text* text = label->scene_object().GetComponent<Text>();
+    text->SetBestFit(text->font_size() / 2);
+  }
+  Button* list_button = E::TextButton(
+      *bar, "List", {740, y, 160, 160}, language, "",
+      [header_ref] {
+        if (header_ref) header_ref->ToggleInterestPointsListDisplay();
+      },
+      theme);
+  Icon(list_button->scene_object(), "\u2630", theme);  // ☰
+  Button* settings_button = E::TextButton(
+      *bar, "Settings", {900, y, 160, 160}, language, "",
+      [header_ref] {
+        if (header_ref) header_ref->OpenSettings();
+      },
+      theme);
+  Icon(settings_button->scene_object(), "\u2699", theme);  // ⚙
+
+  header->_headerTitle = title;
+  header->_headerSubtitle = subtitle;
+  header->_interestPointList = list;
+  header->_interestPoints = assets.interest_point_list();
+  header->_currentInterestPoint = assets.current_interest_point();
+  header->_languageManager = language;
+  header->_mapButton = back;
+}
+
+}  // namespace hv

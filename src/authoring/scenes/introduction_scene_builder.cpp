@@ -1,0 +1,49 @@
+#include "authoring/scenes/introduction_scene_builder.h"
+
+#include "authoring/bundle/visit_assets.h"
+#include "authoring/scenes/commentary_button.h"
+#include "authoring/scenes/scene_elements.h"
+#include "localisation/text_translated.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_object.h"
+#include "platform/toolkit/content_size_fitter.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/rect_transform.h"
+#include "viewers/content_introduction_manager.h"
+
+namespace hv {
+
+void IntroductionSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
+  using E = SceneElements;
+  const BundleTheme& theme = assets.bundle().theme;
+  SceneObject* screen = E::Content(*E::Root(scene, "Introduction"), "Screen");
+  // Filled from the current interest point at each showing.
+  auto* manager = screen->AddComponent<ContentIntroductionManager>();
+  const float bottom = E::kContentBarHeight;
+  const float height = E::kScreenTop - bottom;
+  manager->_backgroundImage = E::Picture(*screen, "Background", {0, bottom, E::kWidth, height},
+                                         nullptr, Color::White(), false);
+  // The scene behind the character fills the screen, cropped rather than framed.
+  manager->_backgroundImage->SetCoverArea(true);
+  manager->_characterImage =
+      E::Picture(*screen, "Character", {20, bottom + 20, 440, 800}, nullptr, Color::White(), false);
+  SceneObject* bubble = E::Element(*screen, "Bubble", {480, bottom + 300, 560, height - 340});
+  bubble->AddComponent<Image>()->SetColor(theme.colours.panel.WithAlpha(0.9f));
+  auto* text = E::Label(*bubble, "Text", {20, 0, 520, 0}, assets.language_manager(), "",
+                        theme.font_sizes.text, theme.colours.text);
+  // Across the bubble, growing downwards from its top as the text needs.
+  auto* rect = text->scene_object().GetComponent<RectTransform>();
+  rect->SetAnchors({0, 1}, {1, 1});
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition({20, -20});
+  auto* fitter = text->scene_object().AddComponent<ContentSizeFitter>();
+  fitter->SetVerticalFit(ContentSizeFitter::FitMode::kPreferredSize);
+  manager->_mainText = text;
+  manager->_contentSizeFitter = fitter;
+  manager->_interestPoint = assets.current_interest_point();
+  // Over the rest of the screen; hidden where the content has no commentary.
+  CommentaryButton::Add(*screen, {E::kWidth - 280, bottom + 20, 260, 110}, assets,
+                        Content::Type::Introduction);
+}
+
+}  // namespace hv

@@ -1,0 +1,132 @@
+#include "authoring/scenes/scene_elements.h"
+
+#include "app/scene_initializer.h"
+#include "authoring/bundle/visit_bundle.h"
+#include "localisation/text_translated.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/sprite.h"
+#include "platform/toolkit/button.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/text.h"
+
+namespace hv {
+
+SceneObject* SceneElements::Root(Scene& scene, const std::string& name, bool initializer) {
+  SceneObject* root = scene.CreateRoot(name);
+  root->AddComponent<RectTransform>()->Stretch();
+  if (initializer) root->AddComponent<SceneInitializer>();
+  return root;
+}
+
+SceneObject* SceneElements::Content(SceneObject& root, const std::string& name) {
+  return Fill(root, name);
+}
+
+namespace {
+
+// How one axis of an area is held in its parent; see SceneElements::Element.
+struct AxisPlacement {
+  float anchor_min, anchor_max, pivot, size_delta, position;
+};
+
+AxisPlacement PlaceOnAxis(float start, float length, float parent) {
+  const float tolerance = SceneElements::kEdgeTolerance * parent;
+  const float end_gap = parent - (start + length);
+  const bool at_start = start <= tolerance;
+  const bool at_end = end_gap <= tolerance;
+  if (at_start && at_end) return {0, 1, 0, -(start + end_gap), start};
+  if (at_start) return {0, 0, 0, length, start};
+  if (at_end) return {1, 1, 1, length, -end_gap};
+  const float centre = parent > 0 ? (start + length / 2) / parent : 0.5f;
+  return {centre, centre, 0.5f, length, 0};
+}
+
+}  // namespace
+
+Vector2 SceneElements::AuthoredSize(const SceneObject& parent) {
+  // The layout rectangle's own size rule, worked out on the reference canvas.
+  const auto* rect = parent.GetComponent<RectTransform>();
+  if (!rect) return {};
+  const Vector2 outer = parent.parent() ? AuthoredSize(*parent.parent()) : Vector2{kWidth, kHeight};
+  return Vector2::Scale(outer, rect->anchor_max() - rect->anchor_min()) + rect->size_delta();
+}
+
+SceneObject* SceneElements::Element(SceneObject& parent, const std::string& name, Rect area,
+                                    bool active) {
+  SceneObject* object = parent.CreateChild(name, active);
+  auto* rect = object->AddComponent<RectTransform>();
+  const Vector2 reference = AuthoredSize(parent);
+  const AxisPlacement x = PlaceOnAxis(area.x, area.width, reference.x);
+  const AxisPlacement y = PlaceOnAxis(area.y, area.height, reference.y);
+  rect->SetAnchors({x.anchor_min, y.anchor_min}, {x.anchor_max, y.anchor_max});
+  rect->SetPivot({x.pivot, y.pivot});
+  rect->SetSizeDelta({x.size_delta, y.size_delta});
+  rect->SetAnchoredPosition({x.position, y.position});
+  return object;
+}
+
+SceneObject* SceneElements::Fill(SceneObject& parent, const std::string& name, bool active) {
+  SceneObject* object = parent.CreateChild(name, active);
+  object->AddComponent<RectTransform>()->Stretch();
+  return object;
+}
+
+Image* SceneElements::Picture(SceneObject& parent, const std::string& name, Rect area,
+                              const Sprite* sprite, Color color, bool raycast_target) {
+  auto* image = Element(parent, name, area)->AddComponent<Image>();
+  image->SetSprite(sprite);
+  // A picture area that grows with the screen shows its picture whole and undistorted.
+  image->SetPreserveAspect(true);
+  image->SetColor(color);
+  image->SetRaycastTarget(raycast_target);
+  return image;
+}
+
+Image* SceneElements::Backdrop(SceneObject& parent, const std::string& name, Color color) {
+  auto* image = Fill(parent, name)->AddComponent<Image>();
+  image->SetColor(color);
+  return image;
+}
+
+TextTranslated* SceneElements::Label(SceneObject& parent, const std::string& name, Rect area,
+                                     LanguageManager* language, std::string_view key, int font_size,
+                                     Color color) {
+  SceneObject* object = Element(parent, name, area);
+  auto* text = object->AddComponent<Text>();
+  text->SetFontSize(font_size);
+  text->SetColor(color);
+  text->SetRaycastTarget(false);
+  auto* translated = object->AddComponent<TextTranslated>();
+  translated->_languageManager = language;
+  translated->_textKey = std::string(key);
+  return translated;
+}
+
+Text* SceneElements::PlainText(SceneObject& parent, const std::string& name, Rect area,
+                               std::string text, int font_size, Color color) {
+  auto* element = Element(parent, name, area)->AddComponent<Text>();
+  element->SetText(std::move(text));
+  element->SetFontSize(font_size);
+  element->SetColor(color);
+  element->SetRaycastTarget(false);
+  return element;
+}
+
+Button* SceneElements::TextButton(SceneObject& parent, const std::string& name, Rect area,
+                                  LanguageManager* language, std::string_view key,
+                                  std::function<void()> on_click, const BundleTheme& theme) {
+  SceneObject* object = Element(parent, name, area);
+  object->AddComponent<Image>()->SetColor(theme.colours.button);
+  auto* button = object->AddComponent<Button>();
+  if (on_click) button->AddListener(std::move(on_click));
+  if (!key.empty()) {
+    auto* label = Label(*object, "Label", {0, 0, area.width, area.height}, language, key,
+                        theme.font_sizes.button, theme.colours.text);
+    label->scene_object().GetComponent<Text>()->SetAlignment(Text::Alignment::kMiddleCenter);
+  }
+  return button;
+}
+
+}  // namespace hv

@@ -1,0 +1,149 @@
+#include "authoring/scenes/settings_scene_builder.h"
+
+#include "app/header_manager.h"
+#include "authoring/bundle/app_text_keys.h"
+#include "authoring/bundle/visit_assets.h"
+#include "authoring/scenes/scene_elements.h"
+#include "localisation/settings_manager.h"
+#include "localisation/text_translated.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_object.h"
+#include "platform/toolkit/button.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/sorting_order.h"
+#include "platform/toolkit/toggle.h"
+#include "platform/toolkit/toggle_group.h"
+
+namespace hv {
+namespace {
+
+// A toggle with its check mark and label; `on_change` runs when it is switched on.
+Toggle* ModeToggle(SceneObject& parent, const std::string& name, Rect area,
+                   LanguageManager* language, std::string_view key, ToggleGroup* group,
+                   const BundleTheme& theme, std::function<void()> on_change) {
+  using E = SceneElements;
+  SceneObject* object = E::Element(parent, name, area);
+  object->AddComponent<Image>()->SetColor(theme.colours.button);
+  auto* toggle = object->AddComponent<Toggle>();
+  toggle->SetGraphic(E::Picture(*object, "Check", {20, (area.height - 60) / 2, 60, 60}, nullptr,
+                                theme.colours.mark, false));
+  E::Label(*object, "Label", {100, 0, area.width - 120, area.height}, language, key,
+           theme.font_sizes.button, theme.colours.text);
+  toggle->SetGroup(group);
+  toggle->AddListener([on_change](bool on) {
+    if (on) on_change();
+  });
+  return toggle;
+}
+
+}  // namespace
+
+void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
+  using E = SceneElements;
+  LanguageManager* language = assets.language_manager();
+  const BundleTheme& theme = assets.bundle().theme;
+  const BundleTheme::Colours& colours = theme.colours;
+  const int title_font = theme.font_sizes.title;
+  SceneObject* root = E::Root(scene, "Settings");
+  root->AddComponent<SortingOrder>()->SetOrder(kSettingsOrder);
+  SceneObject* screen = E::Content(*root, "Screen");
+  // Marks the current language and applies the stored mode at each showing.
+  auto* settings = screen->AddComponent<SettingsManager>();
+  Ref<SettingsManager> settings_ref = settings;
+  settings->_languageManager = language;
+
+  E::Picture(*screen, "Background", {0, 0, E::kWidth, E::kScreenTop}, nullptr, colours.panel);
+  const float left = theme.spacing.margin;
+  const float width = E::kWidth - 2 * left;
+  const float button = theme.spacing.button_height;
+  const float gap = theme.spacing.gap;
+  // From one button to the next, and from a button to the next heading.
+  const float step = button + gap;
+  const float section = step + gap;
+  float y = E::kScreenTop - 140;
+  E::Label(*screen, "Language", {left, y, width, 100}, language, text_keys::kSettingsLanguage,
+           title_font, colours.text);
+
+  // Indexed by the language's value; the selection mark is each button's first child.
+  const std::pair<const char*, std::string_view> languages[] = {
+      {"French", text_keys::kSettingsFrench}, {"English", text_keys::kSettingsEnglish}};
+  for (std::size_t i = 0; i < std::size(languages); ++i) {
+    y -= step;
+    const int index = static_cast<int>(i);
+    SceneObject* object = E::Element(*screen, languages[i].first, {left, y, width, button});
+    object->AddComponent<Image>()->SetColor(colours.button);
+    E::Picture(*object, "Mark", {20, (button - 60) / 2, 60, 60}, nullptr, colours.mark, false)
+        ->scene_object()
+        .SetActive(false);
+    E::Label(*object, "Label", {100, 0, width - 120, button}, language, languages[i].second,
+             theme.font_sizes.button, colours.text);
+    object->AddComponent<Button>()->AddListener([settings_ref, index] {
+      if (settings_ref) settings_ref->ChangeLanguage(index);
+    });
+    settings->_languageButtonList.push_back(object);
+  }
+
+  y -= section;
+  E::Label(*screen, "Display", {left, y, width, 100}, language, text_keys::kSettingsDisplay,
+           title_font, colours.text);
+  const float modes_height = 2 * button + gap;
+  auto* modes = E::Element(*screen, "Modes", {left, y - modes_height - gap, width, modes_height})
+                    ->AddComponent<ToggleGroup>();
+  settings->_qualityToggle =
+      ModeToggle(modes->scene_object(), "Quality", {0, step, width, button}, language,
+                 text_keys::kSettingsQuality, modes, theme, [settings_ref] {
+                   if (settings_ref) settings_ref->ToggleQualityMode(true);
+                 });
+  settings->_batteryToggle =
+      ModeToggle(modes->scene_object(), "Performance", {0, 0, width, button}, language,
+                 text_keys::kSettingsPerformance, modes, theme, [settings_ref] {
+                   if (settings_ref) settings_ref->ToggleQualityMode(false);
+                 });
+  y -= modes_height + gap;
+
+  y -= section;
+  E::Label(*screen, "Progress", {left, y, width, 100}, language, text_keys::kSettingsProgress,
+           title_font, colours.text);
+  y -= step;
+  Button* delete_button = E::TextButton(*screen, "Delete", {left, y, width, button}, language,
+                                        text_keys::kSettingsDelete, {}, theme);
+
+  E::TextButton(
+      *screen, "Close", {left, 60, width, button}, language, text_keys::kSettingsClose,
+      [] {
+        if (HeaderManager* header = HeaderManager::Instance()) header->HideSettings();
+      },
+      theme);
+
+  // Over the whole screen while it asks, so nothing else is pressed meanwhile.
+  SceneObject* panel = E::Element(*screen, "Delete panel", {0, 0, E::kWidth, E::kScreenTop}, false);
+  panel->AddComponent<Image>()->SetColor(colours.veil);
+  SceneObject* box = E::Element(*panel, "Box", {left, 560, width, 600});
+  box->AddComponent<Image>()->SetColor(colours.panel);
+  E::Label(*box, "Question", {40, 300, width - 80, 260}, language, text_keys::kDeleteQuestion,
+           theme.font_sizes.text, colours.text);
+  Ref<SceneObject> panel_ref = panel;
+  // The two answers side by side inside the box.
+  const float answer_width = (width - 80 - 2 * gap) / 2;
+  E::TextButton(
+      *panel, "Confirm", {left + 40, 600, answer_width, button}, language,
+      text_keys::kDeleteConfirm,
+      [settings_ref, panel_ref] {
+        if (settings_ref) settings_ref->DeleteSave();
+        if (panel_ref) panel_ref->SetActive(false);
+      },
+      theme);
+  E::TextButton(
+      *panel, "Cancel", {left + 40 + answer_width + 2 * gap, 600, answer_width, button}, language,
+      text_keys::kDeleteCancel,
+      [panel_ref] {
+        if (panel_ref) panel_ref->SetActive(false);
+      },
+      theme);
+  delete_button->AddListener([panel_ref] {
+    if (panel_ref) panel_ref->SetActive(true);
+  });
+  settings->_savePanel = panel;
+}
+
+}  // namespace hv
