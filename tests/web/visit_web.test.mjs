@@ -17,12 +17,20 @@ let site;
 // the headless run's phone is: a script runs many frames to an animation frame, so it would
 // otherwise reach a game before the first orientation reading, or a sound before it arrives,
 // long before a visitor could.
+// Keeps the last heading the page was given in `window.heading`, from the page's start: a listener
+// added once the visit runs may not hear the reading the page already had.
+function followHeading(page) {
+  return page.evaluateOnNewDocument(() =>
+    addEventListener("deviceorientation", (event) => { window.heading = event.alpha; }));
+}
+
 async function openUpright(page) {
   const devtools = await page.createCDPSession();
   await devtools.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta: 90, gamma: 0 });
+  await followHeading(page);
   await openVisit(site, page);
-  await within(page.evaluate(() => new Promise((resolve) => addEventListener("deviceorientation", resolve, { once: true }))),
-               10000, "the page had no orientation reading");
+  await within(page.waitForFunction(() => window.heading !== undefined, { timeout: 0 }), 10000,
+               "the page had no orientation reading");
   const { start, later } = JSON.parse(readFileSync(path.join(site.root, "bundle/files.json"), "utf8"));
   const files = [...start, ...later].map(decodeURIComponent);
   await page.waitForFunction((names) => names.every((file) => FS.analyzePath("/bundle/" + file).exists),
@@ -112,9 +120,9 @@ test("turning the phone turns the 360 view and its hotspots follow", { skip: mis
   const devtools = await page.createCDPSession();
   // Upright in portrait, facing the panorama's centre.
   await devtools.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta: 90, gamma: 0 });
-  await openVisit(site, page);
   // A script's frames outrun the sensor's events: each turn is read before the script goes on.
-  await page.evaluate(() => addEventListener("deviceorientation", (event) => { window.heading = event.alpha; }));
+  await followHeading(page);
+  await openVisit(site, page);
   const heading = (alpha) => page.waitForFunction((a) => window.heading === a, { timeout: 10000 }, alpha);
   await heading(0);
   await script(page, "wait 2.5\ntap \"1\"\nframes 2\ntap 'InterestPoint:InterestPoint/Screen/360'\nwait 1");
@@ -156,7 +164,9 @@ test("a selfie is taken through the phone's camera and kept as selfie.jpg", { sk
 });
 
 test("a commentary plays its decoded sound through Web Audio", { skip: missing }, async () => {
-  const page = await openVisit(site);
+  // Sounds come after the map; a script taps long before a visitor could.
+  const page = await site.browser.newPage();
+  await openUpright(page);
   await script(page, "wait 2.5\ntap \"1\"\nframes 2\ntap 'Introduction:Introduction/Screen/Commentary'\nframes 2");
   const voice = await page.evaluate(() => {
     const voices = [...Module.hvAudio.voices.values()];
