@@ -21,6 +21,7 @@
 #include "platform/backends/desktop/sdl_pointer.h"
 #include "platform/backends/desktop/sdl_window.h"
 #include "platform/backends/gl/gl_graphics_device.h"
+#include "platform/core/frame_pacer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/toolkit/frame_renderer.h"
@@ -30,7 +31,6 @@
 namespace hv {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kWatchSeconds = 0.5;
 
 // What the bundle's files look like now: their paths, sizes and change times.
@@ -117,8 +117,14 @@ int PlayCommand::Run() {
     };
     status = start();
     std::string signature = options_.watch ? BundleSignature(options_.bundle) : std::string();
-    auto next_frame = std::chrono::steady_clock::now();
-    auto next_watch = next_frame;
+    // The window's frames keep to the visit's frame rate, and each advances its clock by the
+    // real time it covers.
+    const auto started = std::chrono::steady_clock::now();
+    auto seconds_since = [started](std::chrono::steady_clock::time_point at) {
+      return std::chrono::duration<double>(at - started).count();
+    };
+    FramePacer pacer;
+    auto next_watch = started;
     bool quit = status != kExitOk;
     while (!quit) {
       int window_width = 0, window_height = 0;
@@ -136,12 +142,16 @@ int PlayCommand::Run() {
         desktop.sensors().Handle(event);
       }
       if (quit) break;
-      desktop.sensors().Update(kFrameSeconds);
-      run->engine().Step();
-      renderer.Render(run->engine().scenes(), device);
-      window.Present();
-      // The log reaches a terminal or a file as it happens.
-      std::cout.flush();
+      double elapsed = 0;
+      if (pacer.Tick(seconds_since(std::chrono::steady_clock::now()),
+                     run->engine().clock().frame_rate(), elapsed)) {
+        desktop.sensors().Update(elapsed);
+        run->engine().StepAfter(elapsed);
+        renderer.Render(run->engine().scenes(), device);
+        window.Present();
+        // The log reaches a terminal or a file as it happens.
+        std::cout.flush();
+      }
 
       const auto now = std::chrono::steady_clock::now();
       if (options_.watch && now >= next_watch) {
@@ -157,13 +167,9 @@ int PlayCommand::Run() {
           }
         }
       }
-      next_frame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-          std::chrono::duration<double>(kFrameSeconds));
-      if (next_frame > now) {
-        std::this_thread::sleep_until(next_frame);
-      } else {
-        next_frame = now;  // behind: do not rush to catch up
-      }
+      // Events wait meanwhile: a turn of the loop is at most a frame late in taking them.
+      const double wait = pacer.next_due() - seconds_since(std::chrono::steady_clock::now());
+      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
     pointer.reset();
     run.reset();

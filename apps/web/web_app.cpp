@@ -117,10 +117,17 @@ void WebApp::Frame() {
          HookOutput().str()}}.dump();
     auto done = script_->done;
     script_.reset();
+    // The visit's own frames take up again from now, not from before the script.
+    pacer_.Restart();
     done(result);
     return;
   }
-  s.host.engine().Step();
+  // The page's animation frames come at the screen's rate; the visit's own rate skips some,
+  // and each frame it runs advances its clock by the real time since the last.
+  double elapsed = 0;
+  Engine& engine = s.host.engine();
+  if (!pacer_.Tick(emscripten_get_now() / 1000, engine.clock().frame_rate(), elapsed)) return;
+  engine.StepAfter(elapsed);
   Draw();
 }
 

@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/frame_pacer.h"
+
 namespace hv {
 
 // The visit in the browser: the visit host over the browser's backend set, the app started on
-// the published bundle and stepped once per animation frame. A test hook, the same
-// state and script lines as `visit run`, is reached from the page's JavaScript.
+// the published bundle and stepped at its frame rate, on the animation frames that it keeps. A test
+// hook, the same state and script lines as `visit run`, is reached from the page's JavaScript.
 class WebApp {
  public:
   // Starts once the stored data has been read back from IndexedDB.
@@ -50,6 +52,7 @@ class WebApp {
 
   std::unique_ptr<Services> services_;
   std::unique_ptr<Script> script_;
+  FramePacer pacer_;
 };
 
 }  // namespace hv

@@ -13,8 +13,13 @@
 namespace hv {
 namespace {
 
-// A device without sensors reads as one at rest, so the view still shows, unturned.
-Quaternion Attitude() { return Sensors::Current()->attitude(); }
+// A device without sensors reads as one at rest, so the view still shows, unturned. The view
+// turns with the screen's picture, which a phone held sideways turns against the device: the
+// horizon stays level in landscape too.
+Quaternion Attitude() {
+  const Sensors& sensors = *Sensors::Current();
+  return Sensors::ScreenAttitude(sensors.attitude(), sensors.screen_orientation_angle());
+}
 
 bool GyroscopeOn() { return Sensors::Current()->gyroscope_enabled(); }
 
@@ -121,7 +126,8 @@ void GyroController::OnOverlay(Overlay& overlay) {
   label("Orientation: " + Sensors::Current()->screen_orientation());
   label("Calibration: " + calibration.ToString());
   label("Camera base: " + cameraBase.ToString());
-  label("input.gyro.attitude: " + Attitude().ToString());
+  // The platform's reading, before the screen's turn.
+  label("input.gyro.attitude: " + Sensors::Current()->attitude().ToString());
   label("transform.rotation: " + scene_object().transform().rotation().ToString());
 
   const bool gyroscope_on = GyroscopeOn();

@@ -236,12 +236,16 @@ TEST_F(VisitAppTest, SettingsSwitchTheLanguageAndEraseTheProgressBehindTheirPane
   EXPECT_EQ(ElementInspector::TextOf(*Find(settings + "Close")), Text("settings_close"));
   EXPECT_EQ(Text("settings_close"), "text settings_close");
 
+  // Battery saving shows as chosen on a first start, and the state says so.
+  EXPECT_EQ(app().State()["frame_rate"], 30);
   Tap(settings + "Modes/Quality");
   EXPECT_EQ(preferences().GetInt("QualityMode", -1), 1);
   EXPECT_EQ(engine().clock().target_frame_rate(), 60);
+  EXPECT_EQ(app().State()["frame_rate"], 60);
   Tap(settings + "Modes/Performance");
   EXPECT_EQ(preferences().GetInt("QualityMode", -1), 0);
   EXPECT_EQ(engine().clock().target_frame_rate(), 30);
+  EXPECT_EQ(app().State()["frame_rate"], 30);
 
   // Erasing asks first; cancelling keeps everything.
   Tap(settings + "Delete");

@@ -36,10 +36,11 @@ TEST(VisitScriptMotionTest, ParsesPointsSwipesAndTurns) {
       "tap 540 960.5\n"
       "tap 12\n"
       "swipe 100 200 -0 900\n"
-      "turn 30 -15.5 0\n");
+      "turn 30 -15.5 0\n"
+      "orient 270\n");
   ASSERT_TRUE(script.ok()) << script.errors().front().ToString();
   const auto& c = script.commands();
-  ASSERT_EQ(c.size(), 4u);
+  ASSERT_EQ(c.size(), 5u);
   EXPECT_EQ(c[0].kind, Kind::kTapAt);
   EXPECT_DOUBLE_EQ(c[0].numbers[0], 540);
   EXPECT_DOUBLE_EQ(c[0].numbers[1], 960.5);
@@ -51,6 +52,8 @@ TEST(VisitScriptMotionTest, ParsesPointsSwipesAndTurns) {
   EXPECT_FALSE(std::signbit(c[2].numbers[2]));
   EXPECT_EQ(c[3].kind, Kind::kTurn);
   EXPECT_DOUBLE_EQ(c[3].numbers[1], -15.5);
+  EXPECT_EQ(c[4].kind, Kind::kOrient);
+  EXPECT_DOUBLE_EQ(c[4].numbers[0], 270);
 }
 
 TEST(VisitScriptMotionTest, RejectsBadNumbersAndCounts) {
@@ -66,6 +69,11 @@ TEST(VisitScriptMotionTest, RejectsBadNumbersAndCounts) {
       {"swipe 1 2 3 nan", "swipe: bad pixel position \"nan\""},
       {"turn 1 2", "turn: missing argument (usage: turn YAW PITCH ROLL)"},
       {"turn 1 2 1e9", "turn: bad angle in degrees \"1e9\""},
+      {"orient", "orient: missing argument (usage: orient 0|90|180|270)"},
+      {"orient 45", "orient: bad screen angle \"45\" (0, 90, 180 or 270 degrees)"},
+      {"orient -90", "orient: bad screen angle"},
+      {"orient \"90\"", "orient: bad screen angle"},
+      {"orient 90 0", "orient: too many arguments"},
   };
   for (const Case& c : cases) {
     VisitScript script = VisitScript::Parse(c.line);
@@ -183,7 +191,18 @@ TEST_F(ScriptMotionTest, TurnHoldsTheDeviceAndNeedsScriptableSensors) {
   ASSERT_TRUE(Run("turn 0 0 30").ok()) << out_.str();
   EXPECT_EQ(engine().clock().frame_count(), before);
   EXPECT_NEAR(sensors.gravity().x, 0.5f, 1e-5f);
+
+  // The screen turns against the device, which stays where it was.
+  ASSERT_TRUE(Run("orient 90").ok()) << out_.str();
+  EXPECT_EQ(engine().clock().frame_count(), before);
+  EXPECT_EQ(sensors.screen_orientation(), "LandscapeLeft");
+  EXPECT_EQ(sensors.screen_orientation_angle(), 90);
+  EXPECT_NEAR(sensors.gravity().x, 0.5f, 1e-5f);
+  ASSERT_TRUE(Run("orient 0").ok()) << out_.str();
+  EXPECT_EQ(sensors.screen_orientation(), "Portrait");
   Sensors::Install(nullptr);
+  EXPECT_THAT(Run("orient 90").message,
+              HasSubstr("the installed sensors cannot be turned by a script"));
 }
 
 }  // namespace

@@ -139,6 +139,41 @@ TEST_F(GyroControllerTest, TargetFollowsTheDeviceFromTheCameraHeading) {
   }
 }
 
+// A phone held sideways turns its screen's picture against the device: the view must stay
+// level with the picture, not with the device's own axes.
+TEST_F(GyroControllerTest, TheViewTurnsWithTheScreenHeldSideways) {
+  const float c30 = std::cos(Mathf::Radians(30)), s30 = std::sin(Mathf::Radians(30));
+  struct Case {
+    const char* name;
+    float roll;  // of the device, clockwise as the visitor sees it
+    int screen_angle;
+    float tilt_later;
+    Vector3 forward;
+    Vector3 up;
+  };
+  const Case cases[] = {
+      {"portrait", 0, 0, 0, Vector3::Right(), Vector3::Up()},
+      {"landscape, turned anticlockwise", -90, 90, 0, Vector3::Right(), Vector3::Up()},
+      {"landscape, turned clockwise", 90, 270, 0, Vector3::Right(), Vector3::Up()},
+      {"upside down", 180, 180, 0, Vector3::Right(), Vector3::Up()},
+      // Raising the back of a sideways phone raises the view, as in portrait.
+      {"landscape, back raised", -90, 90, 30, {c30, s30, 0}, {-s30, c30, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeCamera(Quaternion::Euler(0, 90, 0));
+    sensors_->SetAttitude(Upright(40, 0, c.roll));
+    sensors_->Orient(c.screen_angle);
+    Show();
+    sensors_->SetAttitude(Upright(40, c.tilt_later, c.roll));
+    const Quaternion target = gyro_->TargetRotation();
+    EXPECT_TRUE(SameDirection(target * Vector3::Forward(), c.forward));
+    EXPECT_TRUE(SameDirection(target * Vector3::Up(), c.up));
+    camera_->Destroy();
+  }
+  sensors_->Orient(0);
+}
+
 TEST_F(GyroControllerTest, FilterClosesAFifthOfTheGapEachFrame) {
   MakeCamera(Quaternion::Euler(0, 90, 0));
   sensors_->SetAttitude(Upright(0));

@@ -70,6 +70,10 @@ nlohmann::json VisitApp::State() const {
   const LanguageManager* language = assets_->language_manager();
   state["language"] = std::string(LanguageManager::LanguageName(language->_language));
   state["commentary"] = CommentaryState();
+  // What the window and the page draw at, as the settings chose it: a run's own fixed clock
+  // does not change it.
+  Engine* engine = Engine::CurrentOrNull();
+  state["frame_rate"] = engine ? nlohmann::json(engine->clock().frame_rate()) : nlohmann::json();
 
   nlohmann::json points = nlohmann::json::array();
   for (const InterestPoint* point : assets_->interest_points()) {

@@ -160,6 +160,9 @@ std::optional<ScriptRunner::Result> ScriptRunner::Begin(const Command& command) 
     case Command::Kind::kTurn:
       done = Turn(command);
       break;
+    case Command::Kind::kOrient:
+      done = Orient(command);
+      break;
     case Command::Kind::kShow:
       out_ << Show();
       done = Result{};
@@ -463,6 +466,13 @@ std::optional<ScriptRunner::Result> ScriptRunner::Turn(const Command& command) {
   if (!sensors) return Fail(command, "the installed sensors cannot be turned by a script");
   sensors->Turn(static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1]),
                 static_cast<float>(command.numbers[2]));
+  return Result{};
+}
+
+std::optional<ScriptRunner::Result> ScriptRunner::Orient(const Command& command) {
+  auto* sensors = dynamic_cast<SensorScript*>(Sensors::Current());
+  if (!sensors) return Fail(command, "the installed sensors cannot be turned by a script");
+  sensors->Orient(static_cast<int>(command.numbers[0]));
   return Result{};
 }
 

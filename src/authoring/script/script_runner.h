@@ -128,6 +128,7 @@ class ScriptRunner {
   std::optional<Result> TapAt(const VisitScript::Command& command);
   std::optional<Result> Swipe(const VisitScript::Command& command);
   std::optional<Result> Turn(const VisitScript::Command& command);
+  std::optional<Result> Orient(const VisitScript::Command& command);
   std::optional<Result> Wait(const VisitScript::Command& command);
   // The object of a 3D scene at `path` and where its collider shows; an empty `error` with no
   // object when the path names no such object.

@@ -166,6 +166,7 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
       {"drag", Kind::kDrag, 2, kAny, "drag TARGET TARGET [TARGET...]"},
       {"swipe", Kind::kSwipe, 4, 4, "swipe X1 Y1 X2 Y2"},
       {"turn", Kind::kTurn, 3, 3, "turn YAW PITCH ROLL"},
+      {"orient", Kind::kOrient, 1, 1, "orient 0|90|180|270"},
       {"show", Kind::kShow, 0, 0, "show"},
       {"state", Kind::kState, 0, 0, "state"},
       {"screenshot", Kind::kScreenshot, 1, 1, "screenshot FILE.png"},
@@ -184,7 +185,8 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
   }
   if (!spec) {
     return "unknown command " + VisitScript::QuoteText(name.value) +
-           " (commands: frames, wait, tap, drag, swipe, turn, show, state, screenshot, quit)";
+           " (commands: frames, wait, tap, drag, swipe, turn, orient, show, state, screenshot, "
+           "quit)";
   }
   command.kind = spec->kind;
   std::size_t got = tokens.size() - 1;
@@ -232,6 +234,15 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
         }
         command.numbers[i - 1] = *value;
       }
+      return std::nullopt;
+    }
+    case Kind::kOrient: {
+      const std::string& angle = tokens[1].value;
+      if (tokens[1].quote || (angle != "0" && angle != "90" && angle != "180" && angle != "270")) {
+        return "orient: bad screen angle " + VisitScript::QuoteText(angle) +
+               " (0, 90, 180 or 270 degrees)";
+      }
+      command.numbers[0] = std::stoi(angle);
       return std::nullopt;
     }
     case Kind::kScreenshot:

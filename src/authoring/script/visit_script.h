@@ -20,6 +20,8 @@ namespace hv {
 //   swipe X1 Y1 X2 Y2 press at one screen point, move to the other, release
 //   turn YAW PITCH ROLL
 //                     hold the device at an orientation, in degrees (see SensorScript)
+//   orient ANGLE      turn the screen's picture against the device, as a phone held sideways
+//                     does: 0 portrait, 90 turned anticlockwise, 180, 270 turned clockwise
 //   show              print the visible interface elements
 //   state             print the app's state as one line of JSON
 //   screenshot FILE   draw the screen into a PNG file (FILE ends in .png; quoted when it
@@ -51,6 +53,7 @@ class VisitScript {
       kDrag,
       kSwipe,
       kTurn,
+      kOrient,
       kShow,
       kState,
       kScreenshot,
@@ -64,7 +67,7 @@ class VisitScript {
     // Where a drag slides to, in order, before the release over the last one.
     std::vector<Target> through;
     std::string file;  // screenshot
-    // tap X Y; swipe X1 Y1 X2 Y2; turn YAW PITCH ROLL
+    // tap X Y; swipe X1 Y1 X2 Y2; turn YAW PITCH ROLL; orient ANGLE
     std::array<double, 4> numbers{};
     std::string text;  // the line as written, without surrounding blanks
   };

@@ -25,6 +25,13 @@ class Clock {
   // Frames per second the app asks for; -1 lets the platform choose.
   int target_frame_rate() const { return target_frame_rate_; }
   void SetTargetFrameRate(int fps) { target_frame_rate_ = fps; }
+  // What the platform chooses: the battery-saving rate, which the settings show as the
+  // choice until the visitor makes one.
+  static constexpr int kPlatformFrameRate = 30;
+  // Frames per second the window and the page draw: the target, or the platform's choice.
+  int frame_rate() const {
+    return target_frame_rate_ > 0 ? target_frame_rate_ : kPlatformFrameRate;
+  }
 
   // Real seconds per frame of the headless run (1/60 unless changed).
   double frame_delta() const { return frame_delta_; }

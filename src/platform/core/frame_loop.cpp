@@ -81,8 +81,10 @@ void FrameLoop::CompactTicking() {
   holes_ = 0;
 }
 
-void FrameLoop::Step() {
-  clock_.Advance(clock_.frame_delta());
+void FrameLoop::Step() { StepAfter(clock_.frame_delta()); }
+
+void FrameLoop::StepAfter(double real_seconds) {
+  clock_.Advance(real_seconds);
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnFrameStart();
   OnScenesFrameStart();
   RunFirstFrames();

@@ -43,8 +43,12 @@ class FrameLoop {
   void AddFrameService(FrameService* service);
   void RemoveFrameService(FrameService* service);
 
-  // Runs one frame of clock().frame_delta() real seconds.
+  // Runs one frame of clock().frame_delta() real seconds: the fixed clock of headless runs
+  // and scripts, which replays the same way on every machine.
   void Step();
+  // Runs one frame after `real_seconds` of real time, as a window or a page measured it, so
+  // that countdowns, fades and physics keep to real time at any frame rate.
+  void StepAfter(double real_seconds);
   void Step(int frames);
   // Runs frames until `seconds` of real time have passed.
   void RunFor(double seconds);

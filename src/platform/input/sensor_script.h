@@ -15,6 +15,9 @@ class SensorScript {
   // turns it clockwise as the visitor sees the screen. The gyroscope's attitude and the gravity it
   // reports change together.
   virtual void Turn(float yaw, float pitch, float roll) = 0;
+  // Turns the screen's picture by `angle` degrees anticlockwise against the device (0, 90,
+  // 180 or 270), as a phone does when it is held sideways; the device itself does not move.
+  virtual void Orient(int angle) = 0;
 
   // What the gyroscope reports for a device turned so: its attitude and gravity in the
   // device's frame, the same for every backend that can be turned.

@@ -14,4 +14,26 @@ Sensors* Sensors::Current() {
 }
 void Sensors::Install(Sensors* sensors) { g_sensors = sensors; }
 
+namespace {
+constexpr const char* kOrientationNames[] = {"Portrait", "LandscapeLeft", "PortraitUpsideDown",
+                                             "LandscapeRight"};
+}  // namespace
+
+int Sensors::OrientationAngle(const std::string& name) {
+  for (int i = 0; i < 4; ++i) {
+    if (name == kOrientationNames[i]) return i * 90;
+  }
+  return 0;
+}
+
+std::string Sensors::OrientationName(int angle) {
+  const int turned = ((angle % 360) + 360) % 360;
+  return turned % 90 == 0 ? kOrientationNames[turned / 90] : "Unknown";
+}
+
+Quaternion Sensors::ScreenAttitude(Quaternion attitude, int screen_angle) {
+  if (screen_angle % 360 == 0) return attitude;
+  return attitude * Quaternion::AngleAxis(static_cast<float>(-screen_angle), {0, 0, 1});
+}
+
 }  // namespace hv

@@ -25,6 +25,19 @@ class Sensors {
   virtual void Vibrate() = 0;
   // "Portrait", "PortraitUpsideDown", "LandscapeLeft", "LandscapeRight" or "Unknown".
   virtual std::string screen_orientation() const = 0;
+  // Degrees by which the screen's picture is turned anticlockwise against the device, as
+  // browsers report it: 0 in portrait (and when unknown), 90 with the device turned
+  // anticlockwise into landscape ("LandscapeLeft"), 180 upside down, 270 ("LandscapeRight").
+  // The attitude is the device's; what the visitor sees upright is the screen's.
+  virtual int screen_orientation_angle() const { return OrientationAngle(screen_orientation()); }
+
+  // The angle that goes with an orientation's name, and the name of an angle (a multiple of
+  // 90 degrees; "Unknown" for any other).
+  static int OrientationAngle(const std::string& name);
+  static std::string OrientationName(int angle);
+  // The attitude of the screen's frame (x to the right of the picture, y up it, z out of the
+  // screen): the device's attitude turned back by the screen's angle about the device's z.
+  static Quaternion ScreenAttitude(Quaternion attitude, int screen_angle);
 
   // The installed service; until the composition root installs one, and after
   // Install(nullptr), NullSensors: no sensor at all. Never null; not owned.

@@ -33,6 +33,7 @@ class HeadlessSensors : public Sensors, public SensorScript {
   // The attitude in the gyroscope's frame (x east, y north, z up, facing north at yaw 0) and
   // the gravity in the device's frame (x right, y up the screen, z out of it), in g.
   void Turn(float yaw, float pitch, float roll) override;
+  void Orient(int angle) override { orientation_ = OrientationName(angle); }
   void SetScreenOrientation(std::string orientation) { orientation_ = std::move(orientation); }
   int vibration_count() const { return vibrations_; }
 

@@ -38,6 +38,14 @@ EM_JS(int, hv_web_screen_orientation, (), {
   return ["portrait-primary", "portrait-secondary", "landscape-primary", "landscape-secondary"]
       .indexOf(type);
 });
+EM_JS(int, hv_web_screen_angle, (), {
+  if (typeof screen !== "undefined" && screen.orientation &&
+      typeof screen.orientation.angle === "number") {
+    return screen.orientation.angle;
+  }
+  return (typeof window !== "undefined" && typeof window.orientation === "number")
+      ? window.orientation : 0;
+});
 // clang-format on
 
 }  // namespace
@@ -85,7 +93,23 @@ Vector3 WebSensors::gravity() const { return gyroscope_enabled() ? gravity_ : Ve
 
 void WebSensors::Vibrate() { hv_web_vibrate(); }
 
+void WebSensors::Orient(int angle) {
+  oriented_angle_ = ((angle % 360) + 360) % 360;
+  browser_angle_ = hv_web_screen_angle();
+}
+
+bool WebSensors::Oriented() const {
+  return oriented_angle_ >= 0 && hv_web_screen_angle() == browser_angle_;
+}
+
+int WebSensors::screen_orientation_angle() const {
+  if (Oriented()) return oriented_angle_;
+  // window.orientation says -90 for 270.
+  return ((hv_web_screen_angle() % 360) + 360) % 360;
+}
+
 std::string WebSensors::screen_orientation() const {
+  if (Oriented()) return OrientationName(oriented_angle_);
   static constexpr const char* kNames[] = {"Portrait", "PortraitUpsideDown", "LandscapeLeft",
                                            "LandscapeRight"};
   const int index = hv_web_screen_orientation();

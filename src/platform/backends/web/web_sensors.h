@@ -27,6 +27,8 @@ class WebSensors : public Sensors, public SensorScript {
   Vector3 acceleration() const override { return acceleration_; }
   void Vibrate() override;
   std::string screen_orientation() const override;
+  // screen.orientation.angle (window.orientation where that is missing).
+  int screen_orientation_angle() const override;
 
   // The browser's angles in degrees: alpha about the device's z, then beta about x, then gamma
   // about y, from a frame with z up.
@@ -36,8 +38,14 @@ class WebSensors : public Sensors, public SensorScript {
   // Acceleration including gravity, in m/s², in the device's frame.
   void OnMotion(double x, double y, double z);
   void Turn(float yaw, float pitch, float roll) override;
+  // Holds until the browser's own angle changes.
+  void Orient(int angle) override;
 
  private:
+  bool Oriented() const;
+
+  int oriented_angle_ = -1;  // a script's, or -1
+  int browser_angle_ = 0;    // the browser's when the script oriented it
   bool exists_ = false;
   bool enabled_ = false;
   Quaternion attitude_;
