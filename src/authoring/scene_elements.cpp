@@ -7,6 +7,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/render/sprite.h"
 #include "platform/toolkit/button.h"
+#include "platform/toolkit/column_fitter.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/text.h"
@@ -14,6 +15,12 @@
 namespace hv {
 
 SceneObject* SceneElements::Root(Scene& scene, const std::string& name, bool initializer) {
+  SceneObject* root = ScreenRoot(scene, name, initializer);
+  root->AddComponent<ColumnFitter>();
+  return root;
+}
+
+SceneObject* SceneElements::ScreenRoot(Scene& scene, const std::string& name, bool initializer) {
   SceneObject* root = scene.CreateRoot(name);
   root->AddComponent<RectTransform>()->Stretch();
   if (initializer) root->AddComponent<SceneInitializer>();
@@ -49,7 +56,9 @@ Vector2 SceneElements::AuthoredSize(const SceneObject& parent) {
   // The layout rectangle's own size rule, worked out on the reference canvas.
   const auto* rect = parent.GetComponent<RectTransform>();
   if (!rect) return {};
-  const Vector2 outer = parent.parent() ? AuthoredSize(*parent.parent()) : Vector2{kWidth, kHeight};
+  // A root is authored on the whole reference canvas, whatever column it is fitted to.
+  if (!parent.parent()) return {kWidth, kHeight};
+  const Vector2 outer = AuthoredSize(*parent.parent());
   return Vector2::Scale(outer, rect->anchor_max() - rect->anchor_min()) + rect->size_delta();
 }
 

@@ -44,7 +44,10 @@ class SceneElements {
   // visible: the scene loader shows and hides a scene by toggling that child. With
   // `initializer`, the root carries the SceneInitializer, so the scene starts hidden beside
   // others and brings its own input when run alone.
+  // On a screen wider than a tablet the root is a centred portrait column (see ColumnFitter);
+  // `ScreenRoot` fills the whole screen whatever its shape (the splash, veils, the backdrop).
   static SceneObject* Root(Scene& scene, const std::string& name, bool initializer = true);
+  static SceneObject* ScreenRoot(Scene& scene, const std::string& name, bool initializer = false);
   static SceneObject* Content(SceneObject& root, const std::string& name);
 
   // An element without graphic; `Fill` stretches it over its parent.
