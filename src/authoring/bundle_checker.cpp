@@ -8,6 +8,7 @@
 #include "authoring/app_text_key_uses.h"
 #include "authoring/app_text_keys.h"
 #include "authoring/font_coverage_check.h"
+#include "authoring/theme_contrast_check.h"
 #include "authoring/game_kinds.h"
 #include "authoring/picture_decoder.h"
 #include "localisation/built_in_texts.h"
@@ -559,6 +560,9 @@ BundleProblems BundleChecker::Warnings(const BundleFiles& files, const LoadedBun
   WarnOpaqueCharacters(files, loaded.bundle, warnings);
   for (BundleProblem& warning :
        FontCoverageCheck::Warnings(files, loaded.bundle, Font::Default())) {
+    warnings.push_back(std::move(warning));
+  }
+  for (BundleProblem& warning : ThemeContrastCheck::Warnings(loaded.bundle)) {
     warnings.push_back(std::move(warning));
   }
   return warnings;
