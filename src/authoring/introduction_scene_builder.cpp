@@ -28,7 +28,9 @@ void IntroductionSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   manager->_characterImage =
       E::Picture(*screen, "Character", {20, bottom + 20, 440, 800}, nullptr, Color::White(), false);
   SceneObject* bubble = E::Element(*screen, "Bubble", {480, bottom + 300, 560, height - 340});
-  bubble->AddComponent<Image>()->SetColor(theme.colours.panel.WithAlpha(0.9f));
+  auto* bubble_image = bubble->AddComponent<Image>();
+  bubble_image->SetColor(theme.colours.panel.WithAlpha(0.9f));
+  E::StylePanel(*bubble_image, theme);
   auto* text = E::Label(*bubble, "Text", {20, 0, 520, 0}, assets.language_manager(), "",
                         theme.font_sizes.text, theme.colours.text);
   // Across the bubble, growing downwards from its top as the text needs.

@@ -135,7 +135,12 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     SceneObject* object =
         SceneElements::Element(*map, "Point " + std::to_string(point->_id),
                                {map_area.x + a.x, map_area.y + a.y, a.width, a.height});
-    object->AddComponent<Image>()->SetColor(theme.colours.button);
+    // A disc, lifted off the map by its edge; the progress is a ring round it, clear of the
+    // number.
+    auto* disc = object->AddComponent<Image>();
+    disc->SetColor(theme.colours.button);
+    disc->SetCornerRadius(a.width / 2);
+    disc->SetOutline(theme.colours.text.WithAlpha(0.35f), 4);
     if (map_area.width > 0 && map_area.height > 0) {
       object->AddComponent<PicturePoint>()->Follow(
           picture_rect,
@@ -146,6 +151,8 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     button->_currentInterestPoint = assets.current_interest_point();
     button->_progression = SceneElements::Picture(*object, "Progress", {0, 0, a.width, a.height},
                                                   mark, Color::White(), false);
+    button->_progression->SetCornerRadius(a.width / 2);
+    button->_progression->SetRing(kProgressRing);
     button->_idText = SceneElements::PlainText(*object, "Number", {0, 0, a.width, a.height}, "",
                                                theme.font_sizes.title, theme.colours.text);
     // In the middle of the progress mark, drawn over it, rather than in a corner across its edge.

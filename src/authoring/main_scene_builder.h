@@ -17,6 +17,8 @@ class MainSceneBuilder {
   static void Build(Scene& scene, const VisitAssets& assets);
 
   static constexpr float kPointSize = 140;
+  // The width of the progress ring round a map button.
+  static constexpr float kProgressRing = 16;
   // The splash and the loading panel cover every scene, the header included.
   static constexpr int kCoverOrder = 3;
   static constexpr int kBackdropOrder = -1;

@@ -115,7 +115,9 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
            ->scene_object();
 
   SceneObject* pop_up = E::Element(*screen, "PopUp", {90, middle - 300, 900, 600});
-  pop_up->AddComponent<Image>()->SetColor(theme.colours.panel);
+  auto* pop_up_image = pop_up->AddComponent<Image>();
+  pop_up_image->SetColor(theme.colours.panel);
+  E::StylePanel(*pop_up_image, theme);
   auto* text = E::Label(*pop_up, "Text", {40, 160, 820, 400}, language, "", theme.font_sizes.text,
                         theme.colours.text);
   Ref<SceneObject> pop_up_ref = pop_up;
