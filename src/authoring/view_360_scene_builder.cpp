@@ -14,6 +14,7 @@
 #include "platform/toolkit/camera_viewport.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/text.h"
 #include "viewers/button_360.h"
 #include "viewers/content_360_activator.h"
 #include "viewers/content_360_manager.h"
@@ -101,8 +102,13 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     activator->_container = hotspots;
   }
 
-  E::Label(*screen, "Hint", {40, E::kScreenTop - 120, 1000, 100}, language, text_keys::kViewHint,
-           theme.font_sizes.text, theme.colours.light_text);
+  // On a shade of the veil, so that the light text reads on a light sky as on a dark wall.
+  Image* shade = E::Picture(*screen, "Hint shade", {20, E::kScreenTop - 150, 1040, 130}, nullptr,
+                            theme.colours.veil, false);
+  shade->SetCornerRadius(theme.spacing.button_height * 0.2f);
+  auto* hint = E::Label(*screen, "Hint", {50, E::kScreenTop - 140, 980, 110}, language,
+                        text_keys::kViewHint, theme.font_sizes.text, theme.colours.light_text);
+  hint->scene_object().GetComponent<Text>()->SetAlignment(Text::Alignment::kMiddleCenter);
 
   Ref<DragLookController> look_ref = look;
   look->_motionButton =

@@ -285,7 +285,7 @@ void FrameBuilder::AddText(const Text& text, float alpha, Rect clip) {
   if (color.a <= 0 || text.text().empty() || text.font_size() <= 0) return;
   const Rect canvas = text.rect_transform() ? text.rect_transform()->screen_rect() : Rect{};
   const auto size = static_cast<float>(text.shown_font_size());
-  const TextLayout layout = TextLayout::Make(text.text(), size, canvas.width);
+  const TextLayout layout = TextLayout::Make(text.shown_text(), size, canvas.width);
   const int row = static_cast<int>(text.alignment()) / 3;
   const int column = static_cast<int>(text.alignment()) % 3;
   const float block = layout.height();

@@ -1,6 +1,10 @@
 #include "platform/toolkit/text.h"
 
+#include <utf8cpp/utf8.h>
+
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/text_layout.h"
@@ -42,6 +46,46 @@ int Text::shown_font_size() const {
     if (layout.height() <= box.y && layout.width() <= box.x) return size;
   }
   return std::min(font_size_, best_fit_min_);
+}
+
+void Text::SetEllipsis(bool ellipsis) {
+  if (ellipsis_ == ellipsis) return;
+  ellipsis_ = ellipsis;
+  SetVerticesDirty();
+}
+
+std::string Text::shown_text() const {
+  const RectTransform* rect = rect_transform();
+  if (!ellipsis_ || rect == nullptr || text_.empty()) return text_;
+  const Vector2 box = rect->size();
+  const auto size = static_cast<float>(shown_font_size());
+  const TextLayout layout = TextLayout::Make(text_, size, box.x);
+  // Half a unit of slack: a box sized to its lines holds them all.
+  if (layout.height() <= box.y + 0.5f || layout.line_height() <= 0) return text_;
+  const std::size_t keep = std::clamp<std::size_t>(
+      static_cast<std::size_t>(std::floor((box.y + 0.5f) / layout.line_height())), 1,
+      layout.lines().size());
+  const char32_t kEllipsis = U'\u2026';
+  const float ellipsis_width = TextLayout::Make("\u2026", size, 0).width();
+  const std::vector<TextLayout::Glyph>& glyphs = layout.glyphs();
+  std::u32string shown;
+  for (std::size_t l = 0; l < keep; ++l) {
+    const TextLayout::Line& line = layout.lines()[l];
+    std::size_t count = line.count;
+    if (l + 1 == keep) {
+      // As many letters as leave room for the ellipsis, without the spaces before it.
+      auto end_of = [&](std::size_t n) {
+        return n == line.count ? line.width : glyphs[line.first + n].x;
+      };
+      while (count > 0 && end_of(count) + ellipsis_width > box.x) --count;
+      while (count > 0 && glyphs[line.first + count - 1].codepoint == U' ') --count;
+    }
+    for (std::size_t g = line.first; g < line.first + count; ++g) shown += glyphs[g].codepoint;
+    shown += l + 1 == keep ? kEllipsis : U'\n';
+  }
+  std::string utf8;
+  utf8::utf32to8(shown.begin(), shown.end(), std::back_inserter(utf8));
+  return utf8;
 }
 
 float Text::preferred_width() const {
