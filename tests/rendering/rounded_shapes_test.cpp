@@ -90,5 +90,21 @@ TEST_F(RoundedShapesTest, CornersRingsAndOutlinesAreCutByThePixelInOneDrawCall) 
   EXPECT_EQ(stats.draw_calls, 1) << "plain, rounded, ringed and outlined quads share one batch";
 }
 
+TEST_F(RoundedShapesTest, AFadingEdgeBlendsFromItsColourAtTheTopToItsBottomColour) {
+  Register("S", [&](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    Image* fade = MakeElement(*canvas, "Fade", {0, 100, 400, 200})->GetComponent<Image>();
+    fade->SetColor(Color::White());
+    fade->SetBottomColor(Color::Black());
+  });
+  Load("S");
+  const PixelImage image = Capture();
+  const Rgb top = At(image, 200, 298), middle = At(image, 200, 200), low = At(image, 200, 102);
+  EXPECT_GT(top.r, 245);
+  EXPECT_NEAR(middle.r, 128, 4);
+  EXPECT_LT(low.r, 10);
+  EXPECT_TRUE(middle.r == middle.g && middle.g == middle.b) << "the same blend on each channel";
+}
+
 }  // namespace
 }  // namespace hv::test

@@ -45,6 +45,12 @@ void Image::SetOutline(Color color, float width) {
   SetVerticesDirty();
 }
 
+void Image::SetBottomColor(std::optional<Color> color) {
+  if (bottom_color_ == color) return;
+  bottom_color_ = color;
+  SetVerticesDirty();
+}
+
 Vector2 Image::preferred_size() const {
   const Sprite* s = sprite();
   return s ? Vector2{s->width(), s->height()} : Vector2{};

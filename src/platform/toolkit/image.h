@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/core/color.h"
 #include "platform/core/ref.h"
 #include "platform/render/sprite.h"
 #include "platform/toolkit/graphic.h"
@@ -37,6 +40,10 @@ class Image : public Graphic {
   Color outline_color() const { return outline_color_; }
   float outline_width() const { return outline_width_; }
   void SetOutline(Color color, float width);
+  // A colour for the image's bottom edge, blending into its colour at the top (a fading edge);
+  // none: one colour throughout.
+  const std::optional<Color>& bottom_color() const { return bottom_color_; }
+  void SetBottomColor(std::optional<Color> color);
 
  private:
   Ref<const Sprite> sprite_;
@@ -46,6 +53,7 @@ class Image : public Graphic {
   float ring_ = 0;
   Color outline_color_ = Color::Clear();
   float outline_width_ = 0;
+  std::optional<Color> bottom_color_;
 };
 
 }  // namespace hv
