@@ -77,8 +77,10 @@ void DocumentSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   manager->_scrollRect = scroll;
   manager->_interestPoint = assets.current_interest_point();
   // Over the rest of the screen; hidden where the content has no commentary.
-  CommentaryButton::Add(*screen, {E::kWidth - margin - 270, 1020 + 660 - 120, 260, 110}, assets,
-                        Content::Type::Document);
+  CommentaryButton::Add(*screen,
+                        {E::kWidth - margin - 280, 1020 + 660 - theme.spacing.button_height - 10,
+                         270, theme.spacing.button_height},
+                        assets, Content::Type::Document);
 }
 
 }  // namespace hv

@@ -41,7 +41,24 @@ int Text::shown_font_size() const {
   const RectTransform* rect = rect_transform();
   if (best_fit_min_ <= 0 || rect == nullptr || text_.empty()) return font_size_;
   const Vector2 box = rect->size();
+  // The widest word at the font size; words scale with the size. A size at which a word would
+  // be broken between its letters does not fit.
+  float widest_word = 0;
+  {
+    std::string_view rest = text_;
+    while (!rest.empty()) {
+      const std::size_t end = rest.find_first_of(" \n");
+      widest_word = std::max(
+          widest_word,
+          TextLayout::Make(rest.substr(0, end), static_cast<float>(font_size_), 0).width());
+      rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    }
+  }
   for (int size = font_size_; size > best_fit_min_; --size) {
+    if (font_size_ > 0 &&
+        widest_word * static_cast<float>(size) / static_cast<float>(font_size_) > box.x + 0.5f) {
+      continue;
+    }
     const TextLayout layout = TextLayout::Make(text_, static_cast<float>(size), box.x);
     if (layout.height() <= box.y && layout.width() <= box.x) return size;
   }

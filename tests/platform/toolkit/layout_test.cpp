@@ -353,3 +353,27 @@ TEST_F(LayoutTest, AnEllipsisEndsTheLastLineThatFitsAndLeavesAFittingTextWhole) 
 
 }  // namespace
 }  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(LayoutTest, ABestFitShrinksAWordTooWideForItsBoxRatherThanBreakingIt) {
+  const float width = WidthOf("Introduction") * 0.8f;
+  Text* label = nullptr;
+  Register("S", [&](Scene& s) {
+    label = MakeLabel(*MakeCanvas(s), "Tab", width);
+    // Room for three lines: the broken word would fit in height.
+    label->scene_object().GetComponent<RectTransform>()->SetSizeDelta({width, Line() * 3});
+    label->SetText("Introduction");
+    label->SetBestFit(10);
+  });
+  Load("S");
+  Step();
+  const int shown = label->shown_font_size();
+  EXPECT_LT(shown, 20);
+  EXPECT_LE(TextLayout::Make("Introduction", static_cast<float>(shown), 0).width(), width);
+  EXPECT_EQ(TextLayout::Make("Introduction", static_cast<float>(shown), width).lines().size(), 1u);
+}
+
+}  // namespace
+}  // namespace hv::test
