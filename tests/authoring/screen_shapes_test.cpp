@@ -1,20 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "authoring/visit_app_fixture.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite.h"
+#include "platform/toolkit/aspect_ratio_fitter.h"
 #include "platform/toolkit/element_inspector.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/rect_transform.h"
-#include "platform/render/screen.h"
 #include "platform/toolkit/scroll_view.h"
 
 namespace hv::test {
 namespace {
 
-// The demo laid out on a phone of 9:19.5, a 3:4 tablet and a landscape window.
+// The demo laid out on phones of 9:19.5 and 9:21, a 3:4 tablet, a landscape window and a phone held
+// sideways.
 class ScreenShapesTest : public VisitAppTest, public ::testing::WithParamInterface<Vector2> {
  protected:
   void SetUp() override {
@@ -37,13 +40,25 @@ class ScreenShapesTest : public VisitAppTest, public ::testing::WithParamInterfa
     }
     return false;
   }
+  static bool Covers(const SceneObject& object) {
+    const auto* fitter = object.GetComponent<AspectRatioFitter>();
+    return fitter && fitter->mode() == AspectRatioFitter::AspectMode::kEnvelopeParent;
+  }
+  // The portrait column the screens are laid out in: the whole canvas up to a 3:4 width.
+  static Rect Column() {
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const float column = std::min(w, std::floor(h * 0.75f));
+    return {(w - column) / 2, 0, column, h};
+  }
   // Every visible element lies on the canvas, so none is cut off; what a scroll view holds may
-  // reach past it, clipped.
+  // reach past it, clipped, and a picture that covers its area is cropped by the screen.
   void ExpectAllOnScreen() {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     ElementInspector inspector(scenes());
     for (const ElementInspector::ElementInfo& e : inspector.VisibleElements()) {
-      if (!e.object->GetComponent<Graphic>() || InScrollView(*e.object)) continue;
+      if (!e.object->GetComponent<Graphic>() || InScrollView(*e.object) || Covers(*e.object)) {
+        continue;
+      }
       const Rect r = e.object->GetComponent<RectTransform>()->screen_rect();
       EXPECT_GE(r.x, -0.5f) << e.path;
       EXPECT_GE(r.y, -0.5f) << e.path;
@@ -53,26 +68,44 @@ class ScreenShapesTest : public VisitAppTest, public ::testing::WithParamInterfa
   }
 };
 
-TEST_P(ScreenShapesTest, TheMapFitsBelowTheHeaderUndistortedWithItsButtonsOnTheirSpots) {
+TEST_P(ScreenShapesTest, TheMapCoversTheScreenBelowTheHeaderWithItsButtonsOnIt) {
   const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
   ASSERT_GE(w, 1080);
   ASSERT_GE(h, 1920);
+  const Rect column = Column();
+  const Rect backdrop = RectOf("Main:Backdrop/Colour");
+  EXPECT_TRUE(backdrop.x <= 0 && backdrop.y <= 0 && backdrop.x + backdrop.width >= w &&
+              backdrop.y + backdrop.height >= h)
+      << "the visit's colour behind everything, over the whole screen";
   const Rect strip = RectOf("Header:Header/Bar/Background");
   EXPECT_FLOAT_EQ(strip.y + strip.height, h) << "the header at the top";
-  EXPECT_FLOAT_EQ(strip.width, w) << "across the whole width";
+  EXPECT_FLOAT_EQ(strip.x, column.x) << "across the column";
+  EXPECT_FLOAT_EQ(strip.width, column.width) << "across the column";
   EXPECT_FLOAT_EQ(strip.height, 200) << "at its authored height";
 
+  const Rect area = RectOf("Main:Map/Area");
+  EXPECT_FLOAT_EQ(area.x, column.x);
+  EXPECT_FLOAT_EQ(area.width, column.width);
+  EXPECT_FLOAT_EQ(area.y + area.height, strip.y) << "right below the header";
   const Rect map = RectOf("Main:Map/Area/Picture");
   const Sprite* sprite = Find("Main:Map/Area/Picture")->GetComponent<Image>()->sprite();
   ASSERT_NE(sprite, nullptr);
   EXPECT_NEAR(map.width / map.height, sprite->aspect_ratio(), 1e-3) << "not stretched";
-  EXPECT_LE(map.y + map.height, strip.y + 0.5f) << "below the header";
-  EXPECT_TRUE(std::abs(map.width - w) < 1 || std::abs(map.height - (h - 200)) < 1)
-      << "as large as fits";
-  for (int point = 1; point <= 5; ++point) {
+  EXPECT_TRUE(map.x <= area.x + 0.5f && map.y <= area.y + 0.5f &&
+              map.x + map.width >= area.x + area.width - 0.5f &&
+              map.y + map.height >= area.y + area.height - 0.5f)
+      << "no band beside or below it";
+  EXPECT_TRUE(std::abs(map.width - area.width) < 1 || std::abs(map.height - area.height) < 1)
+      << "cropped on one axis only";
+  EXPECT_NEAR(map.x + map.width / 2, area.x + area.width / 2, 0.5f) << "around its centre";
+  EXPECT_NEAR(map.y + map.height / 2, area.y + area.height / 2, 0.5f) << "around its centre";
+  for (int point = 1; point <= 12; ++point) {
     const std::string path = "Main:Map/Point " + std::to_string(point);
     const Rect r = RectOf(path);
-    EXPECT_TRUE(map.Contains(r.center())) << path;
+    EXPECT_TRUE(r.x >= area.x - 0.5f && r.y >= area.y - 0.5f &&
+                r.x + r.width <= area.x + area.width + 0.5f &&
+                r.y + r.height <= area.y + area.height + 0.5f)
+        << path << " whole on the map, where the crop took its spot away";
     EXPECT_TRUE(CanBePressed(path)) << path;
   }
   ExpectAllOnScreen();
@@ -88,10 +121,10 @@ TEST_P(ScreenShapesTest, TheInterestPointScreenKeepsItsButtonsAlongTheBottom) {
     EXPECT_NEAR(r.y, 30, 0.5f) << path;
     EXPECT_TRUE(CanBePressed(path)) << path;
   }
-  const float w = static_cast<float>(Screen::width());
-  EXPECT_NEAR(RectOf("InterestPoint:InterestPoint/Screen/Introduction").x, 0, 40);
+  const Rect column = Column();
+  EXPECT_NEAR(RectOf("InterestPoint:InterestPoint/Screen/Introduction").x, column.x, 40);
   const Rect game = RectOf("InterestPoint:InterestPoint/Screen/Game");
-  EXPECT_NEAR(game.x + game.width, w, 40);
+  EXPECT_NEAR(game.x + game.width, column.x + column.width, 40);
   ExpectAllOnScreen();
   Tap("InterestPoint:InterestPoint/Screen/Document");
   Step(2);
@@ -99,8 +132,9 @@ TEST_P(ScreenShapesTest, TheInterestPointScreenKeepsItsButtonsAlongTheBottom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
-                         ::testing::Values(Vector2{1080, 2340}, Vector2{1536, 2048},
-                                           Vector2{1920, 1080}),
+                         ::testing::Values(Vector2{1080, 2340}, Vector2{1080, 2520},
+                                           Vector2{1536, 2048}, Vector2{1920, 1080},
+                                           Vector2{844, 390}),
                          [](const auto& info) {
                            return std::to_string(static_cast<int>(info.param.x)) + "x" +
                                   std::to_string(static_cast<int>(info.param.y));

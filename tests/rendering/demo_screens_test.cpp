@@ -153,14 +153,15 @@ TEST_F(DemoScreensTest, TheBackArrowLooksSwitchedOffOnTheMapUntilThereIsSomewher
   auto run = Start();
   run->Do(Shot("map.png") + "tap \"1\"\nframes 2\n" + Shot("point.png"));
   auto face = [](const DecodedPicture& shot, int x) {
-    const std::uint8_t* p = shot.rgba.data() + (static_cast<std::size_t>(20) * shot.width + x) * 4;
+    const std::uint8_t* p = shot.rgba.data() + (static_cast<std::size_t>(35) * shot.width + x) * 4;
     return p[0] + p[1] + p[2];
   };
-  // The faces of the Back and List buttons, in their top left corners, clear of their icons.
+  // The faces of the Back and List buttons, by their left edges below the rounded corners,
+  // clear of their icons.
   const DecodedPicture map = Read("map.png");
   const DecodedPicture point = Read("point.png");
-  EXPECT_LT(face(map, 20), face(map, 380) - 150) << "faded on the map";
-  EXPECT_NEAR(face(point, 20), face(point, 380), 6) << "like the others once a point is open";
+  EXPECT_LT(face(map, 17), face(map, 385) - 150) << "faded on the map";
+  EXPECT_NEAR(face(point, 17), face(point, 385), 6) << "like the others once a point is open";
 }
 
 // On a phone the twelve places do not fit in the list's panel: the rows below it are out of

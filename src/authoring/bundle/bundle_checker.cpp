@@ -10,6 +10,7 @@
 #include "authoring/bundle/font_coverage_check.h"
 #include "authoring/bundle/game_kinds.h"
 #include "authoring/bundle/picture_decoder.h"
+#include "authoring/bundle/theme_contrast_check.h"
 #include "localisation/built_in_texts.h"
 #include "localisation/language_file_parser.h"
 #include "localisation/utf8_text.h"
@@ -588,6 +589,9 @@ BundleProblems BundleChecker::Warnings(const BundleFiles& files, const LoadedBun
   WarnOpaqueCharacters(files, loaded.bundle, warnings);
   for (BundleProblem& warning :
        FontCoverageCheck::Warnings(files, loaded.bundle, Font::Default())) {
+    warnings.push_back(std::move(warning));
+  }
+  for (BundleProblem& warning : ThemeContrastCheck::Warnings(loaded.bundle)) {
     warnings.push_back(std::move(warning));
   }
   return warnings;

@@ -70,14 +70,15 @@ struct BundleTheme {
   } colours;
   struct FontSizes {
     int title = 56;
-    int text = 40;
-    int button = 40;
+    // 16 points on a phone 360 points wide, the narrowest common one.
+    int text = 48;
+    int button = 48;
     bool operator==(const FontSizes&) const = default;
   } font_sizes;
   // Pixels of the 1080 × 1920 reference screen.
   struct Spacing {
     float margin = 90;          // left and right of the settings, game panels and answers
-    float button_height = 130;  // text buttons, toggles and answers
+    float button_height = 140;  // text buttons, toggles and answers: 44 points and more
     float row_height = 140;     // the rows of the interest point list
     float gap = 20;             // between stacked buttons
     bool operator==(const Spacing&) const = default;

@@ -96,7 +96,9 @@ ContentCommentary* CommentaryButton::Add(SceneObject& screen, Rect area, const V
   using E = SceneElements;
   const BundleTheme& theme = assets.bundle().theme;
   SceneObject& object = *E::Element(screen, "Commentary", area);
-  object.AddComponent<Image>()->SetColor(theme.colours.button);
+  auto* image = object.AddComponent<Image>();
+  image->SetColor(theme.colours.button);
+  E::StyleControl(*image, theme);
   auto* button = object.AddComponent<Button>();
   auto* source = object.AddComponent<AudioSource>();
   // The icon on the left, the label beside it.
@@ -105,9 +107,8 @@ ContentCommentary* CommentaryButton::Add(SceneObject& screen, Rect area, const V
                            PausedPicture(), theme.colours.text, false);
   auto* pictures = icon->scene_object().AddComponent<SpriteChanger>();
   pictures->_sprites = {PlayingPicture(), PausedPicture()};
-  E::Label(object, "Label", {side + 20, 0, area.width - side - 30, area.height},
-           assets.language_manager(), text_keys::kCommentaryListen, theme.font_sizes.button,
-           theme.colours.text);
+  E::ControlLabel(object, "Label", {side + 20, 0, area.width - side - 30, area.height},
+                  assets.language_manager(), text_keys::kCommentaryListen, theme);
   auto* player = object.AddComponent<SimpleAudioPlayer>();
   // Set here rather than found at creation: the picture switcher is the icon's, and the
   // commentary hands the source its clip before the button is first shown.

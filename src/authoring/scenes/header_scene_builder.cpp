@@ -24,12 +24,16 @@ namespace hv {
 namespace {
 
 constexpr float kMenuWidth = 960;
+// The strip's square buttons, apart from each other and from the screen's edges.
+constexpr float kIconButton = 140;
+constexpr float kIconGap = 24;
+constexpr float kEdge = 20;
 
 // What a header button does, drawn on it: a symbol of the interface font, the same in every
 // language.
 void Icon(SceneObject& button, const char* symbol, const BundleTheme& theme) {
-  Text* icon =
-      SceneElements::PlainText(button, "Icon", {0, 0, 160, 160}, symbol, 96, theme.colours.text);
+  Text* icon = SceneElements::PlainText(button, "Icon", {0, 0, kIconButton, kIconButton}, symbol,
+                                        80, theme.colours.text);
   icon->SetAlignment(Text::Alignment::kMiddleCenter);
 }
 
@@ -103,9 +107,13 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   // The strip.
   E::Picture(*bar, "Background", {0, E::kScreenTop, E::kWidth, E::kHeaderHeight}, nullptr,
              colours.header);
-  const float y = E::kScreenTop + 20;
+  const float y = E::kScreenTop + (E::kHeaderHeight - kIconButton) / 2;
+  const float settings_x = E::kWidth - kEdge - kIconButton;
+  const float list_x = settings_x - kIconGap - kIconButton;
+  const float title_x = kEdge + kIconButton + kEdge;
+  const float title_width = list_x - kEdge - title_x;
   auto* back = E::TextButton(
-      *bar, "Back", {20, y, 160, 160}, language, "",
+      *bar, "Back", {kEdge, y, kIconButton, kIconButton}, language, "",
       [header_ref] {
         if (header_ref) header_ref->OpenMap();
       },
@@ -113,24 +121,28 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   // Nothing to go back to before an interest point or the settings are opened.
   back->SetInteractable(false);
   Icon(back->scene_object(), "\u2190", theme);  // ←
-  auto* title = E::Label(*bar, "Title", {200, y + 70, 520, 90}, language, text_keys::kHeaderTitle,
-                         fonts.title, colours.header_text);
-  auto* subtitle = E::Label(*bar, "Subtitle", {200, y, 520, 70}, language, text_keys::kHeaderMap,
-                            fonts.text, colours.header_text);
-  // A long interest point name shrinks to its line rather than running over the subtitle.
+  // The title above the subtitle, both within the strip: room for two lines of a shrunk title.
+  auto* title = E::Label(*bar, "Title", {title_x, E::kScreenTop + 70, title_width, 118}, language,
+                         text_keys::kHeaderTitle, fonts.title, colours.header_text);
+  auto* subtitle = E::Label(*bar, "Subtitle", {title_x, E::kScreenTop + 12, title_width, 56},
+                            language, text_keys::kHeaderMap, fonts.text, colours.header_text);
+  // A long interest point name shrinks, onto a second line if need be, and past half its size
+  // ends with an ellipsis rather than running over the subtitle.
   for (TextTranslated* label : {title, subtitle}) {
     Text* text = label->scene_object().GetComponent<Text>();
     text->SetBestFit(text->font_size() / 2);
+    text->SetEllipsis(true);
+    text->SetAlignment(Text::Alignment::kLowerLeft);
   }
   Button* list_button = E::TextButton(
-      *bar, "List", {740, y, 160, 160}, language, "",
+      *bar, "List", {list_x, y, kIconButton, kIconButton}, language, "",
       [header_ref] {
         if (header_ref) header_ref->ToggleInterestPointsListDisplay();
       },
       theme);
   Icon(list_button->scene_object(), "\u2630", theme);  // ☰
   Button* settings_button = E::TextButton(
-      *bar, "Settings", {900, y, 160, 160}, language, "",
+      *bar, "Settings", {settings_x, y, kIconButton, kIconButton}, language, "",
       [header_ref] {
         if (header_ref) header_ref->OpenSettings();
       },

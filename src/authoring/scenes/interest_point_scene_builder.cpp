@@ -8,6 +8,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/text.h"
 
 namespace hv {
 
@@ -53,6 +54,10 @@ void InterestPointSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
         },
         theme);
     manager->*entry.field = button->scene_object().GetComponent<Image>();
+    // A word too long for a quarter of the width is drawn smaller rather than broken.
+    if (SceneObject* label = button->scene_object().FindDescendant("Label")) {
+      label->GetComponent<Text>()->SetBestFit(theme.font_sizes.button * 2 / 3);
+    }
     x += width + gap;
   }
 

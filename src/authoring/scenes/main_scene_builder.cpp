@@ -103,6 +103,12 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   auto* app_manager = app->AddComponent<AppManager>();
   app_manager->_interestPoints = assets.interest_point_list();
 
+  // Under every screen, over the whole screen: what a portrait column on a wide screen leaves
+  // on its sides shows the visit's colours, never black.
+  SceneObject* backdrop = SceneElements::ScreenRoot(scene, "Backdrop");
+  backdrop->AddComponent<SortingOrder>()->SetOrder(kBackdropOrder);
+  SceneElements::Backdrop(*backdrop, "Colour", theme.colours.header)->SetRaycastTarget(false);
+
   // The map below the header; its buttons lie directly under it, so their paths are short.
   SceneObject* map = SceneElements::Root(scene, "Map", false);
   app_manager->_map = map;
@@ -113,9 +119,11 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   SceneObject* below_header = SceneElements::Element(
       *map, "Area", {0, 0, SceneElements::kWidth, SceneElements::kScreenTop});
   Image* picture = SceneElements::Picture(*below_header, "Picture", map_area, map_picture);
+  // It covers the area, cropping what does not fit around its centre; the buttons stay on it.
   if (map_picture && map_picture->aspect_ratio() > 0) {
+    picture->SetPreserveAspect(false);
     auto* fitter = picture->scene_object().AddComponent<AspectRatioFitter>();
-    fitter->SetMode(AspectRatioFitter::AspectMode::kFitInParent);
+    fitter->SetMode(AspectRatioFitter::AspectMode::kEnvelopeParent);
     fitter->SetAspectRatio(map_picture->aspect_ratio());
   }
   auto* picture_rect = picture->scene_object().GetComponent<RectTransform>();
@@ -127,7 +135,12 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     SceneObject* object =
         SceneElements::Element(*map, "Point " + std::to_string(point->_id),
                                {map_area.x + a.x, map_area.y + a.y, a.width, a.height});
-    object->AddComponent<Image>()->SetColor(theme.colours.button);
+    // A disc, lifted off the map by its edge; the progress is a ring round it, clear of the
+    // number.
+    auto* disc = object->AddComponent<Image>();
+    disc->SetColor(theme.colours.button);
+    disc->SetCornerRadius(a.width / 2);
+    disc->SetOutline(theme.colours.text.WithAlpha(0.35f), 4);
     if (map_area.width > 0 && map_area.height > 0) {
       object->AddComponent<PicturePoint>()->Follow(
           picture_rect,
@@ -138,6 +151,8 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     button->_currentInterestPoint = assets.current_interest_point();
     button->_progression = SceneElements::Picture(*object, "Progress", {0, 0, a.width, a.height},
                                                   mark, Color::White(), false);
+    button->_progression->SetCornerRadius(a.width / 2);
+    button->_progression->SetRing(kProgressRing);
     button->_idText = SceneElements::PlainText(*object, "Number", {0, 0, a.width, a.height}, "",
                                                theme.font_sizes.title, theme.colours.text);
     // In the middle of the progress mark, drawn over it, rather than in a corner across its edge.
@@ -147,7 +162,7 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
 
   // Shown by the language check while it runs; it covers the whole app, header included, so
   // that nothing is opened before the texts are settled.
-  SceneObject* loading = SceneElements::Root(scene, "Loading", false);
+  SceneObject* loading = SceneElements::ScreenRoot(scene, "Loading");
   loading->AddComponent<SortingOrder>()->SetOrder(kCoverOrder);
   loading->SetActive(false);
   SceneElements::Backdrop(*loading, "Veil", theme.colours.veil);
@@ -156,7 +171,7 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   downloader->_LoadingPanel = loading;
 
   // The splash dissolves, and stops catching taps, after its display time.
-  SceneObject* splash = SceneElements::Root(scene, "Splash", false);
+  SceneObject* splash = SceneElements::ScreenRoot(scene, "Splash");
   splash->AddComponent<SortingOrder>()->SetOrder(kCoverOrder);
   auto* group = splash->AddComponent<ElementGroup>();
   const Sprite* splash_picture = assets.sprite(bundle.splash.picture);

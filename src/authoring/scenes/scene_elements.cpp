@@ -7,6 +7,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/render/sprite.h"
 #include "platform/toolkit/button.h"
+#include "platform/toolkit/column_fitter.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/text.h"
@@ -14,6 +15,12 @@
 namespace hv {
 
 SceneObject* SceneElements::Root(Scene& scene, const std::string& name, bool initializer) {
+  SceneObject* root = ScreenRoot(scene, name, initializer);
+  root->AddComponent<ColumnFitter>();
+  return root;
+}
+
+SceneObject* SceneElements::ScreenRoot(Scene& scene, const std::string& name, bool initializer) {
   SceneObject* root = scene.CreateRoot(name);
   root->AddComponent<RectTransform>()->Stretch();
   if (initializer) root->AddComponent<SceneInitializer>();
@@ -49,7 +56,9 @@ Vector2 SceneElements::AuthoredSize(const SceneObject& parent) {
   // The layout rectangle's own size rule, worked out on the reference canvas.
   const auto* rect = parent.GetComponent<RectTransform>();
   if (!rect) return {};
-  const Vector2 outer = parent.parent() ? AuthoredSize(*parent.parent()) : Vector2{kWidth, kHeight};
+  // A root is authored on the whole reference canvas, whatever column it is fitted to.
+  if (!parent.parent()) return {kWidth, kHeight};
+  const Vector2 outer = AuthoredSize(*parent.parent());
   return Vector2::Scale(outer, rect->anchor_max() - rect->anchor_min()) + rect->size_delta();
 }
 
@@ -114,11 +123,65 @@ Text* SceneElements::PlainText(SceneObject& parent, const std::string& name, Rec
   return element;
 }
 
+namespace {
+
+// Fractions of the theme's button height, so that a theme with larger controls rounds them
+// alike.
+constexpr float kControlRadius = 0.2f;
+constexpr float kPanelRadius = 0.25f;
+constexpr float kOutlineWidth = 3;
+constexpr float kOutlineAlpha = 0.18f;
+
+}  // namespace
+
+void SceneElements::StyleControl(Image& image, const BundleTheme& theme) {
+  image.SetCornerRadius(theme.spacing.button_height * kControlRadius);
+  image.SetOutline(theme.colours.text.WithAlpha(kOutlineAlpha), kOutlineWidth);
+}
+
+void SceneElements::StylePanel(Image& image, const BundleTheme& theme) {
+  image.SetCornerRadius(theme.spacing.button_height * kPanelRadius);
+  image.SetOutline(theme.colours.text.WithAlpha(kOutlineAlpha), kOutlineWidth);
+}
+
+void SceneElements::MarkInBox(Image& mark, bool radio, const BundleTheme& theme) {
+  SceneObject* holder = mark.scene_object().parent();
+  const auto* rect = mark.scene_object().GetComponent<RectTransform>();
+  if (!holder || !rect) return;
+  // The box keeps the mark's place; the mark shrinks inside it, clear of its edge.
+  const Vector2 size = AuthoredSize(mark.scene_object());
+  const Vector2 holder_size = AuthoredSize(*holder);
+  const Vector2 corner = Vector2::Scale(rect->anchor_min(), holder_size) +
+                         rect->anchored_position() - Vector2::Scale(rect->pivot(), size);
+  auto* box = Picture(*holder, mark.scene_object().name() + " Box",
+                      {corner.x, corner.y, size.x, size.y}, nullptr, theme.colours.text, false);
+  box->SetColor(theme.colours.text.WithAlpha(0.6f));
+  box->SetRing(4);
+  box->SetCornerRadius(radio ? size.x / 2 : size.x * 0.2f);
+  const float inset = size.x * 0.22f;
+  auto* own = mark.scene_object().GetComponent<RectTransform>();
+  own->SetSizeDelta(own->size_delta() - Vector2{2 * inset, 2 * inset});
+  own->SetAnchoredPosition(own->anchored_position() +
+                           (Vector2{1, 1} - 2.0f * own->pivot()) * inset);
+  mark.SetCornerRadius(radio ? (size.x - 2 * inset) / 2 : (size.x - 2 * inset) * 0.15f);
+}
+
+TextTranslated* SceneElements::ControlLabel(SceneObject& parent, const std::string& name, Rect area,
+                                            LanguageManager* language, std::string_view key,
+                                            const BundleTheme& theme) {
+  TextTranslated* label =
+      Label(parent, name, area, language, key, theme.font_sizes.button, theme.colours.text);
+  label->scene_object().GetComponent<Text>()->SetAlignment(Text::Alignment::kMiddleLeft);
+  return label;
+}
+
 Button* SceneElements::TextButton(SceneObject& parent, const std::string& name, Rect area,
                                   LanguageManager* language, std::string_view key,
                                   std::function<void()> on_click, const BundleTheme& theme) {
   SceneObject* object = Element(parent, name, area);
-  object->AddComponent<Image>()->SetColor(theme.colours.button);
+  auto* image = object->AddComponent<Image>();
+  image->SetColor(theme.colours.button);
+  StyleControl(*image, theme);
   auto* button = object->AddComponent<Button>();
   if (on_click) button->AddListener(std::move(on_click));
   if (!key.empty()) {

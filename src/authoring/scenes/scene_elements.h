@@ -44,7 +44,10 @@ class SceneElements {
   // visible: the scene loader shows and hides a scene by toggling that child. With
   // `initializer`, the root carries the SceneInitializer, so the scene starts hidden beside
   // others and brings its own input when run alone.
+  // On a screen wider than a tablet the root is a centred portrait column (see ColumnFitter);
+  // `ScreenRoot` fills the whole screen whatever its shape (the splash, veils, the backdrop).
   static SceneObject* Root(Scene& scene, const std::string& name, bool initializer = true);
+  static SceneObject* ScreenRoot(Scene& scene, const std::string& name, bool initializer = false);
   static SceneObject* Content(SceneObject& root, const std::string& name);
 
   // An element without graphic; `Fill` stretches it over its parent.
@@ -70,6 +73,19 @@ class SceneElements {
   // A text that is not a key (a number).
   static Text* PlainText(SceneObject& parent, const std::string& name, Rect area, std::string text,
                          int font_size, Color color);
+
+  // The look of a control (a button, a row, a toggle) and of a panel, from the theme: rounded
+  // corners and a faint line of the text colour along the edge.
+  static void StyleControl(Image& image, const BundleTheme& theme);
+  static void StylePanel(Image& image, const BundleTheme& theme);
+  // A selection mark `mark` (a picture in the mark colour) drawn inside an empty box of the
+  // text colour, so that an unchosen option shows where its mark goes: round for a choice of
+  // one (`radio`), square otherwise. The box is added to the mark's parent, after the mark.
+  static void MarkInBox(Image& mark, bool radio, const BundleTheme& theme);
+  // A label of a control: in the middle of its height, `padding` in from its left.
+  static TextTranslated* ControlLabel(SceneObject& parent, const std::string& name, Rect area,
+                                      LanguageManager* language, std::string_view key,
+                                      const BundleTheme& theme);
 
   // A button in the theme's button colour with, when `key` is not empty, a "Label" child
   // showing the key's text. `on_click` may be empty.

@@ -23,12 +23,16 @@ Toggle* ModeToggle(SceneObject& parent, const std::string& name, Rect area,
                    const BundleTheme& theme, std::function<void()> on_change) {
   using E = SceneElements;
   SceneObject* object = E::Element(parent, name, area);
-  object->AddComponent<Image>()->SetColor(theme.colours.button);
+  auto* row = object->AddComponent<Image>();
+  row->SetColor(theme.colours.button);
+  E::StyleControl(*row, theme);
   auto* toggle = object->AddComponent<Toggle>();
-  toggle->SetGraphic(E::Picture(*object, "Check", {20, (area.height - 60) / 2, 60, 60}, nullptr,
-                                theme.colours.mark, false));
-  E::Label(*object, "Label", {100, 0, area.width - 120, area.height}, language, key,
-           theme.font_sizes.button, theme.colours.text);
+  Image* check = E::Picture(*object, "Check", {20, (area.height - 60) / 2, 60, 60}, nullptr,
+                            theme.colours.mark, false);
+  // One of the two modes: a round choice.
+  E::MarkInBox(*check, true, theme);
+  toggle->SetGraphic(check);
+  E::ControlLabel(*object, "Label", {100, 0, area.width - 120, area.height}, language, key, theme);
   toggle->SetGroup(group);
   toggle->AddListener([on_change](bool on) {
     if (on) on_change();
@@ -71,12 +75,15 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     y -= step;
     const int index = static_cast<int>(i);
     SceneObject* object = E::Element(*screen, languages[i].first, {left, y, width, button});
-    object->AddComponent<Image>()->SetColor(colours.button);
-    E::Picture(*object, "Mark", {20, (button - 60) / 2, 60, 60}, nullptr, colours.mark, false)
-        ->scene_object()
-        .SetActive(false);
-    E::Label(*object, "Label", {100, 0, width - 120, button}, language, languages[i].second,
-             theme.font_sizes.button, colours.text);
+    auto* row = object->AddComponent<Image>();
+    row->SetColor(colours.button);
+    E::StyleControl(*row, theme);
+    Image* mark =
+        E::Picture(*object, "Mark", {20, (button - 60) / 2, 60, 60}, nullptr, colours.mark, false);
+    E::MarkInBox(*mark, true, theme);
+    mark->scene_object().SetActive(false);
+    E::ControlLabel(*object, "Label", {100, 0, width - 120, button}, language, languages[i].second,
+                    theme);
     object->AddComponent<Button>()->AddListener([settings_ref, index] {
       if (settings_ref) settings_ref->ChangeLanguage(index);
     });
@@ -119,7 +126,9 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   SceneObject* panel = E::Element(*screen, "Delete panel", {0, 0, E::kWidth, E::kScreenTop}, false);
   panel->AddComponent<Image>()->SetColor(colours.veil);
   SceneObject* box = E::Element(*panel, "Box", {left, 560, width, 600});
-  box->AddComponent<Image>()->SetColor(colours.panel);
+  auto* box_image = box->AddComponent<Image>();
+  box_image->SetColor(colours.panel);
+  E::StylePanel(*box_image, theme);
   E::Label(*box, "Question", {40, 300, width - 80, 260}, language, text_keys::kDeleteQuestion,
            theme.font_sizes.text, colours.text);
   Ref<SceneObject> panel_ref = panel;

@@ -14,6 +14,7 @@
 #include "platform/toolkit/camera_viewport.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/text.h"
 #include "viewers/button_360.h"
 #include "viewers/content_360_activator.h"
 #include "viewers/content_360_manager.h"
@@ -79,11 +80,15 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
       SceneObject* object = E::Element(
           *hotspots, "Spot " + std::to_string(h + 1),
           {(E::kWidth - kSpotSize) / 2, (E::kHeight - kSpotSize) / 2, kSpotSize, kSpotSize});
-      object->AddComponent<Image>()->SetColor(theme.colours.light_text);
+      // A disc, large enough for a finger, in a light ring.
+      auto* edge = object->AddComponent<Image>();
+      edge->SetColor(theme.colours.light_text);
+      edge->SetCornerRadius(kSpotSize / 2);
       E::Picture(
           *object, "Marker",
           {kMarkerEdge, kMarkerEdge, kSpotSize - 2 * kMarkerEdge, kSpotSize - 2 * kMarkerEdge},
-          nullptr, theme.colours.hotspot, false);
+          nullptr, theme.colours.hotspot, false)
+          ->SetCornerRadius(kSpotSize / 2);
       SceneObject* anchor = object->CreateChild("Anchor");
       auto* button360 = anchor->AddComponent<Button360>();
       button360->_descriptionKey = spot.text_key;
@@ -101,26 +106,34 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     activator->_container = hotspots;
   }
 
-  E::Label(*screen, "Hint", {40, E::kScreenTop - 120, 1000, 100}, language, text_keys::kViewHint,
-           theme.font_sizes.text, theme.colours.light_text);
+  // On a shade of the veil, so that the light text reads on a light sky as on a dark wall.
+  Image* shade = E::Picture(*screen, "Hint shade", {20, E::kScreenTop - 150, 1040, 130}, nullptr,
+                            theme.colours.veil, false);
+  shade->SetCornerRadius(theme.spacing.button_height * 0.2f);
+  auto* hint = E::Label(*screen, "Hint", {50, E::kScreenTop - 140, 980, 110}, language,
+                        text_keys::kViewHint, theme.font_sizes.text, theme.colours.light_text);
+  hint->scene_object().GetComponent<Text>()->SetAlignment(Text::Alignment::kMiddleCenter);
 
   Ref<DragLookController> look_ref = look;
-  look->_motionButton =
-      &E::TextButton(
-           *screen, "Motion", {40, bottom + 20, 420, 110}, language, text_keys::kViewMotion,
-           [look_ref] {
-             if (look_ref) look_ref->ToggleMotion();
-           },
-           theme)
-           ->scene_object();
+  look->_motionButton = &E::TextButton(
+                             *screen, "Motion", {40, bottom + 20, 420, theme.spacing.button_height},
+                             language, text_keys::kViewMotion,
+                             [look_ref] {
+                               if (look_ref) look_ref->ToggleMotion();
+                             },
+                             theme)
+                             ->scene_object();
 
   SceneObject* pop_up = E::Element(*screen, "PopUp", {90, middle - 300, 900, 600});
-  pop_up->AddComponent<Image>()->SetColor(theme.colours.panel);
+  auto* pop_up_image = pop_up->AddComponent<Image>();
+  pop_up_image->SetColor(theme.colours.panel);
+  E::StylePanel(*pop_up_image, theme);
   auto* text = E::Label(*pop_up, "Text", {40, 160, 820, 400}, language, "", theme.font_sizes.text,
                         theme.colours.text);
   Ref<SceneObject> pop_up_ref = pop_up;
   E::TextButton(
-      *pop_up, "Close", {300, 30, 300, 110}, language, text_keys::kViewClose,
+      *pop_up, "Close", {300, 30, 300, theme.spacing.button_height}, language,
+      text_keys::kViewClose,
       [pop_up_ref] {
         if (pop_up_ref) pop_up_ref->SetActive(false);
       },
@@ -132,8 +145,8 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   manager->_popUp = pop_up;
   manager->_popUpText = text;
   // Over the rest of the screen; hidden where the content has no commentary.
-  CommentaryButton::Add(*screen, {E::kWidth - 300, bottom + 20, 260, 110}, assets,
-                        Content::Type::View);
+  CommentaryButton::Add(*screen, {E::kWidth - 310, bottom + 20, 270, theme.spacing.button_height},
+                        assets, Content::Type::View);
 }
 
 }  // namespace hv

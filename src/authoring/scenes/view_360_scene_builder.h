@@ -18,7 +18,7 @@ class View360SceneBuilder {
  public:
   static void Build(Scene& scene, const VisitAssets& assets);
 
-  static constexpr float kSpotSize = 120;
+  static constexpr float kSpotSize = 144;
 };
 
 }  // namespace hv

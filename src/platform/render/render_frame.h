@@ -17,11 +17,17 @@ class Texture;
 // the screens of scenes drawn before it, under those drawn after). Pointers are valid while the
 // scenes are not changed.
 struct RenderFrame {
-  // A textured, coloured quad corner in pixels from the bottom left.
+  // A textured, coloured quad corner in pixels from the bottom left. A quad may be a rounded
+  // rectangle (a disc when the radius is half its side) or only its ring: the corner's place
+  // from the shape's centre and the shape's half size let each pixel find its own cover.
   struct Vertex {
     float x = 0, y = 0;
     float u = 0, v = 0;
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    float shape_x = 0, shape_y = 0;  // from the shape's centre, before any turn
+    float half_width = 0, half_height = 0;
+    float radius = -1;  // of the corners; negative: the whole quad, a plain one
+    float ring = 0;     // above 0: only a band this wide inside the edge
   };
   // Where a batch's pixels come from: an atlas page, or a picture drawn from its own texture.
   struct Source {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/vector2.h"
 
 namespace hv {
 
@@ -22,6 +23,10 @@ class AspectRatioFitter : public Component {
   // Width over height; values that are not positive are ignored by the fit.
   float aspect_ratio() const { return ratio_; }
   void SetAspectRatio(float ratio);
+  // The point of the element (a fraction of it from its bottom-left corner) that an envelope
+  // keeps as near the parent's centre as covering allows; the centre by default.
+  Vector2 focus() const { return focus_; }
+  void SetFocus(Vector2 focus);
 
   void Fit();
 
@@ -32,6 +37,7 @@ class AspectRatioFitter : public Component {
  private:
   AspectMode mode_ = AspectMode::kNone;
   float ratio_ = 1;
+  Vector2 focus_{0.5f, 0.5f};
 };
 
 }  // namespace hv

@@ -226,14 +226,39 @@ void FrameBuilder::AddImage(const Image& image, Rect area, float alpha, Rect cli
       area = {area.x + (area.width - w) / 2, area.y + (area.height - h) / 2, w, h};
     }
   }
+  // Corners and rings in pixels, no larger than the shape allows.
+  const float shortest_half = std::min(std::abs(area.width), std::abs(area.height)) / 2;
+  const bool shaped = image.corner_radius() > 0 || image.ring() > 0;
+  const float radius = shaped ? std::min(image.corner_radius() * scale_y_, shortest_half) : -1;
+  const float ring = image.ring() > 0 ? std::max(1.0f, image.ring() * scale_y_) : 0;
+  std::optional<Color> bottom = image.bottom_color();
+  if (bottom) bottom->a *= alpha;
   std::optional<TextureAtlas::Region> region =
       texture ? atlas_.Place(*texture) : std::optional(atlas_.White());
   if (region) {
     auto u = [&](float f) { return region->u0 + f * (region->u1 - region->u0); };
     auto v = [&](float f) { return region->v0 + f * (region->v1 - region->v0); };
-    AddQuad({area, u(s0), v(t0), u(s1), v(t1), {region->page, nullptr}, color}, clip);
+    AddQuad(
+        {area, u(s0), v(t0), u(s1), v(t1), {region->page, nullptr}, color, radius, ring, bottom},
+        clip);
   } else {
-    AddQuad({area, s0, t0, s1, t1, {-1, texture}, color}, clip);
+    AddQuad({area, s0, t0, s1, t1, {-1, texture}, color, radius, ring, bottom}, clip);
+  }
+  Color line = image.outline_color();
+  line.a *= alpha;
+  if (image.outline_width() > 0 && line.a > 0) {
+    const TextureAtlas::Region white = atlas_.White();
+    const float u = (white.u0 + white.u1) / 2, v = (white.v0 + white.v1) / 2;
+    AddQuad({area,
+             u,
+             v,
+             u,
+             v,
+             {white.page, nullptr},
+             line,
+             std::max(0.0f, radius),
+             std::max(1.0f, image.outline_width() * scale_y_)},
+            clip);
   }
 }
 
@@ -264,7 +289,7 @@ void FrameBuilder::AddText(const Text& text, float alpha, Rect clip) {
   if (color.a <= 0 || text.text().empty() || text.font_size() <= 0) return;
   const Rect canvas = text.rect_transform() ? text.rect_transform()->screen_rect() : Rect{};
   const auto size = static_cast<float>(text.shown_font_size());
-  const TextLayout layout = TextLayout::Make(text.text(), size, canvas.width);
+  const TextLayout layout = TextLayout::Make(text.shown_text(), size, canvas.width);
   const int row = static_cast<int>(text.alignment()) / 3;
   const int column = static_cast<int>(text.alignment()) % 3;
   const float block = layout.height();
@@ -333,9 +358,24 @@ void FrameBuilder::AddQuad(const Quad& given, Rect clip) {
   RenderFrame::Batch& batch = frame_.batches.back();
   const std::uint8_t r = Channel(quad.color.r), g = Channel(quad.color.g),
                      b = Channel(quad.color.b), al = Channel(quad.color.a);
+  // A fading quad's colour at a height, so that a clipped edge keeps its share of the blend.
+  auto shade = [&](float y, RenderFrame::Vertex& vertex) {
+    if (!quad.bottom_color) return;
+    const float t = std::clamp((y - a.y) / a.height, 0.0f, 1.0f);
+    const Color& low = *quad.bottom_color;
+    vertex.r = Channel(low.r + (quad.color.r - low.r) * t);
+    vertex.g = Channel(low.g + (quad.color.g - low.g) * t);
+    vertex.b = Channel(low.b + (quad.color.b - low.b) * t);
+    vertex.a = Channel(low.a + (quad.color.a - low.a) * t);
+  };
   const auto base = static_cast<std::uint16_t>(batch.vertex_count);
+  const float centre_x = a.x + a.width / 2, centre_y = a.y + a.height / 2;
   auto corner = [&](float x, float y) {
-    RenderFrame::Vertex vertex{x, y, u_at(x), v_at(y), r, g, b, al};
+    RenderFrame::Vertex vertex{
+        x,           y,        u_at(x),      v_at(y),      r,           g,
+        b,           al,       x - centre_x, y - centre_y, a.width / 2, a.height / 2,
+        quad.radius, quad.ring};
+    shade(y, vertex);
     if (turn_) {
       const float dx = x - turn_->pivot_x, dy = y - turn_->pivot_y;
       vertex.x = turn_->pivot_x + turn_->xx * dx + turn_->xy * dy;

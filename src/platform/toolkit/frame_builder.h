@@ -47,6 +47,11 @@ class FrameBuilder {
     float u0, v0, u1, v1;  // at the area's left, top, right and bottom
     RenderFrame::Source source;
     Color color;
+    // A rounded rectangle over the whole area, in pixels: see RenderFrame::Vertex.
+    float radius = -1;
+    float ring = 0;
+    // The colour at the area's bottom, when it differs from `color`, at its top.
+    std::optional<Color> bottom_color;
   };
 
   // The world's images of an object's unit axes: its parents' turns and scales, composed.

@@ -1,5 +1,8 @@
 #include "platform/toolkit/image.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace hv {
 
 void Image::SetSprite(const Sprite* sprite) {
@@ -17,6 +20,34 @@ void Image::SetPreserveAspect(bool preserve) {
 void Image::SetCoverArea(bool cover) {
   if (cover_area_ == cover) return;
   cover_area_ = cover;
+  SetVerticesDirty();
+}
+
+void Image::SetCornerRadius(float radius) {
+  radius = std::isfinite(radius) ? std::max(0.0f, radius) : 0.0f;
+  if (corner_radius_ == radius) return;
+  corner_radius_ = radius;
+  SetVerticesDirty();
+}
+
+void Image::SetRing(float width) {
+  width = std::isfinite(width) ? std::max(0.0f, width) : 0.0f;
+  if (ring_ == width) return;
+  ring_ = width;
+  SetVerticesDirty();
+}
+
+void Image::SetOutline(Color color, float width) {
+  width = std::isfinite(width) ? std::max(0.0f, width) : 0.0f;
+  if (outline_color_ == color && outline_width_ == width) return;
+  outline_color_ = color;
+  outline_width_ = width;
+  SetVerticesDirty();
+}
+
+void Image::SetBottomColor(std::optional<Color> color) {
+  if (bottom_color_ == color) return;
+  bottom_color_ = color;
   SetVerticesDirty();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/core/color.h"
 #include "platform/core/ref.h"
 #include "platform/render/sprite.h"
 #include "platform/toolkit/graphic.h"
@@ -25,10 +28,32 @@ class Image : public Graphic {
   bool cover_area() const { return cover_area_; }
   void SetCoverArea(bool cover);
 
+  // Rounded corners of this radius, in canvas units (half the shorter side makes a disc or a
+  // pill); 0 for square ones.
+  float corner_radius() const { return corner_radius_; }
+  void SetCornerRadius(float radius);
+  // Above 0: only a band this wide inside the edge is drawn (an empty box, a progress ring).
+  float ring() const { return ring_; }
+  void SetRing(float width);
+  // A line of this colour and width (canvas units) along the inside of the edge, over the
+  // image; none when the width is 0.
+  Color outline_color() const { return outline_color_; }
+  float outline_width() const { return outline_width_; }
+  void SetOutline(Color color, float width);
+  // A colour for the image's bottom edge, blending into its colour at the top (a fading edge);
+  // none: one colour throughout.
+  const std::optional<Color>& bottom_color() const { return bottom_color_; }
+  void SetBottomColor(std::optional<Color> color);
+
  private:
   Ref<const Sprite> sprite_;
   bool preserve_aspect_ = false;
   bool cover_area_ = false;
+  float corner_radius_ = 0;
+  float ring_ = 0;
+  Color outline_color_ = Color::Clear();
+  float outline_width_ = 0;
+  std::optional<Color> bottom_color_;
 };
 
 }  // namespace hv

@@ -1,6 +1,10 @@
 #include "platform/toolkit/text.h"
 
+#include <utf8cpp/utf8.h>
+
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/text_layout.h"
@@ -37,11 +41,68 @@ int Text::shown_font_size() const {
   const RectTransform* rect = rect_transform();
   if (best_fit_min_ <= 0 || rect == nullptr || text_.empty()) return font_size_;
   const Vector2 box = rect->size();
+  // The widest word at the font size; words scale with the size. A size at which a word would
+  // be broken between its letters does not fit.
+  float widest_word = 0;
+  {
+    std::string_view rest = text_;
+    while (!rest.empty()) {
+      const std::size_t end = rest.find_first_of(" \n");
+      widest_word = std::max(
+          widest_word,
+          TextLayout::Make(rest.substr(0, end), static_cast<float>(font_size_), 0).width());
+      rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    }
+  }
   for (int size = font_size_; size > best_fit_min_; --size) {
+    if (font_size_ > 0 &&
+        widest_word * static_cast<float>(size) / static_cast<float>(font_size_) > box.x + 0.5f) {
+      continue;
+    }
     const TextLayout layout = TextLayout::Make(text_, static_cast<float>(size), box.x);
     if (layout.height() <= box.y && layout.width() <= box.x) return size;
   }
   return std::min(font_size_, best_fit_min_);
+}
+
+void Text::SetEllipsis(bool ellipsis) {
+  if (ellipsis_ == ellipsis) return;
+  ellipsis_ = ellipsis;
+  SetVerticesDirty();
+}
+
+std::string Text::shown_text() const {
+  const RectTransform* rect = rect_transform();
+  if (!ellipsis_ || rect == nullptr || text_.empty()) return text_;
+  const Vector2 box = rect->size();
+  const auto size = static_cast<float>(shown_font_size());
+  const TextLayout layout = TextLayout::Make(text_, size, box.x);
+  // Half a unit of slack: a box sized to its lines holds them all.
+  if (layout.height() <= box.y + 0.5f || layout.line_height() <= 0) return text_;
+  const std::size_t keep = std::clamp<std::size_t>(
+      static_cast<std::size_t>(std::floor((box.y + 0.5f) / layout.line_height())), 1,
+      layout.lines().size());
+  const char32_t kEllipsis = U'\u2026';
+  const float ellipsis_width = TextLayout::Make("\u2026", size, 0).width();
+  const std::vector<TextLayout::Glyph>& glyphs = layout.glyphs();
+  std::u32string shown;
+  for (std::size_t l = 0; l < keep; ++l) {
+    const TextLayout::Line& line = layout.lines()[l];
+    std::size_t count = line.count;
+    if (l + 1 == keep) {
+      // As many letters as leave room for the ellipsis, without the spaces before it.
+      auto end_of = [&](std::size_t n) {
+        return n == line.count ? line.width : glyphs[line.first + n].x;
+      };
+      while (count > 0 && end_of(count) + ellipsis_width > box.x) --count;
+      while (count > 0 && glyphs[line.first + count - 1].codepoint == U' ') --count;
+    }
+    for (std::size_t g = line.first; g < line.first + count; ++g) shown += glyphs[g].codepoint;
+    shown += l + 1 == keep ? kEllipsis : U'\n';
+  }
+  std::string utf8;
+  utf8::utf32to8(shown.begin(), shown.end(), std::back_inserter(utf8));
+  return utf8;
 }
 
 float Text::preferred_width() const {

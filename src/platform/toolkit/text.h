@@ -38,6 +38,12 @@ class Text : public Graphic {
   // The size the text is drawn at: the font size, or the largest size from it down to the
   // best fit's minimum at which the text fits its rectangle.
   int shown_font_size() const;
+  // With an ellipsis, a text that still does not fit its rectangle keeps the lines that fit and
+  // ends the last of them with "…", instead of running out of its box.
+  void SetEllipsis(bool ellipsis);
+  bool ellipsis() const { return ellipsis_; }
+  // What is drawn: the text, or its beginning and the ellipsis.
+  std::string shown_text() const;
 
   // Wrapped to the element's width; a single line when the element has no width.
   Vector2 preferred_size() const override;
@@ -51,6 +57,7 @@ class Text : public Graphic {
   int font_size_ = kDefaultFontSize;
   Alignment alignment_ = Alignment::kUpperLeft;
   int best_fit_min_ = 0;
+  bool ellipsis_ = false;
 };
 
 }  // namespace hv

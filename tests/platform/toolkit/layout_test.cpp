@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/toolkit/aspect_ratio_fitter.h"
+#include "platform/toolkit/column_fitter.h"
 #include "platform/toolkit/content_size_fitter.h"
 #include "platform/toolkit/layout_rebuilder.h"
 #include "platform/toolkit/text.h"
@@ -236,6 +237,142 @@ TEST_F(LayoutTest, ABestFitTextShrinksToItsBoxDownToItsMinimumAndNoFurther) {
       EXPECT_EQ(shown, c.min_size);
     }
   }
+}
+
+}  // namespace
+}  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(LayoutTest, AnEnvelopeKeepsItsFocusAsNearTheMiddleAsCoveringAllows) {
+  struct Case {
+    Vector2 focus;
+    Vector2 centre;  // of the 600 x 300 picture over the 400 x 300 panel centred at (300, 250)
+  };
+  const Case cases[] = {
+      {{0.5f, 0.5f}, {300, 250}},  // the default: centred
+      {{0.4f, 0.5f}, {360, 250}},  // the point at 40 % moves to the middle
+      {{0, 0.5f}, {400, 250}},     // the left edge stops at the panel's edge
+      {{1, 1}, {200, 250}},        // and the right one; no room up or down
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "focus " << c.focus.x << ", " << c.focus.y);
+    scenes().UnloadAllNow();
+    RectTransform* picture = nullptr;
+    Register("S", [&](Scene& s) {
+      SceneObject* canvas = MakeCanvas(s);
+      SceneObject* p = MakeElement(*canvas, "Panel", {100, 100, 400, 300});
+      picture = MakeElement(*p, "Picture", {0, 0, 10, 10})->GetComponent<RectTransform>();
+      auto* fitter = picture->scene_object().AddComponent<AspectRatioFitter>();
+      fitter->SetAspectRatio(2);
+      fitter->SetMode(AspectMode::kEnvelopeParent);
+      fitter->SetFocus(c.focus);
+    });
+    Load("S");
+    Step();
+    EXPECT_EQ(picture->size(), (Vector2{600, 300}));
+    EXPECT_EQ(picture->screen_rect().center(), c.centre);
+  }
+}
+
+TEST_F(LayoutTest, AColumnFillsTheScreenUpToItsWidestAndIsCentredBeyond) {
+  struct Case {
+    Vector2 screen;
+    Rect column;
+  };
+  const Case cases[] = {
+      {{1080, 2340}, {0, 0, 1080, 2340}},       // a tall phone: the whole screen
+      {{1440, 1920}, {0, 0, 1440, 1920}},       // exactly 3:4
+      {{3413, 1920}, {986.5f, 0, 1440, 1920}},  // a wide window: a centred 3:4 column
+  };
+  RectTransform* root = nullptr;
+  RectTransform* corner = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.screen.x << " x " << c.screen.y);
+    scenes().UnloadAllNow();
+    Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
+    Register("S", [&](Scene& s) {
+      SceneObject* canvas = MakeCanvas(s);
+      canvas->AddComponent<ColumnFitter>();
+      root = canvas->GetComponent<RectTransform>();
+      corner = MakeElement(*canvas, "Corner", {0, 0, 10, 10})->GetComponent<RectTransform>();
+    });
+    Load("S");
+    Step();
+    EXPECT_EQ(root->screen_rect(), c.column);
+    EXPECT_EQ(corner->screen_rect().x, c.column.x) << "children are laid out in the column";
+  }
+  // A screen that turns is followed at the next frame.
+  Screen::SetSize(1080, 1920);
+  Step();
+  EXPECT_EQ(root->screen_rect(), (Rect{0, 0, 1080, 1920}));
+}
+
+TEST_F(LayoutTest, AnEllipsisEndsTheLastLineThatFitsAndLeavesAFittingTextWhole) {
+  struct Case {
+    const char* text;
+    float width;
+    int lines;  // the box's height in lines
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Hello world", 200, 1, "Hello world"},              // fits
+      {"Hello world", 80, 2, "Hello world"},               // fits on two lines
+      {"Hello world again", 80, 2, "Hello\nworld\u2026"},  // the third line goes
+      {"Hello world", 80, 1, "Hello\u2026"},               // the space before the ellipsis goes
+      {"Hello", 44, 1, "H\u2026"},  // a word too long for its box, cut where it must be
+  };
+  std::vector<Text*> labels;
+  Register("S", [&](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    for (const Case& c : cases) {
+      Text* label = MakeLabel(*canvas, c.text, c.width);
+      label->scene_object().GetComponent<RectTransform>()->SetSizeDelta(
+          {c.width, Line() * static_cast<float>(c.lines)});
+      label->SetText(c.text);
+      label->SetEllipsis(true);
+      labels.push_back(label);
+    }
+  });
+  Load("S");
+  Step();
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.text + std::string(" in ") + std::to_string(c.width));
+    const std::string shown = labels[i]->shown_text();
+    EXPECT_EQ(shown, c.shown);
+    if (shown == c.text) continue;
+    const TextLayout layout = TextLayout::Make(shown, 20, c.width);
+    EXPECT_LE(layout.lines().size(), static_cast<std::size_t>(c.lines)) << shown;
+    EXPECT_LE(layout.width(), c.width) << shown;
+    EXPECT_TRUE(shown.ends_with("\u2026")) << shown;
+    EXPECT_EQ(labels[i]->text(), c.text) << "what is read aloud stays whole";
+  }
+}
+
+}  // namespace
+}  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+TEST_F(LayoutTest, ABestFitShrinksAWordTooWideForItsBoxRatherThanBreakingIt) {
+  const float width = WidthOf("Introduction") * 0.8f;
+  Text* label = nullptr;
+  Register("S", [&](Scene& s) {
+    label = MakeLabel(*MakeCanvas(s), "Tab", width);
+    // Room for three lines: the broken word would fit in height.
+    label->scene_object().GetComponent<RectTransform>()->SetSizeDelta({width, Line() * 3});
+    label->SetText("Introduction");
+    label->SetBestFit(10);
+  });
+  Load("S");
+  Step();
+  const int shown = label->shown_font_size();
+  EXPECT_LT(shown, 20);
+  EXPECT_LE(TextLayout::Make("Introduction", static_cast<float>(shown), 0).width(), width);
+  EXPECT_EQ(TextLayout::Make("Introduction", static_cast<float>(shown), width).lines().size(), 1u);
 }
 
 }  // namespace

@@ -77,8 +77,15 @@ TimerUI* MakeTimer(SceneObject& screen, const VisitAssets& assets, const MemoryP
     }
     *slots[d] = changer;
   }
-  E::PlainText(*holder, "Colon", {E::kWidth / 2 - 30, 0, 60, height}, ":", theme.font_sizes.title,
-               theme.colours.text);
+  // Two dots of the digits' weight at a third and two thirds of their height: a text colon of
+  // the title's size sat small and high beside them.
+  SceneObject* colon = E::Element(*holder, "Colon", {E::kWidth / 2 - 30, 0, 60, height});
+  const float dot = width * 0.2f;
+  for (const auto& [name, centre] : {std::pair{"Upper", height * 2 / 3}, {"Lower", height / 3}}) {
+    E::Picture(*colon, name, {30 - dot / 2, centre - dot / 2, dot, dot}, nullptr,
+               theme.colours.text, false)
+        ->SetCornerRadius(dot / 2);
+  }
   return timer;
 }
 

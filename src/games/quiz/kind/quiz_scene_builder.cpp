@@ -46,12 +46,17 @@ void QuizSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
     const float y = answers_height - (static_cast<float>(i) + 1) * answer_step;
     SceneObject* object =
         E::Element(*answers, "Answer " + std::to_string(i + 1), {0, y, width, answer_height});
-    object->AddComponent<Image>()->SetColor(colours.button);
+    auto* row = object->AddComponent<Image>();
+    row->SetColor(colours.button);
+    E::StyleControl(*row, theme);
     auto* toggle = object->AddComponent<Toggle>();
-    toggle->SetGraphic(E::Picture(*object, "Check", {20, (answer_height - 60) / 2, 60, 60}, nullptr,
-                                  colours.mark, false));
-    E::Label(*object, "Label", {100, 0, width - 120, answer_height}, language, quiz.answer_keys[i],
-             theme.font_sizes.button, colours.text);
+    // A single choice: round boxes, the empty ones showing where the mark goes.
+    Image* check = E::Picture(*object, "Check", {20, (answer_height - 60) / 2, 60, 60}, nullptr,
+                              colours.mark, false);
+    E::MarkInBox(*check, true, theme);
+    toggle->SetGraphic(check);
+    E::ControlLabel(*object, "Label", {100, 0, width - 120, answer_height}, language,
+                    quiz.answer_keys[i], theme);
     toggle->SetGroup(group);
     if (static_cast<int>(i) == quiz.correct) manager->_correctAnswer = toggle;
   }

@@ -33,7 +33,6 @@ constexpr float kTileGap = 6;
 void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,
                                    const WordSearchParameters& search, ContentGame* content) {
   using G = GameSceneElements;
-  LanguageManager* language = assets.language_manager();
   const BundleTheme& theme = assets.bundle().theme;
   SceneObject* screen = G::Screen(scene, game.scene);
   auto* manager = screen->AddComponent<WordSearchManager>();
@@ -45,7 +44,9 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
   manager->_foundTileColor = search.found_colour;
   E::Picture(*screen, "Background", G::Area(), nullptr, theme.colours.panel);
 
-  // The words found so far, in two columns.
+  // The words to find, in two columns; a found one is crossed out. Its score text, which the
+  // game shows once the word is found, lies over the word on a backing of the panel's colour,
+  // faded and struck through.
   SceneObject* words = E::Element(*screen, "Words", kWordsArea);
   const std::size_t per_column = (search.words.size() + 1) / 2;
   const float word_height =
@@ -53,9 +54,29 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
   for (std::size_t i = 0; i < search.words.size(); ++i) {
     const float x = i < per_column ? 0 : kWordsArea.width / 2;
     const float y = kWordsArea.height - word_height * static_cast<float>(i % per_column + 1);
-    Text* text = E::PlainText(*words, "Word " + std::to_string(i + 1),
-                              {x, y, kWordsArea.width / 2, word_height}, search.words[i],
-                              theme.font_sizes.text, theme.colours.text);
+    const Rect cell{x, y, kWordsArea.width / 2, word_height};
+    SceneObject* to_find = E::Element(*words, "To find " + std::to_string(i + 1), cell);
+    auto* word = to_find->AddComponent<Text>();
+    word->SetText(search.words[i]);
+    word->SetFontSize(theme.font_sizes.text);
+    word->SetColor(theme.colours.text);
+    word->SetAlignment(Text::Alignment::kMiddleLeft);
+    word->SetRaycastTarget(false);
+
+    SceneObject* found = E::Element(*words, "Word " + std::to_string(i + 1), cell);
+    auto* backing = found->AddComponent<Image>();
+    backing->SetColor(theme.colours.panel);
+    backing->SetRaycastTarget(false);
+    auto* text = found->AddComponent<Text>();
+    text->SetText(search.words[i]);
+    text->SetFontSize(theme.font_sizes.text);
+    text->SetColor(theme.colours.text.WithAlpha(0.45f));
+    text->SetAlignment(Text::Alignment::kMiddleLeft);
+    text->SetRaycastTarget(false);
+    const float length = std::min(cell.width, word->preferred_width());
+    E::Picture(*found, "Strike", {-8, (word_height - 6) / 2, length + 16, 6}, nullptr,
+               theme.colours.mark, false);
+    found->SetActive(false);
     manager->_score.emplace_back(text);
   }
 
@@ -79,6 +100,7 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
             &E::Picture(*grid, "Letter " + std::to_string(r + 1) + "-" + std::to_string(c + 1),
                         cell, nullptr, search.tile_colour)
                  ->scene_object();
+        tile_object->GetComponent<Image>()->SetCornerRadius(tile * 0.12f);
         E::PlainText(*tile_object, "Label", {0, 0, cell.width, cell.height}, search.grid[r][c],
                      static_cast<int>(tile * 0.5f), theme.colours.text)
             ->SetAlignment(Text::Alignment::kMiddleCenter);
@@ -110,11 +132,6 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
     }
     if (countdown_ref) countdown_ref->Begin();
   };
-  const Rect restart_area = G::PanelButtonArea(assets);
-  E::TextButton(
-      *screen, "Restart", {restart_area.x, 260, restart_area.width, restart_area.height}, language,
-      text_keys::kGameRetry, [start] { start(true); }, theme);
-
   SceneObject* introduction = G::IntroductionPanel(*screen, assets, search.introduction_key);
   G::OnPanelButton(introduction, "Start", [start] { start(false); });
   manager->_introductionPanel = introduction;

@@ -17,22 +17,46 @@ constexpr const char* kInterfaceVertex = R"(
 attribute vec2 a_position;
 attribute vec2 a_uv;
 attribute vec4 a_color;
+attribute vec4 a_shape;
+attribute vec2 a_round;
 uniform vec2 u_screen;
 varying vec2 v_uv;
 varying vec4 v_color;
+varying vec4 v_shape;
+varying vec2 v_round;
 void main() {
   v_uv = a_uv;
   v_color = a_color;
+  v_shape = a_shape;
+  v_round = a_round;
   gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
+// Rounded rectangles and rings by their distance from the edge, a pixel of soft edge wide, so
+// that buttons, panels and markers stay in the one draw call of their batch.
 constexpr const char* kInterfaceFragment = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D u_texture;
 varying vec2 v_uv;
 varying vec4 v_color;
-void main() { gl_FragColor = texture2D(u_texture, v_uv) * v_color; }
+varying vec4 v_shape;
+varying vec2 v_round;
+void main() {
+  vec4 colour = texture2D(u_texture, v_uv) * v_color;
+  if (v_round.x >= 0.0) {
+    vec2 q = abs(v_shape.xy) - (v_shape.zw - v_round.x);
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_round.x;
+    float cover = clamp(0.5 - d, 0.0, 1.0);
+    if (v_round.y > 0.0) cover *= clamp(0.5 + d + v_round.y, 0.0, 1.0);
+    colour.a *= cover;
+  }
+  gl_FragColor = colour;
+}
 )";
 
 constexpr const char* kMeshVertex = R"(
@@ -175,8 +199,8 @@ GlGraphicsDevice::~GlGraphicsDevice() {
 }
 
 bool GlGraphicsDevice::BuildPrograms() {
-  interface_program_ =
-      Link(kInterfaceVertex, kInterfaceFragment, {"a_position", "a_uv", "a_color"}, error_);
+  interface_program_ = Link(kInterfaceVertex, kInterfaceFragment,
+                            {"a_position", "a_uv", "a_color", "a_shape", "a_round"}, error_);
   if (!interface_program_) return false;
   mesh_program_ = Link(kMeshVertex, kMeshFragment, {"a_position", "a_normal", "a_uv"}, error_);
   return mesh_program_ != 0;
@@ -373,6 +397,8 @@ void GlGraphicsDevice::DrawBatches(const RenderFrame& frame, const TextureAtlas&
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
   glEnableVertexAttribArray(2);
+  glEnableVertexAttribArray(3);
+  glEnableVertexAttribArray(4);
   const auto stride = static_cast<GLsizei>(sizeof(RenderFrame::Vertex));
   for (std::size_t b = first; b < end; ++b) {
     const RenderFrame::Batch& batch = frame.batches[b];
@@ -384,10 +410,19 @@ void GlGraphicsDevice::DrawBatches(const RenderFrame& frame, const TextureAtlas&
                           reinterpret_cast<const void*>(base + offsetof(RenderFrame::Vertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(base + offsetof(RenderFrame::Vertex, r)));
+    glVertexAttribPointer(
+        3, 4, GL_FLOAT, GL_FALSE, stride,
+        reinterpret_cast<const void*>(base + offsetof(RenderFrame::Vertex, shape_x)));
+    glVertexAttribPointer(
+        4, 2, GL_FLOAT, GL_FALSE, stride,
+        reinterpret_cast<const void*>(base + offsetof(RenderFrame::Vertex, radius)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(batch.first_index * sizeof(std::uint16_t)));
     ++stats.draw_calls;
   }
+  // The meshes' program reads three arrays; a browser refuses a draw with more enabled.
+  glDisableVertexAttribArray(3);
+  glDisableVertexAttribArray(4);
 }
 
 void GlGraphicsDevice::Finish() {
