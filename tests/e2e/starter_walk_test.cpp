@@ -40,7 +40,8 @@ TEST(StarterWalkTest, AStarterWithEveryKindChecksAndItsWalkWinsEveryGame) {
   TempFolder data;
   VisitOutcome run =
       RunVisitProgram({"run", "--bundle", folder, "--data", data.path().string(),
-                       "--system-language", "English", "--script", folder + "/walk.script"});
+                       "--system-language", "English", "--script", folder + "/walk.script"},
+                      "", Drawing::kThroughGl);
   ASSERT_EQ(run.status, 0) << run.output;
   const nlohmann::json state = LastState(run.output);
   ASSERT_TRUE(state.is_object()) << run.output;
@@ -52,7 +53,8 @@ TEST(StarterWalkTest, AStarterWithEveryKindChecksAndItsWalkWinsEveryGame) {
   TempFolder french;
   VisitOutcome in_french =
       RunVisitProgram({"run", "--bundle", folder, "--data", french.path().string(),
-                       "--system-language", "French", "--script", folder + "/walk.script"});
+                       "--system-language", "French", "--script", folder + "/walk.script"},
+                      "", Drawing::kThroughGl);
   ASSERT_EQ(in_french.status, 0) << in_french.output;
   for (const nlohmann::json& point : LastState(in_french.output)["interest_points"]) {
     EXPECT_TRUE(point["game_completed"].get<bool>()) << point.dump();

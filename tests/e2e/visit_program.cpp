@@ -14,7 +14,8 @@ namespace hv::test {
 
 std::string VisitProgramPath() { return HV_VISIT_PROGRAM; }
 
-VisitOutcome RunVisitProgram(const std::vector<std::string>& arguments, const std::string& input) {
+VisitOutcome RunVisitProgram(const std::vector<std::string>& arguments, const std::string& input,
+                             Drawing drawing) {
   VisitOutcome outcome;
   int to_child[2];
   int from_child[2];
@@ -33,9 +34,10 @@ VisitOutcome RunVisitProgram(const std::vector<std::string>& arguments, const st
   // the same on every machine. Made before the fork, as the child may only exec.
   std::vector<std::string> environment_text = {"LC_ALL=en_GB.UTF-8"};
   // The tour photographs its selfie through EGL, and Mesa's driver keeps allocations past
-  // eglTerminate and unloads its code: like the rendering tests and visit play, its runs are
+  // eglTerminate and unloads its code: like the rendering tests and visit play, such runs are
   // not leak-checked. The same code is leak-checked in process by the other tests.
-  const bool draws = !arguments.empty() && arguments[0] == "tour";
+  const bool draws =
+      drawing == Drawing::kThroughGl || (!arguments.empty() && arguments[0] == "tour");
   if (draws) environment_text.emplace_back("ASAN_OPTIONS=detect_leaks=0");
   for (char** variable = environ; *variable != nullptr; ++variable) {
     const std::string_view text(*variable);

@@ -14,8 +14,12 @@ struct VisitOutcome {
 // The `visit` program this test binary was built with.
 std::string VisitProgramPath();
 
+// Whether a run draws through EGL (the tour, or a script that photographs a selfie): Mesa's
+// driver keeps allocations past eglTerminate, so such runs are not leak-checked.
+enum class Drawing { kNo, kThroughGl };
+
 // Runs `visit ARGUMENTS...` with `input` on its standard input, without a shell.
 VisitOutcome RunVisitProgram(const std::vector<std::string>& arguments,
-                             const std::string& input = "");
+                             const std::string& input = "", Drawing drawing = Drawing::kNo);
 
 }  // namespace hv::test
