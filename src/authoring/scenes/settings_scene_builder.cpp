@@ -64,22 +64,26 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   E::Label(*screen, "Language", {left, y, width, 100}, language, text_keys::kSettingsLanguage,
            title_font, colours.text);
 
-  // Indexed by the language's value; the selection mark is each button's first child.
-  const std::pair<const char*, std::string_view> languages[] = {
-      {"French", text_keys::kSettingsFrench}, {"English", text_keys::kSettingsEnglish}};
-  for (std::size_t i = 0; i < std::size(languages); ++i) {
+  // Indexed by the language's value; the selection mark is each button's first child. Every
+  // language of the visit gets a button labelled "settings_" + its name; the slot of none,
+  // between english and the visit's further languages, stays empty.
+  for (LanguageManager::Languages value : language->FileLanguages()) {
+    const std::string name(language->NameOf(value));
+    const auto index = static_cast<int>(value);
+    std::string object_name = name;
+    if (!object_name.empty()) object_name[0] = static_cast<char>(object_name[0] - 'a' + 'A');
     y -= step;
-    const int index = static_cast<int>(i);
-    SceneObject* object = E::Element(*screen, languages[i].first, {left, y, width, button});
+    SceneObject* object = E::Element(*screen, object_name, {left, y, width, button});
     object->AddComponent<Image>()->SetColor(colours.button);
     E::Picture(*object, "Mark", {20, (button - 60) / 2, 60, 60}, nullptr, colours.mark, false)
         ->scene_object()
         .SetActive(false);
-    E::Label(*object, "Label", {100, 0, width - 120, button}, language, languages[i].second,
-             theme.font_sizes.button, colours.text);
+    E::Label(*object, "Label", {100, 0, width - 120, button}, language,
+             text_keys::SettingsLanguageKey(name), theme.font_sizes.button, colours.text);
     object->AddComponent<Button>()->AddListener([settings_ref, index] {
       if (settings_ref) settings_ref->ChangeLanguage(index);
     });
+    settings->_languageButtonList.resize(static_cast<std::size_t>(index));
     settings->_languageButtonList.push_back(object);
   }
 

@@ -68,7 +68,7 @@ nlohmann::json VisitApp::State() const {
   state["subtitle"] = header ? TextOf(header->_headerSubtitle) : nlohmann::json();
 
   const LanguageManager* language = assets_->language_manager();
-  state["language"] = std::string(LanguageManager::LanguageName(language->_language));
+  state["language"] = std::string(language->NameOf(language->_language));
   state["commentary"] = CommentaryState();
 
   nlohmann::json points = nlohmann::json::array();
