@@ -11,6 +11,7 @@
 #include "authoring/bundle_fixture.h"
 #include "authoring/visit_app_fixture.h"
 #include "platform/toolkit/element_inspector.h"
+#include "platform/toolkit/rect_transform.h"
 #include "viewers/content_commentary.h"
 
 namespace hv::test {
@@ -151,6 +152,37 @@ TEST_F(MoreLanguagesAppTest, TheSettingsListEveryLanguageAndGermanIsChosenAndKep
   EXPECT_EQ(preferences().GetString("Language"), "english");
   EXPECT_FALSE(Find(settings + "German/Mark")->active_self());
   EXPECT_EQ(assets().language_manager()->_language, LanguageManager::Languages::english);
+}
+
+TEST_F(VisitAppTest, ManyLanguagesLeaveTheSettingsButtonsApartAndPressable) {
+  const char* more[] = {"dutch", "german", "italian", "polish", "spanish"};
+  for (const char* name : more) bundle().AddLanguage(name, name);
+  Start();
+  Step();
+  WaitForSplash();
+  Tap("Header:Header/Bar/Settings");
+  const std::string settings = "Settings:Settings/Screen/";
+  std::vector<std::string> buttons = {"French", "English", "Modes/Quality", "Modes/Performance",
+                                      "Delete", "Close"};
+  for (std::string name : more) {
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    buttons.push_back(name);
+  }
+  std::vector<Rect> areas;
+  for (const std::string& button : buttons) {
+    EXPECT_TRUE(CanBePressed(settings + button)) << button;
+    areas.push_back(Find(settings + button)->GetComponent<RectTransform>()->screen_rect());
+  }
+  for (std::size_t a = 0; a < areas.size(); ++a) {
+    for (std::size_t b = a + 1; b < areas.size(); ++b) {
+      const bool apart =
+          areas[a].x + areas[a].width <= areas[b].x || areas[b].x + areas[b].width <= areas[a].x ||
+          areas[a].y + areas[a].height <= areas[b].y || areas[b].y + areas[b].height <= areas[a].y;
+      EXPECT_TRUE(apart) << buttons[a] << " and " << buttons[b];
+    }
+  }
+  Tap(settings + "Spanish");
+  EXPECT_EQ(app().State()["language"], "spanish");
 }
 
 TEST_F(MoreLanguagesAppTest, TheSystemLanguagePicksTheMatchingLanguageElseEnglish) {

@@ -1,5 +1,8 @@
 #include "authoring/scenes/settings_scene_builder.h"
 
+#include <string>
+#include <vector>
+
 #include "app/header_manager.h"
 #include "authoring/bundle/app_text_keys.h"
 #include "authoring/bundle/visit_assets.h"
@@ -66,19 +69,26 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
 
   // Indexed by the language's value; the selection mark is each button's first child. Every
   // language of the visit gets a button labelled "settings_" + its name; the slot of none,
-  // between english and the visit's further languages, stays empty.
-  for (LanguageManager::Languages value : language->FileLanguages()) {
-    const std::string name(language->NameOf(value));
-    const auto index = static_cast<int>(value);
+  // between english and the visit's further languages, stays empty. Three rows at most, in
+  // columns beyond that, so that the buttons below keep their room.
+  const std::vector<LanguageManager::Languages> languages = language->FileLanguages();
+  const std::size_t columns = (languages.size() + 2) / 3;
+  const std::size_t rows = (languages.size() + columns - 1) / columns;
+  const float column_width =
+      (width - static_cast<float>(columns - 1) * gap) / static_cast<float>(columns);
+  for (std::size_t i = 0; i < languages.size(); ++i) {
+    const std::string name(language->NameOf(languages[i]));
+    const auto index = static_cast<int>(languages[i]);
     std::string object_name = name;
     if (!object_name.empty()) object_name[0] = static_cast<char>(object_name[0] - 'a' + 'A');
-    y -= step;
-    SceneObject* object = E::Element(*screen, object_name, {left, y, width, button});
+    const float x = left + static_cast<float>(i / rows) * (column_width + gap);
+    const float row_y = y - static_cast<float>(i % rows + 1) * step;
+    SceneObject* object = E::Element(*screen, object_name, {x, row_y, column_width, button});
     object->AddComponent<Image>()->SetColor(colours.button);
     E::Picture(*object, "Mark", {20, (button - 60) / 2, 60, 60}, nullptr, colours.mark, false)
         ->scene_object()
         .SetActive(false);
-    E::Label(*object, "Label", {100, 0, width - 120, button}, language,
+    E::Label(*object, "Label", {100, 0, column_width - 120, button}, language,
              text_keys::SettingsLanguageKey(name), theme.font_sizes.button, colours.text);
     object->AddComponent<Button>()->AddListener([settings_ref, index] {
       if (settings_ref) settings_ref->ChangeLanguage(index);
@@ -86,6 +96,7 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     settings->_languageButtonList.resize(static_cast<std::size_t>(index));
     settings->_languageButtonList.push_back(object);
   }
+  y -= static_cast<float>(rows) * step;
 
   y -= section;
   E::Label(*screen, "Display", {left, y, width, 100}, language, text_keys::kSettingsDisplay,
