@@ -221,14 +221,19 @@ void LanguageManager::LoadSystemOrPreferedLanguage() {
 }
 
 void LanguageManager::LoadSystemLanguage() {
-  // The system names its language in English ("German"); a visit names its languages in lower
-  // case ("german"). One the visit lacks gives English.
+  // The system names its languages in English ("German"); a visit names its languages in
+  // lower case ("german"). The first the visit has wins; with none of them, English.
   const SystemInfo* system = SystemInfo::Current();
-  std::string wanted = system ? system->SystemLanguage() : std::string();
-  for (char& c : wanted) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (std::string wanted : system ? system->SystemLanguages() : std::vector<std::string>()) {
+    for (char& c : wanted) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    if (const auto language = LanguageNamed(wanted)) {
+      LoadLanguage(*language);
+      return;
+    }
   }
-  LoadLanguage(LanguageNamed(wanted).value_or(Languages::english));
+  LoadLanguage(Languages::english);
 }
 
 std::optional<std::string> LanguageManager::GetText(const std::string& key) const {
