@@ -529,7 +529,7 @@ std::vector<BundleChecker::Use> BundleChecker::TextKeys(const VisitBundle& bundl
     keys.push_back({std::string(key), AppTextKeyUses::Of(key)});
   }
   // french and english are among the app's own keys above.
-  for (std::size_t l = 2; l < bundle.languages.versions.size(); ++l) {
+  for (std::size_t l = kVisitLanguageNames.size(); l < bundle.languages.versions.size(); ++l) {
     const std::string& name = bundle.languages.versions[l].name;
     keys.push_back(
         {text_keys::SettingsLanguageKey(name), "the settings screen: the button of " + name});
