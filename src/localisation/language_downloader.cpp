@@ -26,11 +26,11 @@ void LanguageDownloader::SuccesDownloadVersionCallback(const std::string& json) 
   _langAndVersion.clear();
   _downloadedLanguagesCount = 0;
 
-  // Server names become file paths and preference keys: only the languages that have files
-  // of their own get through.
+  // Server names become file paths and preference keys: only the visit's own languages get
+  // through.
   std::vector<std::string_view> known;
-  for (LanguageManager::Languages language : LanguageManager::kFileLanguages) {
-    known.push_back(LanguageManager::LanguageName(language));
+  for (LanguageManager::Languages language : _languageManager->FileLanguages()) {
+    known.push_back(_languageManager->NameOf(language));
   }
   const LanguageVersionList list = LanguageVersionList::Parse(json, known);
   for (const std::string& warning : list.warnings()) Log::Warning(warning);
@@ -41,7 +41,7 @@ void LanguageDownloader::SuccesDownloadVersionCallback(const std::string& json) 
     const int stored = preferences ? preferences->GetInt(entry.name, -1) : -1;
     if (entry.version <= stored && _languageManager->LanguageFileExist(entry.name)) continue;
     _langAndVersion[entry.name] = entry.version;
-    wanted.push_back(*LanguageManager::LanguageFromName(entry.name));
+    wanted.push_back(*_languageManager->LanguageNamed(entry.name));
   }
   if (_langAndVersion.empty()) {
     LoadLanguage();

@@ -99,6 +99,30 @@ std::optional<LanguageManager::Languages> LanguageManager::LanguageFromName(std:
   return std::nullopt;
 }
 
+std::string_view LanguageManager::NameOf(Languages language) const {
+  const auto value = static_cast<std::int32_t>(language);
+  if (value < kFirstExtraValue) return LanguageName(language);
+  const auto extra = static_cast<std::size_t>(value - kFirstExtraValue);
+  return extra < _extraLanguages.size() ? std::string_view(_extraLanguages[extra])
+                                        : std::string_view();
+}
+
+std::optional<LanguageManager::Languages> LanguageManager::LanguageNamed(
+    std::string_view name) const {
+  for (Languages language : FileLanguages()) {
+    if (NameOf(language) == name) return language;
+  }
+  return std::nullopt;
+}
+
+std::vector<LanguageManager::Languages> LanguageManager::FileLanguages() const {
+  std::vector<Languages> languages(std::begin(kFileLanguages), std::end(kFileLanguages));
+  for (std::size_t i = 0; i < _extraLanguages.size(); ++i) {
+    languages.push_back(static_cast<Languages>(kFirstExtraValue + static_cast<std::int32_t>(i)));
+  }
+  return languages;
+}
+
 std::string_view LanguageManager::FileLocationName(FileLocation location) {
   return location == FileLocation::DistantResources ? "DistantResources" : "LocalResources";
 }
@@ -128,7 +152,7 @@ void LanguageManager::ReportMissingFile(std::string_view name) const {
 }
 
 void LanguageManager::LoadLanguage(Languages language) {
-  const std::string_view name = LanguageName(language);
+  const std::string_view name = NameOf(language);
   if (name.empty()) {
     // An index from a control that names no language: nothing to read, keep what is shown.
     ReportMissingFile(std::to_string(static_cast<std::int32_t>(language)));
@@ -184,8 +208,8 @@ void LanguageManager::LoadSystemOrPreferedLanguage() {
     return;
   }
   const std::string stored = preferences->GetString(key);
-  const auto language = LanguageFromName(stored);
-  if (language && *language != Languages::none) {
+  const auto language = LanguageNamed(stored);
+  if (language) {
     LoadLanguage(*language);
     return;
   }
@@ -197,9 +221,19 @@ void LanguageManager::LoadSystemOrPreferedLanguage() {
 }
 
 void LanguageManager::LoadSystemLanguage() {
+  // The system names its languages in English ("German"); a visit names its languages in
+  // lower case ("german"). The first the visit has wins; with none of them, English.
   const SystemInfo* system = SystemInfo::Current();
-  const bool french = system && system->SystemLanguage() == "French";
-  LoadLanguage(french ? Languages::french : Languages::english);
+  for (std::string wanted : system ? system->SystemLanguages() : std::vector<std::string>()) {
+    for (char& c : wanted) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    if (const auto language = LanguageNamed(wanted)) {
+      LoadLanguage(*language);
+      return;
+    }
+  }
+  LoadLanguage(Languages::english);
 }
 
 std::optional<std::string> LanguageManager::GetText(const std::string& key) const {
@@ -237,7 +271,7 @@ Task LanguageManager::DownloadLanguagesVersionTask(TextCallback successCallback,
 
 Task LanguageManager::DownloadLanguageTask(Languages language, TextCallback successCallback,
                                            ErrorCallback errorCallback) {
-  const std::string name(LanguageName(language));
+  const std::string name(NameOf(language));
   Download download = StartDownload(_serverUrl + _languageFileUrl + name, {});
   while (download.request && !download.request->IsDone()) co_await NextFrame{};
 

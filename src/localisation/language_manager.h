@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "localisation/language_file_parser.h"
 #include "platform/core/asset.h"
@@ -35,6 +36,9 @@ class LanguageManager : public Asset {
   static std::string_view FileLocationName(FileLocation location);
   // The languages that have files of their own, in enumeration order.
   static constexpr Languages kFileLanguages[] = {Languages::french, Languages::english};
+  // A visit may declare languages beyond french and english; they take the values from this
+  // one on, in the order of _extraLanguages, so that stored values of the two stay as they are.
+  static constexpr std::int32_t kFirstExtraValue = 3;
 
   // Raised after each successful load with the loaded language.
   static inline StaticEvent<Languages> OnLanguageUpdate{"LanguageManager.OnLanguageUpdate"};
@@ -49,6 +53,15 @@ class LanguageManager : public Asset {
   std::shared_ptr<const Dictionary> _texts = std::make_shared<const Dictionary>();
   bool _isLoaded = false;
   const std::string _keySeparator = "=";
+  // The names of the visit's further languages (lower case, like "german"), in value order.
+  std::vector<std::string> _extraLanguages;
+
+  // The name of `language` among this visit's languages (empty for a value it does not have).
+  std::string_view NameOf(Languages language) const;
+  // The language of this visit named exactly `name` (none is no language of a visit).
+  std::optional<Languages> LanguageNamed(std::string_view name) const;
+  // french, english, then the further languages: every language that has a file.
+  std::vector<Languages> FileLanguages() const;
 
   // Makes `language` current from its downloaded file or its built-in resource.
   void LoadLanguage(Languages language);

@@ -56,7 +56,7 @@ void SettingsManager::ChangeLanguage(int index) {
   // Names the language actually in use, also after a failed load.
   if (PreferenceStore* preferences = PreferenceStore::Current()) {
     preferences->SetString(kLanguageKey,
-                           std::string(LanguageManager::LanguageName(_languageManager->_language)));
+                           std::string(_languageManager->NameOf(_languageManager->_language)));
   }
 }
 

@@ -28,7 +28,8 @@ class SettingsManager : public Component {
   void DeleteSave();
 
   LanguageManager* _languageManager = nullptr;
-  // Indexed by language value; the first child of each button is its selection mark.
+  // Indexed by language value (none's slot, 2, empty); the first child of each button is its
+  // selection mark.
   std::vector<Ref<SceneObject>> _languageButtonList;
   Ref<SceneObject> _savePanel;
   Ref<Toggle> _batteryToggle;

@@ -7,8 +7,18 @@
 namespace hv {
 
 void ContentCommentary::SetClips(const Content* content, AudioClip* french, AudioClip* english) {
+  const std::pair<LanguageManager::Languages, AudioClip*> clips[] = {
+      {LanguageManager::Languages::french, french}, {LanguageManager::Languages::english, english}};
+  SetClips(content, clips);
+}
+
+void ContentCommentary::SetClips(
+    const Content* content,
+    std::span<const std::pair<LanguageManager::Languages, AudioClip*>> clips) {
   if (!content) return;
-  clips_[content] = Clips{french, english};
+  auto& by_language = clips_[content];
+  by_language.clear();
+  for (const auto& [language, clip] : clips) by_language[language] = clip;
 }
 
 const Content* ContentCommentary::CurrentContent() const {
@@ -30,15 +40,8 @@ AudioClip* ContentCommentary::ClipFor(const Content* content,
                                       LanguageManager::Languages language) const {
   auto it = clips_.find(content);
   if (it == clips_.end()) return nullptr;
-  switch (language) {
-    case LanguageManager::Languages::french:
-      return it->second.french.get();
-    case LanguageManager::Languages::english:
-      return it->second.english.get();
-    case LanguageManager::Languages::none:
-      break;
-  }
-  return nullptr;
+  auto clip = it->second.find(language);
+  return clip == it->second.end() ? nullptr : clip->second.get();
 }
 
 void ContentCommentary::OnActivate() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <span>
+#include <utility>
 
 #include "content/content.h"
 #include "localisation/language_manager.h"
@@ -31,6 +33,8 @@ class ContentCommentary : public Component {
 
   // The clips of one content, one per language; a content without a commentary has none.
   void SetClips(const Content* content, AudioClip* french, AudioClip* english);
+  void SetClips(const Content* content,
+                std::span<const std::pair<LanguageManager::Languages, AudioClip*>> clips);
   // The content of the current interest point this screen shows, or nullptr.
   const Content* CurrentContent() const;
   // The clip for `content` in `language`, or nullptr.
@@ -44,11 +48,7 @@ class ContentCommentary : public Component {
   void OnLanguageUpdate(LanguageManager::Languages language);
   void ShowClip(LanguageManager::Languages language);
 
-  struct Clips {
-    Ref<AudioClip> french;
-    Ref<AudioClip> english;
-  };
-  std::map<const Content*, Clips> clips_;
+  std::map<const Content*, std::map<LanguageManager::Languages, Ref<AudioClip>>> clips_;
 };
 
 }  // namespace hv

@@ -119,10 +119,35 @@ SmallBundle::SmallBundle() {
   english_ += "p1_a=Yes\np1_b=No\n";
 }
 
+void SmallBundle::AddLanguage(const std::string& name, const std::string& word) {
+  visit_["languages"]["versions"][name] = 1;
+  // Every file labels every language's button.
+  const std::string label = "settings_" + name + "=" + word + "\n";
+  french_ += label;
+  english_ += label;
+  for (auto& [other, text] : more_languages_) text += label;
+  std::string& file = more_languages_[name];
+  file.clear();
+  std::string_view lines = english_;
+  while (!lines.empty()) {
+    const std::size_t end = lines.find('\n');
+    const std::string_view line = lines.substr(0, end);
+    lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) continue;
+    file += std::string(line.substr(0, equals + 1)) + word + " " +
+            std::string(line.substr(equals + 1)) + "\n";
+  }
+}
+
 void SmallBundle::WriteTo(const TemporaryFolder& folder) const {
   folder.Write("visit.json", visit_.dump(2));
   folder.Write("resources/Languages/french.txt", french_);
   folder.Write("resources/Languages/english.txt", english_);
+  for (const auto& [name, text] : more_languages_) {
+    folder.Write("resources/Languages/" + name + ".txt", text);
+  }
+  for (const auto& [path, bytes] : files_) folder.Write(path, bytes);
   for (const char* picture :
        {"splash", "mark", "default", "final", "blazon", "background", "document"}) {
     folder.Write(std::string("pictures/") + picture + ".png", Png(4, 4));

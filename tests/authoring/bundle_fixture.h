@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -32,6 +33,13 @@ class SmallBundle {
   nlohmann::json& visit() { return visit_; }
   std::string& french() { return french_; }
   std::string& english() { return english_; }
+  // Declares a further language (version 1) with a file that gives every key, each text being
+  // `word`, a space and the English text; every file gets "settings_" + `name` = `word`.
+  void AddLanguage(const std::string& name, const std::string& word);
+  // A further file of the bundle (a sound, say), written with the others.
+  void AddFile(const std::string& relative, std::string bytes) { files_[relative] = bytes; }
+  // The file of a language added above.
+  std::string& language(const std::string& name) { return more_languages_.at(name); }
 
   // Writes visit.json, the language files and the pictures into `folder`.
   void WriteTo(const TemporaryFolder& folder) const;
@@ -47,6 +55,8 @@ class SmallBundle {
   nlohmann::json visit_;
   std::string french_;
   std::string english_;
+  std::map<std::string, std::string> more_languages_;
+  std::map<std::string, std::string> files_;
 };
 
 }  // namespace hv::test

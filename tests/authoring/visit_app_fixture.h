@@ -42,6 +42,7 @@ class VisitAppTest : public WorldTest {
   const VisitAssets& assets() { return app_->assets(); }
   HeadlessPreferenceStore& preferences() { return preferences_; }
   HeadlessSensors& sensors() { return sensors_; }
+  HeadlessSystemInfo& system() { return system_; }
 
   // The element at `path` ("Scene:Root/Child"), or a test failure.
   SceneObject* Find(const std::string& path);

@@ -1,5 +1,6 @@
 // `visit publish` output served by a real nginx on loopback, and `visit run --server` fetching a
-// newer language file from it into the data folder.
+// newer language file from it into the data folder, for the two languages of every visit and
+// for one more.
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
@@ -219,6 +221,77 @@ TEST(ContentServerTest, RunWithServerDownloadsTheNewerLanguageFileIntoTheDataFol
   const std::string access = web.AccessLog();
   EXPECT_THAT(access, HasSubstr("\"GET /Languages/getAllEnabled/ HTTP/1.1\" 200"));
   EXPECT_THAT(access, HasSubstr("\"GET /Sentences/get/english HTTP/1.1\" 200"));
+}
+
+TEST(ContentServerTest, AVisitInThreeLanguagesChecksRunsInEachAndFetchesANewerGermanFile) {
+  const std::optional<std::filesystem::path> nginx = FindNginx();
+  if (!nginx) GTEST_SKIP() << "nginx is not installed (Debian package nginx-light; ./run setup)";
+
+  TemporaryFolder installed;
+  SmallBundle bundle;
+  bundle.AddLanguage("german", "Deutsch");
+  bundle.WriteTo(installed);
+  VisitOutcome outcome = RunVisitProgram({"check", installed.path().string()});
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+
+  // Each language at a first launch, as the device's language chooses it.
+  const std::string script = "wait 2\ntap 'Main:Map/Point 1'\nframes 1\nstate\n";
+  const std::pair<const char*, const char*> languages[] = {
+      {"French", "\"title\":\"1. texte\""},
+      {"English", "\"title\":\"1. text\""},
+      {"German", "\"title\":\"1. Deutsch text\""}};
+  for (const auto& [system, title] : languages) {
+    TempFolder data;
+    outcome = RunVisitProgram({"run", "--bundle", installed.path().string(), "--data",
+                               data.path().string(), "--system-language", system, "--script", "-"},
+                              script);
+    ASSERT_EQ(outcome.status, 0) << system << "\n" << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr(title)) << system;
+  }
+
+  // The same visit republished with a newer German file only.
+  TemporaryFolder newer;
+  SmallBundle updated = bundle;
+  std::string& german = updated.language("german");
+  const std::string old_line = "p1_name=Deutsch text\n";
+  const std::size_t at = german.find(old_line);
+  ASSERT_NE(at, std::string::npos);
+  german.replace(at, old_line.size(), "p1_name=Der neue Name\n");
+  updated.visit()["languages"]["versions"]["german"] = 2;
+  updated.WriteTo(newer);
+  TempFolder server;
+  const std::filesystem::path www = server / "www";
+  const VisitOutcome published = RunVisitProgram({"publish", newer.path().string(), www.string()});
+  ASSERT_EQ(published.status, 0) << published.output;
+  EXPECT_THAT(published.output, HasSubstr("/Sentences/get/german (version 2)\n"));
+  EXPECT_EQ(ReadFileBytes(www / "Sentences/get/german"), german);
+  const nlohmann::json list =
+      nlohmann::json::parse(ReadFileBytes(www / "Languages/getAllEnabled/index.json"));
+  EXPECT_EQ(list["languages"].size(), 3u) << list;
+  EXPECT_EQ(list["languages"][2], (nlohmann::json{{"name", "german"}, {"version", 2}}));
+  Nginx web(*nginx, server / "nginx", www);
+  ASSERT_TRUE(web.running()) << web.ErrorLog();
+
+  // A German visitor who came before gets the newer file at the next start.
+  TempFolder data;
+  outcome = RunVisitProgram({"run", "--bundle", installed.path().string(), "--data",
+                             data.path().string(), "--system-language", "de_DE.UTF-8"});
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_EQ(ReadFileBytes(data / "Languages/german"), bundle.language("german"));
+  const std::string address = "http://127.0.0.1:" + std::to_string(web.port()) + "/";
+  outcome =
+      RunVisitProgram({"run", "--bundle", installed.path().string(), "--data", data.path().string(),
+                       "--system-language", "de_DE.UTF-8", "--server", address, "--script", "-"},
+                      script);
+  ASSERT_EQ(outcome.status, 0) << outcome.output << web.ErrorLog();
+  EXPECT_THAT(outcome.output, HasSubstr("[info] " + address + "Sentences/get/german\n"));
+  EXPECT_THAT(outcome.output, Not(HasSubstr("Sentences/get/english")));
+  EXPECT_THAT(outcome.output, HasSubstr("\"title\":\"1. Der neue Name\""));
+  EXPECT_THAT(outcome.output, HasSubstr("\"language\":\"german\""));
+  EXPECT_EQ(ReadFileBytes(data / "Languages/german"), german);
+  DesktopPreferenceStore preferences(data / RunCommand::kPreferenceFile);
+  EXPECT_EQ(preferences.GetInt("german", -1), 2);
+  EXPECT_EQ(preferences.GetInt("english", -1), 3);
 }
 
 TEST(ContentServerTest, UnreachableServerKeepsTheStoredFiles) {

@@ -91,6 +91,27 @@ TEST_F(LanguageDownloaderTest, DownloadsOnlyWhatIsNewerOrMissingThenReloadsOnce)
   EXPECT_TRUE(log().Contains(LogLevel::Info, R"({"languages":[)"));
 }
 
+TEST_F(LanguageDownloaderTest, AVisitsFurtherLanguageIsFetchedAndOneItLacksIsNot) {
+  server_.SetVersionList(
+      R"({"languages":[{"name":"german","version":2},{"name":"spanish","version":1}]})");
+  server_.SetLanguageFile("german", "k=heruntergeladen\n");
+  server_.SetLanguageFile("spanish", "k=descargado\n");
+  PutResource("german", "k=eingebaut\n");
+  manager_._extraLanguages = {"german"};
+  system_.SetSystemLanguage("German");
+
+  Start();
+  ASSERT_TRUE(RunCheck());
+  EXPECT_EQ(server_.Paths(),
+            (std::vector<std::string>{"/Languages/getAllEnabled/", "/Sentences/get/german"}));
+  EXPECT_EQ(preferences_.GetInt("german", -1), 2);
+  EXPECT_EQ(preferences_.GetInt("spanish", -1), -1);
+  EXPECT_EQ(Read(DownloadedFile("german")), "k=heruntergeladen\n");
+  EXPECT_EQ(TextOf("k"), "heruntergeladen");
+  EXPECT_EQ(manager_._language, static_cast<Languages>(LanguageManager::kFirstExtraValue));
+  EXPECT_TRUE(log().Contains(LogLevel::Info, "Language changed to: GERMAN"));
+}
+
 struct VersionCase {
   const char* name;
   int stored;  // -1: no stored version

@@ -255,6 +255,39 @@ TEST_F(LanguageManagerTest, PreferenceOverridesTheSystemLanguage) {
   }
 }
 
+// A browser names every language its visitor reads, best first.
+class ListedLanguages : public HeadlessSystemInfo {
+ public:
+  std::vector<std::string> languages;
+  std::vector<std::string> SystemLanguages() const override { return languages; }
+};
+
+TEST_F(LanguageManagerTest, TheFirstOfTheSystemsLanguagesThatTheVisitHasIsChosen) {
+  PutResource("french", "name=french\n");
+  PutResource("english", "name=english\n");
+  PutResource("german", "name=german\n");
+  manager_._extraLanguages = {"german"};
+  ListedLanguages listed;
+  ScopedService<SystemInfo> scoped(&listed);
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"Portuguese", "German", "French"}, "german"},
+      {{"Spanish", "French"}, "french"},
+      {{"English", "German"}, "english"},
+      {{"Japanese", "Unknown"}, "english"},
+      {{}, "english"},
+  };
+  for (const auto& [languages, expected] : cases) {
+    listed.languages = languages;
+    manager_.LoadSystemOrPreferedLanguage();
+    EXPECT_EQ(TextOf("name"), expected) << languages.size();
+  }
+  // A visit without German passes over it.
+  manager_._extraLanguages.clear();
+  listed.languages = {"German", "French"};
+  manager_.LoadSystemOrPreferedLanguage();
+  EXPECT_EQ(TextOf("name"), "french");
+}
+
 TEST_F(LanguageManagerTest, ActivationLoadsTheChosenLanguage) {
   PutResource("french", "k=bonjour\n");
   system_.SetSystemLanguage("French");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace hv {
@@ -34,6 +35,10 @@ inline constexpr std::string_view kListTitle = "list_title";
 inline constexpr std::string_view kSettingsLanguage = "settings_language";
 inline constexpr std::string_view kSettingsFrench = "settings_french";
 inline constexpr std::string_view kSettingsEnglish = "settings_english";
+// The label of the button of any language of the visit: "settings_" + its name.
+inline std::string SettingsLanguageKey(std::string_view language) {
+  return "settings_" + std::string(language);
+}
 inline constexpr std::string_view kSettingsDisplay = "settings_display";
 inline constexpr std::string_view kSettingsQuality = "settings_quality";
 inline constexpr std::string_view kSettingsPerformance = "settings_performance";

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <span>
 #include <string_view>
 
 #include "authoring/bundle/app_text_key_uses.h"
@@ -116,7 +117,7 @@ std::vector<std::pair<std::string, std::string>> UsesByKey(
 void CheckLanguageFiles(const BundleFiles& files, const VisitBundle& bundle,
                         BundleProblems& problems) {
   const std::vector<BundleChecker::Use> keys = BundleChecker::TextKeys(bundle);
-  for (std::string_view language : kVisitLanguageNames) {
+  for (std::string_view language : bundle.languages.Names()) {
     const std::string path = BundleChecker::LanguageFilePath(bundle, language);
     // A bad directory was reported while loading.
     if (!BundleFiles::IsSafePath(path)) return;
@@ -142,7 +143,9 @@ void CheckLanguageFiles(const BundleFiles& files, const VisitBundle& bundle,
     for (const auto& [key, where] : UsesByKey(keys)) {
       auto it = parsed.texts.find(key);
       // Warned of: the app has its own texts for the keys added since the first release.
-      if (it == parsed.texts.end() && AppTextKeys::IsOptional(key)) continue;
+      // Only French and English have the app's own texts to stand in.
+      const bool own_texts = language == "french" || language == "english";
+      if (it == parsed.texts.end() && AppTextKeys::IsOptional(key) && own_texts) continue;
       if (it == parsed.texts.end()) {
         problems.push_back(
             {path, "", "has no text for the key \"" + key + "\" (used by " + where + ")"});
@@ -358,10 +361,12 @@ void AddGameUses(const BundleInterestPoint& point, const std::string& at,
 }
 
 void AddCommentaryUses(const std::optional<BundleCommentary>* commentary, const std::string& at,
+                       std::span<const std::string_view> languages,
                        std::vector<BundleChecker::Use>& out) {
   if (!commentary || !*commentary) return;
-  for (std::size_t l = 0; l < kVisitLanguageNames.size(); ++l) {
-    out.push_back({(*commentary)->sounds[l], at + "." + std::string(kVisitLanguageNames[l])});
+  const std::vector<std::string>& sounds = (*commentary)->sounds;
+  for (std::size_t l = 0; l < languages.size() && l < sounds.size(); ++l) {
+    out.push_back({sounds[l], at + "." + std::string(languages[l])});
   }
 }
 
@@ -389,7 +394,7 @@ std::vector<std::pair<std::string, int>> DefinedKeys(std::string_view text) {
 void WarnUnusedKeys(const BundleFiles& files, const VisitBundle& bundle, BundleProblems& warnings) {
   std::set<std::string> used;
   for (const BundleChecker::Use& use : BundleChecker::TextKeys(bundle)) used.insert(use.value);
-  for (std::string_view language : kVisitLanguageNames) {
+  for (std::string_view language : bundle.languages.Names()) {
     const std::string path = BundleChecker::LanguageFilePath(bundle, language);
     if (!BundleFiles::IsSafePath(path)) return;
     const std::optional<std::string> text = files.Read(path);
@@ -406,8 +411,9 @@ void WarnUnusedKeys(const BundleFiles& files, const VisitBundle& bundle, BundleP
 // A key added to the app's screens since a visit was written: the app shows its own text.
 void WarnMissingOptionalKeys(const BundleFiles& files, const VisitBundle& bundle,
                              BundleProblems& warnings) {
-  for (std::size_t l = 0; l < kVisitLanguageNames.size(); ++l) {
-    const std::string path = BundleChecker::LanguageFilePath(bundle, kVisitLanguageNames[l]);
+  const std::vector<std::string_view> names = bundle.languages.Names();
+  for (std::size_t l = 0; l < names.size(); ++l) {
+    const std::string path = BundleChecker::LanguageFilePath(bundle, names[l]);
     if (!BundleFiles::IsSafePath(path)) return;
     const std::optional<std::string> text = files.Read(path);
     if (!text) continue;
@@ -415,12 +421,16 @@ void WarnMissingOptionalKeys(const BundleFiles& files, const VisitBundle& bundle
         LanguageFileParser::Parse(*text, LanguageFileParser::LineEnds::kCrLfOrLf);
     for (std::string_view key : AppTextKeys::All()) {
       if (!AppTextKeys::IsOptional(key) || parsed.texts.contains(key)) continue;
-      const auto language = LanguageManager::LanguageFromName(kVisitLanguageNames[l])
-                                .value_or(LanguageManager::Languages::none);
+      const auto language = LanguageManager::LanguageFromName(names[l]);
+      if (!language || *language == LanguageManager::Languages::none) {
+        // The app has texts of its own only in French and English: a further language must
+        // give every key.
+        continue;
+      }
       warnings.push_back({path, "",
                           "has no text for the key \"" + std::string(key) + "\" (used by " +
                               AppTextKeyUses::Of(key) + "): the app shows its own, \"" +
-                              std::string(BuiltInTexts::Of(key, language).value_or("")) + "\""});
+                              std::string(BuiltInTexts::Of(key, *language).value_or("")) + "\""});
     }
   }
 }
@@ -430,7 +440,8 @@ void WarnMissingOptionalKeys(const BundleFiles& files, const VisitBundle& bundle
 void WarnRepeatedListTexts(const BundleFiles& files, const VisitBundle& bundle,
                            BundleProblems& warnings) {
   std::vector<std::optional<LanguageFileParser::Result>> parsed;
-  for (std::string_view language : kVisitLanguageNames) {
+  const std::vector<std::string_view> names = bundle.languages.Names();
+  for (std::string_view language : names) {
     const std::string path = BundleChecker::LanguageFilePath(bundle, language);
     std::optional<std::string> text =
         BundleFiles::IsSafePath(path) ? files.Read(path) : std::nullopt;
@@ -469,7 +480,7 @@ void WarnRepeatedListTexts(const BundleFiles& files, const VisitBundle& bundle,
                 one->second.empty() || one->second != two->second) {
               continue;
             }
-            warnings.push_back({BundleChecker::LanguageFilePath(bundle, kVisitLanguageNames[l]), "",
+            warnings.push_back({BundleChecker::LanguageFilePath(bundle, names[l]), "",
                                 "gives the keys \"" + first.value + "\" and \"" + second.value +
                                     "\" the same text \"" + std::string(one->second) +
                                     "\" (used by " + first.where + " and " + second.where +
@@ -517,6 +528,12 @@ std::vector<BundleChecker::Use> BundleChecker::TextKeys(const VisitBundle& bundl
   std::vector<Use> keys;
   for (std::string_view key : AppTextKeys::All()) {
     keys.push_back({std::string(key), AppTextKeyUses::Of(key)});
+  }
+  // french and english are among the app's own keys above.
+  for (std::size_t l = kVisitLanguageNames.size(); l < bundle.languages.versions.size(); ++l) {
+    const std::string& name = bundle.languages.versions[l].name;
+    keys.push_back(
+        {text_keys::SettingsLanguageKey(name), "the settings screen: the button of " + name});
   }
   keys.push_back({bundle.final_scene.title_key, "final_scene.title_key"});
   keys.push_back({bundle.final_scene.text_key, "final_scene.text_key"});
@@ -566,15 +583,16 @@ std::vector<BundleChecker::Use> BundleChecker::Pictures(const VisitBundle& bundl
 
 std::vector<BundleChecker::Use> BundleChecker::Sounds(const VisitBundle& bundle) {
   std::vector<Use> sounds;
+  const std::vector<std::string_view> languages = bundle.languages.Names();
   for (std::size_t i = 0; i < bundle.interest_points.size(); ++i) {
     const BundleInterestPoint& point = bundle.interest_points[i];
     const std::string at = Point(i);
     AddCommentaryUses(point.introduction ? &point.introduction->commentary : nullptr,
-                      at + ".introduction.commentary", sounds);
+                      at + ".introduction.commentary", languages, sounds);
     AddCommentaryUses(point.document ? &point.document->commentary : nullptr,
-                      at + ".document.commentary", sounds);
+                      at + ".document.commentary", languages, sounds);
     AddCommentaryUses(point.panorama ? &point.panorama->commentary : nullptr,
-                      at + ".panorama.commentary", sounds);
+                      at + ".panorama.commentary", languages, sounds);
     AddGameUses(point, at, &GameKind::Sounds, sounds);
   }
   return sounds;

@@ -317,4 +317,13 @@ void BundleJsonObject::ReportUnknownMembers() {
   }
 }
 
+std::vector<std::string> BundleJsonObject::UnreadMembers() const {
+  std::vector<std::string> names;
+  if (value_ == nullptr || !value_->is_object()) return names;
+  for (const auto& [name, member] : value_->items()) {
+    if (!read_.contains(name)) names.push_back(name);
+  }
+  return names;
+}
+
 }  // namespace hv

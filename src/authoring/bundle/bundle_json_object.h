@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "authoring/bundle/bundle_problem.h"
 #include "platform/core/color.h"
@@ -66,6 +67,8 @@ class BundleJsonObject {
   // Reports every member that no read asked for: a misspelt name would otherwise be silently
   // ignored and its default used.
   void ReportUnknownMembers();
+  // The names of the members that no read has asked for yet, in the document's order.
+  std::vector<std::string> UnreadMembers() const;
 
   // Text of a JSON value's type for messages ("a string", "an array").
   static std::string TypeName(const nlohmann::json& value);

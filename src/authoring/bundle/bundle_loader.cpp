@@ -1,5 +1,6 @@
 #include "authoring/bundle/bundle_loader.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -108,20 +109,23 @@ void ReadServer(BundleJsonObject server, BundleServer& out) {
   server.ReportUnknownMembers();
 }
 
-bool IsLanguageName(std::string_view name) {
-  for (std::string_view known : kVisitLanguageNames) {
-    if (known == name) return true;
-  }
-  return false;
-}
-
-std::string LanguageNames() {
+std::string LanguageNames(const BundleLanguages& languages) {
   std::string names;
-  for (std::string_view known : kVisitLanguageNames) {
+  for (std::string_view known : languages.Names()) {
     if (!names.empty()) names += ", ";
     names += known;
   }
   return names;
+}
+
+// A language's name becomes a file name, a server path and a preference key: lower-case
+// letters only, which also keeps it apart from the app's own keys ("Language").
+bool IsWellFormedLanguageName(std::string_view name) {
+  if (name.empty() || name == "none") return false;
+  for (char c : name) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  return true;
 }
 
 void ReadLanguages(BundleJsonObject languages, BundleLanguages& out) {
@@ -140,14 +144,28 @@ void ReadLanguages(BundleJsonObject languages, BundleLanguages& out) {
     languages.Problem(languages.PathOf("directory"), "must not be empty");
   }
   out.initial = languages.String("initial");
-  if (languages.present() && !out.initial.empty() && !IsLanguageName(out.initial)) {
-    languages.Problem(languages.PathOf("initial"),
-                      "\"" + out.initial + "\" is not a language (" + LanguageNames() + ")");
-  }
   BundleJsonObject versions = languages.Object("versions");
   for (std::string_view name : kVisitLanguageNames) {
     std::int32_t version = versions.Integer(name, 0, kInt32Max);
     out.versions.push_back({std::string(name), version});
+  }
+  // Further languages follow in the order of their names.
+  for (const std::string& name : versions.UnreadMembers()) {
+    if (!IsWellFormedLanguageName(name)) {
+      versions.Has(name);  // reported here, not again as an unknown member
+      versions.Problem(versions.PathOf(name),
+                       "is not a language name: lower-case letters a to z only, such as "
+                       "\"german\" (the name of its file, german.txt)");
+      continue;
+    }
+    std::int32_t version = versions.Integer(name, 0, kInt32Max);
+    out.versions.push_back({name, version});
+  }
+  const std::vector<std::string_view> names = out.Names();
+  if (languages.present() && !out.initial.empty() &&
+      std::ranges::find(names, std::string_view(out.initial)) == names.end()) {
+    languages.Problem(languages.PathOf("initial"),
+                      "\"" + out.initial + "\" is not a language (" + LanguageNames(out) + ")");
   }
   versions.ReportUnknownMembers();
   languages.ReportUnknownMembers();
@@ -241,17 +259,19 @@ std::string Sound(BundleJsonObject& object, std::string_view key) {
 
 // Every language needs its clip: a commentary that falls silent in one language would leave
 // its button doing nothing.
-void ReadCommentary(BundleJsonObject& content, std::optional<BundleCommentary>& out) {
+void ReadCommentary(BundleJsonObject& content, const BundleLanguages& languages,
+                    std::optional<BundleCommentary>& out) {
   if (!content.Has("commentary")) return;
   BundleJsonObject commentary = content.Object("commentary");
   BundleCommentary& read = out.emplace();
-  for (std::size_t i = 0; i < kVisitLanguageNames.size(); ++i) {
-    read.sounds[i] = Sound(commentary, kVisitLanguageNames[i]);
+  for (std::string_view language : languages.Names()) {
+    read.sounds.push_back(Sound(commentary, language));
   }
   commentary.ReportUnknownMembers();
 }
 
-void ReadPanorama(BundleJsonObject panorama, BundlePanorama& out) {
+void ReadPanorama(BundleJsonObject panorama, const BundleLanguages& languages,
+                  BundlePanorama& out) {
   out.picture = panorama.Picture("picture");
   if (const json* hotspots = panorama.Array("hotspots")) {
     for (std::size_t i = 0; i < hotspots->size(); ++i) {
@@ -266,7 +286,7 @@ void ReadPanorama(BundleJsonObject panorama, BundlePanorama& out) {
       out.hotspots.push_back(std::move(spot));
     }
   }
-  ReadCommentary(panorama, out.commentary);
+  ReadCommentary(panorama, languages, out.commentary);
   panorama.ReportUnknownMembers();
 }
 
@@ -287,37 +307,45 @@ void ReadGame(BundleJsonObject game, BundleGame& out) {
   game.ReportUnknownMembers();
 }
 
-void ReadIntroduction(BundleJsonObject introduction, BundleIntroduction& out) {
+void ReadIntroduction(BundleJsonObject introduction, const BundleLanguages& languages,
+                      BundleIntroduction& out) {
   out.description_key = introduction.Key("description_key");
   out.character = introduction.Picture("character");
   out.background = introduction.Picture("background");
-  ReadCommentary(introduction, out.commentary);
+  ReadCommentary(introduction, languages, out.commentary);
   introduction.ReportUnknownMembers();
 }
 
-void ReadDocument(BundleJsonObject document, BundleDocument& out) {
+void ReadDocument(BundleJsonObject document, const BundleLanguages& languages,
+                  BundleDocument& out) {
   out.description_key = document.Key("description_key");
   out.picture = document.Picture("picture");
-  ReadCommentary(document, out.commentary);
+  ReadCommentary(document, languages, out.commentary);
   document.ReportUnknownMembers();
 }
 
 // A content that the point leaves out stays empty.
-template <typename Content>
+template <typename Content, typename Read>
 void ReadContent(BundleJsonObject& point, std::string_view key, std::optional<Content>& out,
-                 void (*read)(BundleJsonObject, Content&)) {
+                 Read read) {
   if (!point.Has(key)) return;
   read(point.Object(key), out.emplace());
 }
 
-void ReadInterestPoint(BundleJsonObject point, BundleInterestPoint& out) {
+void ReadInterestPoint(BundleJsonObject point, const BundleLanguages& languages,
+                       BundleInterestPoint& out) {
+  const auto with_languages = [&languages](auto read) {
+    return [&languages, read](BundleJsonObject object, auto& content) {
+      read(std::move(object), languages, content);
+    };
+  };
   out.number = point.Integer("number", 1, kInt32Max);
   out.name_key = point.Key("name_key");
   out.blazon = point.Picture("blazon");
   out.map_position = point.Point("map_position");
-  ReadContent(point, "introduction", out.introduction, ReadIntroduction);
-  ReadContent(point, "document", out.document, ReadDocument);
-  ReadContent(point, "panorama", out.panorama, ReadPanorama);
+  ReadContent(point, "introduction", out.introduction, with_languages(ReadIntroduction));
+  ReadContent(point, "document", out.document, with_languages(ReadDocument));
+  ReadContent(point, "panorama", out.panorama, with_languages(ReadPanorama));
   ReadContent(point, "game", out.game, ReadGame);
   point.ReportUnknownMembers();
 }
@@ -381,7 +409,7 @@ LoadedBundle BundleLoader::Parse(std::string_view text) {
                              loaded.problems);
       if (!point.present()) continue;
       BundleInterestPoint entry;
-      ReadInterestPoint(point, entry);
+      ReadInterestPoint(point, bundle.languages, entry);
       bundle.interest_points.push_back(std::move(entry));
     }
   }

@@ -50,7 +50,7 @@ BundleProblems FontCoverageCheck::Warnings(const BundleFiles& files, const Visit
   BundleProblems warnings;
   std::set<std::string, std::less<>> shown;
   for (const BundleChecker::Use& use : BundleChecker::TextKeys(bundle)) shown.insert(use.value);
-  for (std::string_view language : kVisitLanguageNames) {
+  for (std::string_view language : bundle.languages.Names()) {
     const std::string path = BundleChecker::LanguageFilePath(bundle, language);
     if (!BundleFiles::IsSafePath(path)) return warnings;
     const std::optional<std::string> text = files.Read(path);

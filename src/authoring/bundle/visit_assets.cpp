@@ -105,8 +105,11 @@ std::unique_ptr<VisitAssets> VisitAssets::Make(const VisitBundle& bundle, const 
   LanguageManager* language = assets.Create<LanguageManager>("Languages");
   language->_localDirectory = b.languages.directory;
   language->_serverUrl = b.server.address;
-  language->_language = LanguageManager::LanguageFromName(b.languages.initial)
-                            .value_or(LanguageManager::Languages::french);
+  for (std::size_t l = kVisitLanguageNames.size(); l < b.languages.versions.size(); ++l) {
+    language->_extraLanguages.push_back(b.languages.versions[l].name);
+  }
+  language->_language =
+      language->LanguageNamed(b.languages.initial).value_or(LanguageManager::Languages::french);
   out->language_ = language;
 
   InterestPoint* slot = assets.Create<InterestPoint>("Current");

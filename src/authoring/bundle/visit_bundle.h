@@ -13,8 +13,9 @@
 
 namespace hv {
 
-// The languages a bundle must provide, in the order of the app's language list; each name is
-// the language file's name, its name on the content server and its preference key.
+// The languages every bundle must provide, first in the app's language list; each name is the
+// language file's name, its name on the content server and its preference key. A bundle may
+// declare more after them.
 inline constexpr std::array<std::string_view, 2> kVisitLanguageNames = {"french", "english"};
 
 // The authored data of one visit, as read from a bundle's "visit.json". Picture fields hold
@@ -38,8 +39,15 @@ struct BundleLanguages {
   // folder once downloaded.
   std::string directory;
   std::string initial;
-  // One per name of kVisitLanguageNames, in that order.
+  // french, english, then the bundle's further languages in the order of their names.
   std::vector<BundleLanguageVersion> versions;
+
+  // The names of `versions`, in its order: the bundle's languages.
+  std::vector<std::string_view> Names() const {
+    std::vector<std::string_view> names;
+    for (const BundleLanguageVersion& version : versions) names.push_back(version.name);
+    return names;
+  }
 };
 
 struct BundleSplash {
@@ -98,9 +106,9 @@ struct BundleFinalScene {
 };
 
 // The audio commentary of a content screen: one sound file of the bundle per language, in
-// the order of kVisitLanguageNames.
+// the order of BundleLanguages::versions.
 struct BundleCommentary {
-  std::array<std::string, kVisitLanguageNames.size()> sounds;
+  std::vector<std::string> sounds;
 };
 
 struct BundleIntroduction {

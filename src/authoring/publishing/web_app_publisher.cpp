@@ -160,7 +160,7 @@ std::string WebAppPublisher::UrlPath(std::string_view path) {
 std::vector<std::string> WebAppPublisher::BundleFileList(const VisitBundle& bundle) {
   std::vector<std::string> paths = {std::string(BundleLoader::kVisitFile)};
   std::set<std::string> seen(paths.begin(), paths.end());
-  for (std::string_view language : kVisitLanguageNames) {
+  for (std::string_view language : bundle.languages.Names()) {
     std::string path = BundleChecker::LanguageFilePath(bundle, language);
     if (seen.insert(path).second) paths.push_back(std::move(path));
   }

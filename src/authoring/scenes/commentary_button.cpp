@@ -130,9 +130,14 @@ ContentCommentary* CommentaryButton::Add(SceneObject& screen, Rect area, const V
         CommentaryOf(assets.bundle().interest_points[i], type);
     if (!authored || !*authored) continue;
     const BundleCommentary& clips = **authored;
-    // In the order of the language names: French, then English.
-    commentary->SetClips(ContentOf(*points[i], type), assets.sound(clips.sounds[0]),
-                         assets.sound(clips.sounds[1]));
+    // In the order of the bundle's languages, which is the order of their values.
+    const std::vector<LanguageManager::Languages> languages =
+        assets.language_manager()->FileLanguages();
+    std::vector<std::pair<LanguageManager::Languages, AudioClip*>> by_language;
+    for (std::size_t l = 0; l < languages.size() && l < clips.sounds.size(); ++l) {
+      by_language.push_back({languages[l], assets.sound(clips.sounds[l])});
+    }
+    commentary->SetClips(ContentOf(*points[i], type), by_language);
   }
   return commentary;
 }

@@ -1,5 +1,8 @@
 #include "authoring/scenes/settings_scene_builder.h"
 
+#include <string>
+#include <vector>
+
 #include "app/header_manager.h"
 #include "authoring/bundle/app_text_keys.h"
 #include "authoring/bundle/visit_assets.h"
@@ -68,13 +71,23 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   E::Label(*screen, "Language", {left, y, width, 100}, language, text_keys::kSettingsLanguage,
            title_font, colours.text);
 
-  // Indexed by the language's value; the selection mark is each button's first child.
-  const std::pair<const char*, std::string_view> languages[] = {
-      {"French", text_keys::kSettingsFrench}, {"English", text_keys::kSettingsEnglish}};
-  for (std::size_t i = 0; i < std::size(languages); ++i) {
-    y -= step;
-    const int index = static_cast<int>(i);
-    SceneObject* object = E::Element(*screen, languages[i].first, {left, y, width, button});
+  // Indexed by the language's value; the selection mark is each button's first child. Every
+  // language of the visit gets a button labelled "settings_" + its name; the slot of none,
+  // between english and the visit's further languages, stays empty. Three rows at most, in
+  // columns beyond that, so that the buttons below keep their room.
+  const std::vector<LanguageManager::Languages> languages = language->FileLanguages();
+  const std::size_t columns = (languages.size() + 2) / 3;
+  const std::size_t rows = (languages.size() + columns - 1) / columns;
+  const float column_width =
+      (width - static_cast<float>(columns - 1) * gap) / static_cast<float>(columns);
+  for (std::size_t i = 0; i < languages.size(); ++i) {
+    const std::string name(language->NameOf(languages[i]));
+    const auto index = static_cast<int>(languages[i]);
+    std::string object_name = name;
+    if (!object_name.empty()) object_name[0] = static_cast<char>(object_name[0] - 'a' + 'A');
+    const float x = left + static_cast<float>(i / rows) * (column_width + gap);
+    const float row_y = y - static_cast<float>(i % rows + 1) * step;
+    SceneObject* object = E::Element(*screen, object_name, {x, row_y, column_width, button});
     auto* row = object->AddComponent<Image>();
     row->SetColor(colours.button);
     E::StyleControl(*row, theme);
@@ -82,13 +95,15 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
         E::Picture(*object, "Mark", {20, (button - 60) / 2, 60, 60}, nullptr, colours.mark, false);
     E::MarkInBox(*mark, true, theme);
     mark->scene_object().SetActive(false);
-    E::ControlLabel(*object, "Label", {100, 0, width - 120, button}, language, languages[i].second,
-                    theme);
+    E::ControlLabel(*object, "Label", {100, 0, column_width - 120, button}, language,
+                    text_keys::SettingsLanguageKey(name), theme);
     object->AddComponent<Button>()->AddListener([settings_ref, index] {
       if (settings_ref) settings_ref->ChangeLanguage(index);
     });
+    settings->_languageButtonList.resize(static_cast<std::size_t>(index));
     settings->_languageButtonList.push_back(object);
   }
+  y -= static_cast<float>(rows) * step;
 
   y -= section;
   E::Label(*screen, "Display", {left, y, width, 100}, language, text_keys::kSettingsDisplay,

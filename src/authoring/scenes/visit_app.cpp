@@ -68,7 +68,7 @@ nlohmann::json VisitApp::State() const {
   state["subtitle"] = header ? TextOf(header->_headerSubtitle) : nlohmann::json();
 
   const LanguageManager* language = assets_->language_manager();
-  state["language"] = std::string(LanguageManager::LanguageName(language->_language));
+  state["language"] = std::string(language->NameOf(language->_language));
   state["commentary"] = CommentaryState();
   // What the window and the page draw at, as the settings chose it: a run's own fixed clock
   // does not change it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace hv {
 
@@ -11,6 +12,9 @@ class SystemInfo {
 
   // A language name in English: "French", "English", "German", ... or "Unknown".
   virtual std::string SystemLanguage() const = 0;
+  // Every language the visitor reads, most preferred first, in the same form; a device that
+  // names one gives just SystemLanguage().
+  virtual std::vector<std::string> SystemLanguages() const { return {SystemLanguage()}; }
   virtual std::string AppVersion() const = 0;
   virtual bool IsDevelopmentBuild() const = 0;
 

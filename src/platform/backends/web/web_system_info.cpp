@@ -2,7 +2,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/system/locale_language.h"
 
@@ -14,6 +16,12 @@ EM_JS(char*, hv_web_browser_language, (), {
   const tag = (typeof navigator !== "undefined" && navigator.language) || "";
   return allocateUTF8(tag);
 });
+
+// The browser's languages, best first, between commas (no language tag has one).
+EM_JS(char*, hv_web_browser_languages, (), {
+  const tags = (typeof navigator !== "undefined" && navigator.languages) || [];
+  return allocateUTF8(Array.from(tags).join(","));
+});
 // clang-format on
 
 }  // namespace
@@ -23,6 +31,23 @@ std::string WebSystemInfo::SystemLanguage() const {
   std::string name = LocaleLanguage::FromText(tag).value_or("Unknown");
   std::free(tag);
   return name;
+}
+
+std::vector<std::string> WebSystemInfo::SystemLanguages() const {
+  char* tags = hv_web_browser_languages();
+  const std::string_view list(tags);
+  std::vector<std::string> names;
+  for (std::size_t start = 0; start < list.size();) {
+    const std::size_t end = std::min(list.find(',', start), list.size());
+    if (const auto name = LocaleLanguage::FromText(list.substr(start, end - start))) {
+      if (*name != "Unknown") names.push_back(*name);
+    }
+    start = end + 1;
+  }
+  std::free(tags);
+  // A browser without the list still names one language.
+  if (names.empty()) names.push_back(SystemLanguage());
+  return names;
 }
 
 }  // namespace hv
