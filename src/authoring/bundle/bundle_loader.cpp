@@ -163,7 +163,7 @@ void ReadLanguages(BundleJsonObject languages, BundleLanguages& out) {
   }
   const std::vector<std::string_view> names = out.Names();
   if (languages.present() && !out.initial.empty() &&
-      std::ranges::find(names, std::string_view(out.initial)) == names.end()) {
+      std::find(names.begin(), names.end(), std::string_view(out.initial)) == names.end()) {
     languages.Problem(languages.PathOf("initial"),
                       "\"" + out.initial + "\" is not a language (" + LanguageNames(out) + ")");
   }
