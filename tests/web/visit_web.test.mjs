@@ -302,6 +302,8 @@ test("the browser replays the demo's whole tour through the same script stepper 
   // A first visit (no progress, English).
   const context = await site.browser.createBrowserContext();
   const page = await context.newPage();
+  // The native tour's screen, 1080 × 1920: its swipes and taps are in its pixels.
+  await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
   await openUpright(page);
   const tour = readFileSync(new URL("../../demo/tour.script", import.meta.url), "utf8");
   const output = await page.evaluate((text) => window.visitScript(text), tour);
