@@ -11,6 +11,7 @@
 #include "localisation/text_translated.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
+#include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/animator.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
@@ -26,11 +27,17 @@ namespace {
 constexpr float kMenuWidth = 960;
 
 // What a header button does, drawn on it: a symbol of the interface font, the same in every
-// language.
-void Icon(SceneObject& button, const char* symbol, const BundleTheme& theme) {
+// language. A screen reader reads `key`'s text instead; its label is returned.
+AccessibleLabel* Icon(SceneObject& button, const char* symbol, const BundleTheme& theme,
+                      LanguageManager* language, std::string_view key) {
   Text* icon =
       SceneElements::PlainText(button, "Icon", {0, 0, 160, 160}, symbol, 96, theme.colours.text);
   icon->SetAlignment(Text::Alignment::kMiddleCenter);
+  auto* label = button.AddComponent<AccessibleLabel>();
+  label->SetNameSource([language, key = std::string(key)] {
+    return language && language->_isLoaded ? language->GetText(key).value_or("") : std::string();
+  });
+  return label;
 }
 
 }  // namespace
@@ -54,11 +61,22 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   SceneObject* outside = E::Element(*bar, "Outside", {0, 0, E::kWidth, E::kScreenTop}, false);
   outside->AddComponent<Image>()->SetColor(colours.veil);
   auto* outside_button = outside->AddComponent<Button>();
+  // A screen reader closes the list with its own back gesture, not by the veil.
+  auto* outside_label = outside->AddComponent<AccessibleLabel>();
+  outside_label->SetRole(AccessibleLabel::Role::kHidden);
+  outside_label->SetGoesBack(true);
 
   const float menu_left = (E::kWidth - kMenuWidth) / 2;
   SceneObject* menu = E::Element(*bar, "Menu", {menu_left, 120, kMenuWidth, E::kScreenTop - 160});
   menu->AddComponent<Image>()->SetColor(colours.panel);
   auto* group = menu->AddComponent<ElementGroup>();
+  auto* menu_label = menu->AddComponent<AccessibleLabel>();
+  menu_label->SetRole(AccessibleLabel::Role::kDialog);
+  menu_label->SetNameSource([language] {
+    return language && language->_isLoaded
+               ? language->GetText(std::string(text_keys::kListTitle)).value_or("")
+               : std::string();
+  });
   auto* animator = menu->AddComponent<Animator>();
   auto* list = menu->AddComponent<ListMenuUI>();
   list->_animator = animator;
@@ -112,12 +130,14 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
       theme);
   // Nothing to go back to before an interest point or the settings are opened.
   back->SetInteractable(false);
-  Icon(back->scene_object(), "\u2190", theme);  // ←
+  Icon(back->scene_object(), "\u2190", theme, language, text_keys::kHeaderBack)  // ←
+      ->SetGoesBack(true);
   auto* title = E::Label(*bar, "Title", {200, y + 70, 520, 90}, language, text_keys::kHeaderTitle,
                          fonts.title, colours.header_text);
   auto* subtitle = E::Label(*bar, "Subtitle", {200, y, 520, 70}, language, text_keys::kHeaderMap,
                             fonts.text, colours.header_text);
   // A long interest point name shrinks to its line rather than running over the subtitle.
+  title->scene_object().AddComponent<AccessibleLabel>()->SetRole(AccessibleLabel::Role::kHeading);
   for (TextTranslated* label : {title, subtitle}) {
     Text* text = label->scene_object().GetComponent<Text>();
     text->SetBestFit(text->font_size() / 2);
@@ -128,14 +148,15 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
         if (header_ref) header_ref->ToggleInterestPointsListDisplay();
       },
       theme);
-  Icon(list_button->scene_object(), "\u2630", theme);  // ☰
+  Icon(list_button->scene_object(), "\u2630", theme, language, text_keys::kHeaderList);  // ☰
   Button* settings_button = E::TextButton(
       *bar, "Settings", {900, y, 160, 160}, language, "",
       [header_ref] {
         if (header_ref) header_ref->OpenSettings();
       },
       theme);
-  Icon(settings_button->scene_object(), "\u2699", theme);  // ⚙
+  Icon(settings_button->scene_object(), "\u2699", theme, language,
+       text_keys::kHeaderSettings);  // ⚙
 
   header->_headerTitle = title;
   header->_headerSubtitle = subtitle;

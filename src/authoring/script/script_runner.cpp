@@ -164,6 +164,11 @@ std::optional<ScriptRunner::Result> ScriptRunner::Begin(const Command& command) 
       out_ << Show();
       done = Result{};
       break;
+    case Command::Kind::kA11y:
+      accessibility_.Update(engine_.scenes());
+      out_ << accessibility_.ToText();
+      done = Result{};
+      break;
     case Command::Kind::kState:
       done = State(command);
       break;

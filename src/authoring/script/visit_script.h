@@ -52,6 +52,7 @@ class VisitScript {
       kSwipe,
       kTurn,
       kShow,
+      kA11y,
       kState,
       kScreenshot,
       kQuit

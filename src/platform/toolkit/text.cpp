@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/shown_changes.h"
 #include "platform/toolkit/text_layout.h"
 
 namespace hv {
@@ -11,6 +12,7 @@ void Text::SetText(std::string text) {
   if (text_ == text) return;
   text_ = std::move(text);
   SetVerticesDirty();
+  ShownChanges::Note();
 }
 
 void Text::SetFontSize(int size) {
