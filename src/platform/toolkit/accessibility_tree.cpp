@@ -8,6 +8,7 @@
 #include "platform/input/pointer_script.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/toolkit/accessible_label.h"
+#include "platform/toolkit/announcements.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/graphic.h"
@@ -59,6 +60,17 @@ void LastBack(SceneObject& object, Button*& back) {
   for (std::size_t i = 0; i < object.child_count(); ++i) LastBack(*object.child(i), back);
 }
 
+std::string FirstTextBelow(const SceneObject& object) {
+  for (std::size_t i = 0; i < object.child_count(); ++i) {
+    const SceneObject& child = *object.child(i);
+    if (child.destroyed() || !child.active_in_hierarchy()) continue;
+    const Text* text = Active<Text>(child);
+    if (text && !text->text().empty() && text->color().a > 0) return text->text();
+    if (std::string below = FirstTextBelow(child); !below.empty()) return below;
+  }
+  return {};
+}
+
 }  // namespace
 
 bool AccessibilityTree::Update(const SceneManager& scenes) {
@@ -77,6 +89,15 @@ bool AccessibilityTree::Update(const SceneManager& scenes) {
     Visit(*root, 1.0f, -1, 0);
   }
   DropCovered(scenes);
+  for (const SceneObject* object : walked_live_) {
+    if (std::find(live_.begin(), live_.end(), object) != live_.end()) continue;
+    const AccessibleLabel* label = Active<AccessibleLabel>(*object);
+    std::string said = label ? label->name() : std::string();
+    if (said.empty()) said = FirstTextBelow(*object);
+    Announcements::Say(std::move(said));
+  }
+  live_.swap(walked_live_);
+  walked_live_.clear();
   if (walked_ == nodes_) return false;
   nodes_.swap(walked_);
   ++version_;
@@ -96,6 +117,7 @@ void AccessibilityTree::Visit(const SceneObject& object, float alpha, int parent
     using LabelRole = AccessibleLabel::Role;
     const LabelRole asked = label ? label->role() : LabelRole::kAuto;
     if (asked == LabelRole::kHidden) return;
+    if (label && label->live()) walked_live_.push_back(&object);
     Node node;
     node.box = rect->screen_rect();
     node.parent = parent;

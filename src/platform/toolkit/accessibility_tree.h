@@ -35,7 +35,7 @@ class AccessibilityTree {
   };
 
   // Walks the scenes again if they changed since the last walk; true when the nodes differ
-  // from the last ones.
+  // from the last ones. A live element that has come into view is said (Announcements).
   bool Update(const SceneManager& scenes);
   const std::vector<Node>& nodes() const { return nodes_; }
   // Moves each time Update finds different nodes.
@@ -62,6 +62,8 @@ class AccessibilityTree {
   std::vector<Node> walked_;
   std::vector<const SceneObject*> walked_objects_;  // beside walked_
   std::vector<const SceneObject*> roots_;           // in drawing order
+  // The live elements shown at the last walk, and at this one.
+  std::vector<const SceneObject*> live_, walked_live_;
   std::uint64_t version_ = 0;
   bool walked_once_ = false;
   std::uint64_t scene_changes_ = 0;

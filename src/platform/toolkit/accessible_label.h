@@ -30,11 +30,16 @@ class AccessibleLabel : public Component {
   bool goes_back() const { return goes_back_; }
   void SetGoesBack(bool goes_back) { goes_back_ = goes_back; }
 
+  // Said aloud when it shows (a won game's panel): its name, or its first text.
+  bool live() const { return live_; }
+  void SetLive(bool live) { live_ = live; }
+
  private:
   Role role_ = Role::kAuto;
   std::string name_;
   std::function<std::string()> name_source_;
   bool goes_back_ = false;
+  bool live_ = false;
 };
 
 }  // namespace hv

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/toolkit/accessible_label.h"
+#include "platform/toolkit/announcements.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/scroll_view.h"
@@ -176,6 +177,22 @@ TEST_F(AccessibilityTreeTest, ActivationTapsThroughThePointerAndBackPressesTheLa
   start_->SetInteractable(true);
   EXPECT_TRUE(AccessibilityTree::PressBack(scenes()));
   EXPECT_EQ(started, 2) << "drawn after the settings";
+}
+
+// A live panel is said once each time it comes into view, by its first text.
+TEST_F(AccessibilityTreeTest, ALivePanelIsSaidWhenItComesIntoView) {
+  panel_->scene_object().AddComponent<AccessibleLabel>()->SetLive(true);
+  Announcements::Take();
+  ASSERT_TRUE(tree_.Update(scenes()));
+  EXPECT_EQ(Announcements::Take(), std::vector<std::string>{"Closed on Mondays"});
+  title_->SetText("Remparts");
+  ASSERT_TRUE(tree_.Update(scenes()));
+  EXPECT_TRUE(Announcements::Take().empty()) << "still in view: not said again";
+  panel_->scene_object().SetActive(false);
+  ASSERT_TRUE(tree_.Update(scenes()));
+  panel_->scene_object().SetActive(true);
+  ASSERT_TRUE(tree_.Update(scenes()));
+  EXPECT_EQ(Announcements::Take(), std::vector<std::string>{"Closed on Mondays"});
 }
 
 }  // namespace
