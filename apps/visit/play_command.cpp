@@ -18,6 +18,7 @@
 #include "desktop_backend_set.h"
 #include "exit_status.h"
 #include "localisation/language_manager.h"
+#include "platform/backends/desktop/sdl_keyboard.h"
 #include "platform/backends/desktop/sdl_pointer.h"
 #include "platform/backends/desktop/sdl_window.h"
 #include "platform/backends/gl/gl_graphics_device.h"
@@ -25,6 +26,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/toolkit/frame_renderer.h"
+#include "platform/toolkit/keyboard_focus.h"
 #include "run_command.h"
 #include "visit_host.h"
 
@@ -101,7 +103,12 @@ int PlayCommand::Run() {
 
     std::unique_ptr<RunCommand> run;
     std::unique_ptr<SdlPointer> pointer;
+    std::unique_ptr<KeyboardFocus> focus;
+    std::unique_ptr<SdlKeyboard> keyboard;
     auto start = [&]() -> int {
+      keyboard.reset();
+      focus.reset();
+      renderer.SetFocusRing(std::nullopt);
       pointer.reset();
       run.reset();
       run = std::make_unique<RunCommand>(run_options, std::cout);
@@ -110,6 +117,8 @@ int PlayCommand::Run() {
       const int started = run->Start(no_input);
       if (started != kExitOk) return started;
       pointer = std::make_unique<SdlPointer>(run->host().pointer());
+      focus = std::make_unique<KeyboardFocus>(run->host().pointer());
+      keyboard = std::make_unique<SdlKeyboard>(*focus);
       const std::optional<std::string> title =
           run->app().assets().language_manager()->GetText("header_title");
       desktop.SetAlbum(title.value_or(""));
@@ -139,6 +148,7 @@ int PlayCommand::Run() {
           window.Size(window_width, window_height);
         }
         pointer->Handle(event, window_width, window_height);
+        keyboard->Handle(event, run->engine().scenes());
         desktop.sensors().Handle(event);
       }
       if (quit) break;
@@ -147,6 +157,8 @@ int PlayCommand::Run() {
                      run->engine().clock().frame_rate(), elapsed)) {
         desktop.sensors().Update(elapsed);
         run->engine().StepAfter(elapsed);
+        focus->Update(run->engine().scenes());
+        renderer.SetFocusRing(focus->ring());
         renderer.Render(run->engine().scenes(), device);
         window.Present();
         // The log reaches a terminal or a file as it happens.

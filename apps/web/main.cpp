@@ -2,6 +2,7 @@
 // two functions below; see docs/running.md.
 #include <emscripten.h>
 
+#include <cstdint>
 #include <string>
 
 #include "web_app.h"
@@ -40,6 +41,18 @@ EMSCRIPTEN_KEEPALIVE const char* hv_element_rect(const char* path) {
 EMSCRIPTEN_KEEPALIVE double hv_measure_frames(int frames) {
   hv::WebApp* app = hv::WebApp::Running();
   return app ? app->MeasureFrames(frames) : -1;
+}
+
+// A button of the page's accessibility mirror activated; 0 when the mirror was stale.
+EMSCRIPTEN_KEEPALIVE int hv_a11y_activate(double version, int index) {
+  hv::WebApp* app = hv::WebApp::Running();
+  return app && index >= 0 &&
+         app->Activate(static_cast<std::uint64_t>(version), static_cast<std::size_t>(index));
+}
+
+EMSCRIPTEN_KEEPALIVE int hv_a11y_back() {
+  hv::WebApp* app = hv::WebApp::Running();
+  return app && app->Back();
 }
 
 // Starts script lines; Module.hvScriptDone(result) is called when they end. 0 when refused.

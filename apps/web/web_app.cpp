@@ -13,6 +13,7 @@
 #include "authoring/script/script_runner.h"
 #include "authoring/script/transcript_log_sink.h"
 #include "authoring/script/visit_script.h"
+#include "platform/backends/web/web_accessibility_mirror.h"
 #include "platform/backends/web/web_pointer.h"
 #include "platform/backends/web/web_storage.h"
 #include "platform/render/png_file.h"
@@ -53,6 +54,7 @@ struct WebApp::Services {
   WebBackendSet backends{kDataFolder, "#screen"};
   VisitHost host{backends.backends(), *files, HookOutput()};
   WebPointer finger{"#screen", host.pointer()};
+  WebAccessibilityMirror mirror{host.pointer()};
 
   ~Services() { host.Stop(); }
 };
@@ -136,7 +138,14 @@ void WebApp::Draw() {
   WebCanvasRenderer& canvas = s.backends.canvas();
   canvas.FollowCanvasSize();
   canvas.Draw(s.host.engine().scenes());
+  s.mirror.Update(s.host.engine().scenes());
 }
+
+bool WebApp::Activate(std::uint64_t version, std::size_t index) {
+  return services_->mirror.Activate(version, index);
+}
+
+bool WebApp::Back() { return WebAccessibilityMirror::Back(services_->host.engine().scenes()); }
 
 std::string WebApp::StateJson() const { return services_->host.app().StateJson(); }
 

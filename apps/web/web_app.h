@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,10 @@ class WebApp {
   // One animation frame: a frame of the visit, or the next step of a running script.
   void Frame();
   std::string StateJson() const;
+  // A mirrored button activated (by a screen reader, Enter or Space): pressed as a tap would.
+  bool Activate(std::uint64_t version, std::size_t index);
+  // Escape or the screen reader's back gesture.
+  bool Back();
   // Where the element at `path` (as `show` names it) lies on the screen:
   // {"x","y","width","height","screen_width","screen_height"}, origin at the bottom left;
   // "null" for no such element.

@@ -5,9 +5,12 @@
 namespace hv {
 
 std::span<const BuiltInTexts::Entry> BuiltInTexts::All() {
-  static constexpr std::array<Entry, 2> kTexts = {{
+  static constexpr std::array<Entry, 5> kTexts = {{
       {"view_motion", "Mouvement du téléphone", "Phone motion on/off"},
       {"commentary_listen", "Écouter", "Listen"},
+      {"header_back", "Retour", "Back"},
+      {"header_list", "Liste des lieux", "List of places"},
+      {"point_completed", "terminé", "completed"},
   }};
   return kTexts;
 }

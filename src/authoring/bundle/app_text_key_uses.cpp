@@ -9,7 +9,7 @@ namespace hv {
 
 std::string AppTextKeyUses::Of(std::string_view key) {
   using namespace text_keys;
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 34> kUses = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 37> kUses = {{
       {kHeaderTitle, "the header: its title on the map"},
       {kHeaderMap, "the header: its subtitle on the map"},
       {kHeaderSettings, "the header: its subtitle on the settings screen"},
@@ -41,6 +41,9 @@ std::string AppTextKeyUses::Of(std::string_view key) {
       {kViewMotion, "the 360 view: the button that switches the phone's motion on and off"},
       {kCommentaryListen,
        "the introduction, the document and the 360 view: the commentary's play/pause button"},
+      {kHeaderBack, "the header: what a screen reader reads for the back button"},
+      {kHeaderList, "the header: what a screen reader reads for the list button"},
+      {kPointCompleted, "the map: what a screen reader reads after a point that is done"},
       {kGameStart, "the games: the start button of their introduction panel"},
       {kGameRetry, "the games: the retry button of their fail panel"},
       {kQuizValidate, "the quiz: its confirm button"},

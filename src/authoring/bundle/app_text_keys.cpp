@@ -15,7 +15,8 @@ std::span<const std::string_view> AppTextKeys::All() {
       kSettingsDisplay, kSettingsQuality, kSettingsPerformance, kSettingsProgress, kSettingsDelete,
       kSettingsClose,   kDeleteQuestion,  kDeleteConfirm,       kDeleteCancel,     kLoadingText,
       kViewHint,        kViewClose,       kViewMotion,          kCommentaryListen, kGameStart,
-      kGameRetry,       kQuizValidate,    kGamesPanelMap,       kGamesPanelFinal,
+      kGameRetry,       kQuizValidate,    kGamesPanelMap,       kGamesPanelFinal,  kHeaderBack,
+      kHeaderList,      kPointCompleted,
   };
   return kAll;
 }

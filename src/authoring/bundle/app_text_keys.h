@@ -61,6 +61,12 @@ inline constexpr std::string_view kViewMotion = "view_motion";
 // after the first release, like kViewMotion).
 inline constexpr std::string_view kCommentaryListen = "commentary_listen";
 
+// What a screen reader reads for the header's picture buttons and a map point that is done
+// (added after the first release).
+inline constexpr std::string_view kHeaderBack = "header_back";
+inline constexpr std::string_view kHeaderList = "header_list";
+inline constexpr std::string_view kPointCompleted = "point_completed";
+
 // Game scenes and the games panel.
 inline constexpr std::string_view kGameStart = "game_start";
 inline constexpr std::string_view kGameRetry = "game_retry";

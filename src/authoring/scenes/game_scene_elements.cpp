@@ -6,6 +6,7 @@
 #include "authoring/bundle/visit_assets.h"
 #include "authoring/scenes/scene_elements.h"
 #include "platform/core/scene_object.h"
+#include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
 
@@ -59,6 +60,7 @@ SceneObject* GameSceneElements::Panel(SceneObject& screen, const std::string& na
   const float margin = theme.spacing.margin;
   SceneObject* panel = E::Element(screen, name, Area(), false);
   panel->AddComponent<Image>()->SetColor(theme.colours.panel);
+  panel->AddComponent<AccessibleLabel>()->SetRole(AccessibleLabel::Role::kDialog);
   E::Label(*panel, "Text", {margin, 500, E::kWidth - 2 * margin, 900}, assets.language_manager(),
            key, theme.font_sizes.text, theme.colours.text);
   return panel;
@@ -80,6 +82,7 @@ SceneObject* GameSceneElements::EndPanel(SceneObject& screen, const VisitAssets&
   const BundleTheme& theme = assets.bundle().theme;
   const Rect button = PanelButtonArea(assets);
   SceneObject* end = Panel(screen, "End", assets, key);
+  end->GetComponent<AccessibleLabel>()->SetLive(true);  // the game is won
   auto* wrapper = end->AddComponent<HeaderWrapper>();
   Ref<HeaderWrapper> wrapper_ref = wrapper;
   auto* panel = end->AddComponent<GamePanelManager>();

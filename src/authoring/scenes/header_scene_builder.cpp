@@ -11,6 +11,7 @@
 #include "localisation/text_translated.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
+#include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/animator.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
@@ -30,11 +31,17 @@ constexpr float kIconGap = 24;
 constexpr float kEdge = 20;
 
 // What a header button does, drawn on it: a symbol of the interface font, the same in every
-// language.
-void Icon(SceneObject& button, const char* symbol, const BundleTheme& theme) {
+// language. A screen reader reads `key`'s text instead; its label is returned.
+AccessibleLabel* Icon(SceneObject& button, const char* symbol, const BundleTheme& theme,
+                      LanguageManager* language, std::string_view key) {
   Text* icon = SceneElements::PlainText(button, "Icon", {0, 0, kIconButton, kIconButton}, symbol,
                                         80, theme.colours.text);
   icon->SetAlignment(Text::Alignment::kMiddleCenter);
+  auto* label = button.AddComponent<AccessibleLabel>();
+  label->SetNameSource([language, key = std::string(key)] {
+    return language && language->_isLoaded ? language->GetText(key).value_or("") : std::string();
+  });
+  return label;
 }
 
 }  // namespace
@@ -58,11 +65,22 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   SceneObject* outside = E::Element(*bar, "Outside", {0, 0, E::kWidth, E::kScreenTop}, false);
   outside->AddComponent<Image>()->SetColor(colours.veil);
   auto* outside_button = outside->AddComponent<Button>();
+  // A screen reader closes the list with its own back gesture, not by the veil.
+  auto* outside_label = outside->AddComponent<AccessibleLabel>();
+  outside_label->SetRole(AccessibleLabel::Role::kHidden);
+  outside_label->SetGoesBack(true);
 
   const float menu_left = (E::kWidth - kMenuWidth) / 2;
   SceneObject* menu = E::Element(*bar, "Menu", {menu_left, 120, kMenuWidth, E::kScreenTop - 160});
   menu->AddComponent<Image>()->SetColor(colours.panel);
   auto* group = menu->AddComponent<ElementGroup>();
+  auto* menu_label = menu->AddComponent<AccessibleLabel>();
+  menu_label->SetRole(AccessibleLabel::Role::kDialog);
+  menu_label->SetNameSource([language] {
+    return language && language->_isLoaded
+               ? language->GetText(std::string(text_keys::kListTitle)).value_or("")
+               : std::string();
+  });
   auto* animator = menu->AddComponent<Animator>();
   auto* list = menu->AddComponent<ListMenuUI>();
   list->_animator = animator;
@@ -120,12 +138,14 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
       theme);
   // Nothing to go back to before an interest point or the settings are opened.
   back->SetInteractable(false);
-  Icon(back->scene_object(), "\u2190", theme);  // ←
+  Icon(back->scene_object(), "\u2190", theme, language, text_keys::kHeaderBack)  // ←
+      ->SetGoesBack(true);
   // The title above the subtitle, both within the strip: room for two lines of a shrunk title.
   auto* title = E::Label(*bar, "Title", {title_x, E::kScreenTop + 70, title_width, 118}, language,
                          text_keys::kHeaderTitle, fonts.title, colours.header_text);
   auto* subtitle = E::Label(*bar, "Subtitle", {title_x, E::kScreenTop + 12, title_width, 56},
                             language, text_keys::kHeaderMap, fonts.text, colours.header_text);
+  title->scene_object().AddComponent<AccessibleLabel>()->SetRole(AccessibleLabel::Role::kHeading);
   // A long interest point name shrinks, onto a second line if need be, and past half its size
   // ends with an ellipsis rather than running over the subtitle.
   for (TextTranslated* label : {title, subtitle}) {
@@ -140,14 +160,15 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
         if (header_ref) header_ref->ToggleInterestPointsListDisplay();
       },
       theme);
-  Icon(list_button->scene_object(), "\u2630", theme);  // ☰
+  Icon(list_button->scene_object(), "\u2630", theme, language, text_keys::kHeaderList);  // ☰
   Button* settings_button = E::TextButton(
       *bar, "Settings", {settings_x, y, kIconButton, kIconButton}, language, "",
       [header_ref] {
         if (header_ref) header_ref->OpenSettings();
       },
       theme);
-  Icon(settings_button->scene_object(), "\u2699", theme);  // ⚙
+  Icon(settings_button->scene_object(), "\u2699", theme, language,
+       text_keys::kHeaderSettings);  // ⚙
 
   header->_headerTitle = title;
   header->_headerSubtitle = subtitle;

@@ -16,6 +16,7 @@
 #include "localisation/language_downloader.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
+#include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/aspect_ratio_fitter.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
@@ -158,6 +159,16 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     // In the middle of the progress mark, drawn over it, rather than in a corner across its edge.
     button->_idText->SetAlignment(Text::Alignment::kMiddleCenter);
     object->AddComponent<Button>()->AddListener([button] { button->OpenInterestPoint(); });
+    // The button shows only a number: a screen reader reads the name and whether it is done.
+    object->AddComponent<AccessibleLabel>()->SetNameSource([point, language] {
+      std::string name = std::to_string(point->_id);
+      if (!language || !language->_isLoaded) return name;
+      if (auto shown = language->GetText(point->_nameKey)) name += ", " + *shown;
+      if (point->GetContentsCompletion() == 1.0f) {
+        name += ", " + language->GetText(std::string(text_keys::kPointCompleted)).value_or("");
+      }
+      return name;
+    });
   }
 
   // Shown by the language check while it runs; it covers the whole app, header included, so

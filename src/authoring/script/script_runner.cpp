@@ -16,6 +16,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/log_level.h"
+#include "platform/toolkit/announcements.h"
 #include "platform/toolkit/hit_tester.h"
 #include "platform/toolkit/input_event_system.h"
 #include "platform/toolkit/pointer_handlers.h"
@@ -165,6 +166,14 @@ std::optional<ScriptRunner::Result> ScriptRunner::Begin(const Command& command) 
       break;
     case Command::Kind::kShow:
       out_ << Show();
+      done = Result{};
+      break;
+    case Command::Kind::kA11y:
+      accessibility_.Update(engine_.scenes());
+      out_ << accessibility_.ToText();
+      for (const std::string& said : Announcements::Take()) {
+        out_ << "said " << VisitScript::QuoteText(said) << '\n';
+      }
       done = Result{};
       break;
     case Command::Kind::kState:

@@ -9,6 +9,7 @@
 
 #include "authoring/script/visit_script.h"
 #include "platform/core/vector2.h"
+#include "platform/toolkit/accessibility_tree.h"
 #include "platform/toolkit/element_inspector.h"
 
 namespace hv {
@@ -142,6 +143,7 @@ class ScriptRunner {
   PointerScript& pointer_;
   std::ostream& out_;
   ElementInspector inspector_;
+  AccessibilityTree accessibility_;
   StateProvider state_provider_;
   ScreenshotTaker screenshot_taker_;
   bool echo_ = false;

@@ -168,6 +168,7 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
       {"turn", Kind::kTurn, 3, 3, "turn YAW PITCH ROLL"},
       {"orient", Kind::kOrient, 1, 1, "orient 0|90|180|270"},
       {"show", Kind::kShow, 0, 0, "show"},
+      {"a11y", Kind::kA11y, 0, 0, "a11y"},
       {"state", Kind::kState, 0, 0, "state"},
       {"screenshot", Kind::kScreenshot, 1, 1, "screenshot FILE.png"},
       {"quit", Kind::kQuit, 0, 0, "quit"},
@@ -185,8 +186,8 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
   }
   if (!spec) {
     return "unknown command " + VisitScript::QuoteText(name.value) +
-           " (commands: frames, wait, tap, drag, swipe, turn, orient, show, state, screenshot, "
-           "quit)";
+           " (commands: frames, wait, tap, drag, swipe, turn, orient, show, a11y, state, "
+           "screenshot, quit)";
   }
   command.kind = spec->kind;
   std::size_t got = tokens.size() - 1;
@@ -254,6 +255,7 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
       }
       return std::nullopt;
     case Kind::kShow:
+    case Kind::kA11y:
     case Kind::kState:
     case Kind::kQuit:
       return std::nullopt;

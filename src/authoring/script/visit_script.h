@@ -55,6 +55,7 @@ class VisitScript {
       kTurn,
       kOrient,
       kShow,
+      kA11y,
       kState,
       kScreenshot,
       kQuit

@@ -1,5 +1,9 @@
 #include "games/timer/timer_ui.h"
 
+#include <string>
+
+#include "platform/toolkit/announcements.h"
+
 namespace hv {
 namespace {
 
@@ -57,6 +61,10 @@ Task TimerUI::Countdown() {
     }
     co_await WaitRealSeconds{1};
     --_remainingTime;
+    // The last ten seconds are said aloud to those who cannot see the digits.
+    if (_remainingTime > 0 && _remainingTime <= 10) {
+      Announcements::Say(std::to_string(_remainingTime));
+    }
     const Digits d = DigitsOf(_remainingTime);
     Update(_minute1, d.minute1, previousMinute1Value);
     Update(_minute2, d.minute2, previousMinute2Value);

@@ -6,6 +6,7 @@
 #include "games/word_search/letter.h"
 #include "platform/core/scene_object.h"
 #include "platform/system/log.h"
+#include "platform/toolkit/announcements.h"
 #include "platform/toolkit/text.h"
 #include "ui/utils.h"
 
@@ -99,6 +100,7 @@ void WordSearchManager::CompareWord(bool per_frame) {
 
 void WordSearchManager::GoodWord(std::size_t index) {
   Log::Info("You found: " + _word);
+  Announcements::Say(_word);
   _wordsFound.push_back(_word);
   for (const Ref<Letter>& letter : _registeredLetters) {
     if (letter) letter->ValidateLetter();

@@ -21,7 +21,9 @@ void ForEachGroup(const SceneObject& object, F&& f) {
 }  // namespace
 
 void ElementGroup::SetAlpha(float alpha) {
+  const float was = alpha_;
   alpha_ = std::isnan(alpha) ? 0 : std::clamp(alpha, 0.0f, 1.0f);
+  if ((was > 0) != (alpha_ > 0)) ShownChanges::Note();
 }
 
 float ElementGroup::EffectiveAlpha(const SceneObject& object) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/scene_changes.h"
+#include "platform/toolkit/shown_changes.h"
 
 namespace hv {
 
@@ -18,7 +19,10 @@ class ElementGroup : public Component {
   // Kept within 0..1 so that fades overshooting by a step end exactly at a bound.
   void SetAlpha(float alpha);
   bool interactable() const { return interactable_; }
-  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  void SetInteractable(bool interactable) {
+    if (interactable != interactable_) ShownChanges::Note();
+    interactable_ = interactable;
+  }
   bool blocks_hits() const { return blocks_hits_; }
   void SetBlocksHits(bool blocks) {
     if (blocks != blocks_hits_) SceneChanges::Note();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/core/rect.h"
 #include "platform/render/graphics_device.h"
 #include "platform/render/texture_atlas.h"
 #include "platform/toolkit/frame_builder.h"
@@ -17,10 +20,15 @@ class FrameRenderer {
   FrameStats Render(const SceneManager& scenes, GraphicsDevice& device,
                     const Camera* camera = nullptr);
 
+  // The keyboard's focus ring, drawn over everything around `box` (canvas units); none when
+  // empty. Not in what a camera shows.
+  void SetFocusRing(std::optional<Rect> box) { focus_ring_ = box; }
+
   const TextureAtlas& atlas() const { return atlas_; }
 
  private:
   TextureAtlas atlas_;
+  std::optional<Rect> focus_ring_;
 };
 
 }  // namespace hv

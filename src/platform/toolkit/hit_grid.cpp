@@ -123,6 +123,9 @@ SceneObject* HitGrid::Raycast(Vector2 point) const {
     } else {
       next = *b++;
     }
+    // The rectangle kept holds what the element can be hit in (a viewport only clips it): most
+    // of a crowded cell is passed over here, without the raycast's own test.
+    if (!rects_[next].Contains(point)) continue;
     SceneObject* element = elements_[next];
     if (HitTester::IsTarget(*element, point)) return element;
   }

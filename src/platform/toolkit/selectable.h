@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/toolkit/shown_changes.h"
 
 namespace hv {
 
@@ -9,7 +10,10 @@ namespace hv {
 class Selectable : public Component {
  public:
   bool interactable() const { return interactable_; }
-  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  void SetInteractable(bool interactable) {
+    if (interactable != interactable_) ShownChanges::Note();
+    interactable_ = interactable;
+  }
   bool IsInteractable() const;
 
  private:

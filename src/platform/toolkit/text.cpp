@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/shown_changes.h"
 #include "platform/toolkit/text_layout.h"
 
 namespace hv {
@@ -15,6 +16,7 @@ void Text::SetText(std::string text) {
   if (text_ == text) return;
   text_ = std::move(text);
   SetVerticesDirty();
+  ShownChanges::Note();
 }
 
 void Text::SetFontSize(int size) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/graphic.h"
+#include "platform/toolkit/shown_changes.h"
 #include "platform/toolkit/toggle_group.h"
 
 namespace hv {
@@ -16,6 +17,7 @@ void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
 void Toggle::Set(bool on, bool notify) {
   if (is_on_ == on) return;
   is_on_ = on;
+  ShownChanges::Note();
   ShowGraphic();
   if (on) {
     if (ToggleGroup* g = group_.get()) g->NotifyToggleOn(this);

@@ -1,0 +1,78 @@
+#include "platform/toolkit/keyboard_focus.h"
+
+namespace hv {
+namespace {
+
+using Role = AccessibilityTree::Role;
+
+// Among the buttons named `name`, the rank of the one at `index`.
+int RankOf(const AccessibilityTree& tree, std::size_t index) {
+  int rank = 0;
+  for (std::size_t i = 0; i < index; ++i) {
+    const auto& node = tree.nodes()[i];
+    if (node.role == Role::kButton && node.name == tree.nodes()[index].name) ++rank;
+  }
+  return rank;
+}
+
+}  // namespace
+
+void KeyboardFocus::Update(const SceneManager& scenes) {
+  if (!tree_.Update(scenes) || !focused_) return;
+  focused_.reset();
+  int rank = 0;
+  for (std::size_t i = 0; i < tree_.nodes().size(); ++i) {
+    const auto& node = tree_.nodes()[i];
+    if (node.role != Role::kButton || node.name != name_) continue;
+    if (rank++ == rank_) {
+      focused_ = i;
+      return;
+    }
+  }
+}
+
+bool KeyboardFocus::Press(Key key, const SceneManager& scenes) {
+  Update(scenes);
+  const auto& nodes = tree_.nodes();
+  switch (key) {
+    case Key::kNext:
+    case Key::kPrevious: {
+      const std::size_t count = nodes.size();
+      if (count == 0) return false;
+      const bool forward = key == Key::kNext;
+      // From before the first (or after the last) when nothing has the focus.
+      std::size_t at = focused_ ? *focused_ : (forward ? count - 1 : 0);
+      for (std::size_t step = 0; step < count; ++step) {
+        at = forward ? (at + 1) % count : (at + count - 1) % count;
+        if (nodes[at].role == Role::kButton) {
+          Focus(at);
+          return true;
+        }
+      }
+      return false;
+    }
+    case Key::kActivate:
+      return focused_ && tree_.Activate(*focused_, pointer_);
+    case Key::kBack:
+      return AccessibilityTree::PressBack(scenes);
+  }
+  return false;
+}
+
+void KeyboardFocus::Focus(std::size_t index) {
+  focused_ = index;
+  name_ = tree_.nodes()[index].name;
+  rank_ = RankOf(tree_, index);
+}
+
+std::optional<Rect> KeyboardFocus::ring() const {
+  if (!focused_) return std::nullopt;
+  return tree_.nodes()[*focused_].box;
+}
+
+std::optional<std::string> KeyboardFocus::focused_name() const {
+  if (!focused_) return std::nullopt;
+  return tree_.nodes()[*focused_].name;
+}
+
+}  // namespace hv

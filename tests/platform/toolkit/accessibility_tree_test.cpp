@@ -1,0 +1,199 @@
+#include "platform/toolkit/accessibility_tree.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/toolkit/accessible_label.h"
+#include "platform/toolkit/announcements.h"
+#include "platform/toolkit/button.h"
+#include "platform/toolkit/element_group.h"
+#include "platform/toolkit/scroll_view.h"
+#include "platform/toolkit/text.h"
+#include "platform/toolkit/toggle.h"
+#include "platform/toolkit/toggle_group.h"
+#include "toolkit_fixture.h"
+
+namespace hv::test {
+namespace {
+
+// "Menu" (children placed in their parents): a backdrop, a title, a picture button with a label, a
+// text button, a list of two toggles in a group, a lone toggle and a panel that fades.
+class AccessibilityTreeTest : public ToolkitTest {
+ protected:
+  void SetUp() override {
+    Register("Menu", [this](Scene& s) {
+      SceneObject* canvas = MakeCanvas(s);
+      backdrop_ = MakeElement(*canvas, "Backdrop", {0, 0, 1080, 1920});  // no label: not read
+      title_ = MakeElement(*canvas, "Title", {0, 1800, 1080, 100}, false)->AddComponent<Text>();
+      title_->SetText("Orvelanne");
+      title_->scene_object().AddComponent<AccessibleLabel>()->SetRole(
+          AccessibleLabel::Role::kHeading);
+      SceneObject* icon = MakeElement(*canvas, "Settings", {900, 1800, 160, 100});
+      icon->AddComponent<Button>();
+      MakeElement(*icon, "Icon", {0, 0, 160, 100}, false)->AddComponent<Text>()->SetText("*");
+      icon_label_ = icon->AddComponent<AccessibleLabel>();
+      icon_label_->SetName("Settings");
+      SceneObject* start = MakeElement(*canvas, "Start", {100, 100, 300, 100});
+      start_ = start->AddComponent<Button>();
+      MakeElement(*start, "Number", {0, 0, 50, 100}, false)->AddComponent<Text>()->SetText("2");
+      MakeElement(*start, "Name", {50, 0, 250, 100}, false)
+          ->AddComponent<Text>()
+          ->SetText("The ramparts");
+      SceneObject* list = MakeElement(*canvas, "List", {0, 300, 1080, 600}, false);
+      list->AddComponent<ScrollView>();
+      auto* group = list->AddComponent<ToggleGroup>();
+      for (int i = 0; i < 2; ++i) {
+        SceneObject* row = MakeElement(*list, "Row", {0, 200.0f * i, 1080, 200});
+        MakeElement(*row, "Label", {0, 0, 1080, 200}, false)
+            ->AddComponent<Text>()
+            ->SetText(i == 0 ? "French" : "English");
+        rows_[i] = row->AddComponent<Toggle>();
+        rows_[i]->SetGroup(group);
+      }
+      lone_ = MakeElement(*canvas, "Sound", {0, 1000, 200, 100})->AddComponent<Toggle>();
+      SceneObject* panel = MakeElement(*canvas, "Panel", {0, 1200, 1080, 400}, false);
+      panel_ = panel->AddComponent<ElementGroup>();
+      MakeElement(*panel, "Note", {0, 0, 1080, 400}, false)
+          ->AddComponent<Text>()
+          ->SetText("Closed on Mondays");
+    });
+    Load("Menu");
+  }
+
+  AccessibilityTree tree_;
+  Text* title_ = nullptr;
+  AccessibleLabel* icon_label_ = nullptr;
+  Button* start_ = nullptr;
+  Toggle* rows_[2] = {};
+  Toggle* lone_ = nullptr;
+  ElementGroup* panel_ = nullptr;
+  SceneObject* backdrop_ = nullptr;
+};
+
+TEST_F(AccessibilityTreeTest, ReadsRolesNamesStatesAndBoxesInReadingOrder) {
+  rows_[1]->SetIsOn(true);
+  start_->SetInteractable(false);
+  ASSERT_TRUE(tree_.Update(scenes()));
+  EXPECT_EQ(tree_.ToText(),
+            "heading \"Orvelanne\" at 0,1800 1080x100\n"
+            "button \"Settings\" at 900,1800 160x100\n"
+            "button \"2, The ramparts\" disabled at 100,100 300x100\n"
+            "list \"\" at 0,300 1080x600\n"
+            "  button \"French\" at 0,300 1080x200\n"
+            "  button \"English\" selected at 0,500 1080x200\n"
+            "button \"\" at 0,1000 200x100\n"
+            "text \"Closed on Mondays\" at 0,1200 1080x400\n");
+  const auto& nodes = tree_.nodes();
+  ASSERT_EQ(nodes.size(), 8u);
+  EXPECT_EQ(nodes[4].parent, 3);
+  EXPECT_EQ(nodes[6].parent, -1);
+
+  // A lone toggle reads pressed; a panel faded out to nothing is not read at all.
+  lone_->SetIsOn(true);
+  panel_->SetAlpha(0);
+  ASSERT_TRUE(tree_.Update(scenes()));
+  EXPECT_TRUE(tree_.nodes()[6].pressed);
+  EXPECT_EQ(tree_.nodes().size(), 7u);
+  EXPECT_EQ(tree_.ToText().find("Mondays"), std::string::npos);
+
+  // Drawn over everything, the backdrop hides it all where a tap would land: nothing is read.
+  backdrop_->SetSiblingIndex(static_cast<int>(backdrop_->parent()->child_count()) - 1);
+  ASSERT_TRUE(tree_.Update(scenes()));
+  EXPECT_TRUE(tree_.nodes().empty()) << tree_.ToText();
+}
+
+// The tree is walked again only after a change, and each change that alters what is read
+// moves its version: a text, a label, a control's state, an element hidden or moved.
+TEST_F(AccessibilityTreeTest, IsBuiltAgainOnlyWhenWhatItReadsChanged) {
+  ASSERT_TRUE(tree_.Update(scenes()));
+  const auto version = tree_.version();
+  EXPECT_FALSE(tree_.Update(scenes()));
+  Step(3);
+  EXPECT_FALSE(tree_.Update(scenes())) << "frames alone change nothing";
+  EXPECT_EQ(tree_.version(), version);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"text", [&] { title_->SetText("Remparts"); }, "heading \"Remparts\""},
+      {"label", [&] { icon_label_->SetName("Réglages"); }, "button \"Réglages\""},
+      {"state", [&] { start_->SetInteractable(false); }, "ramparts\" disabled"},
+      {"hidden", [&] { title_->scene_object().SetActive(false); }, "button \"Réglages\" at"},
+      {"moved",
+       [&] {
+         start_->scene_object().GetComponent<RectTransform>()->SetAnchoredPosition({10, 20});
+       },
+       "disabled at 10,20 300x100"},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_TRUE(tree_.Update(scenes())) << c.what;
+    EXPECT_NE(tree_.ToText().find(c.expected), std::string::npos) << c.what << "\n"
+                                                                  << tree_.ToText();
+  }
+  EXPECT_EQ(tree_.ToText().find("Remparts"), std::string::npos) << "the hidden title";
+  EXPECT_EQ(tree_.version(), version + cases.size());
+
+  // A label read from elsewhere (the language shown) is asked again at each walk.
+  std::string language_text = "Settings";
+  icon_label_->SetNameSource([&] { return language_text; });
+  ASSERT_TRUE(tree_.Update(scenes()));
+  language_text = "Paramètres";
+  title_->SetText("Orvelanne");  // a language change sets texts too
+  ASSERT_TRUE(tree_.Update(scenes()));
+  EXPECT_NE(tree_.ToText().find("button \"Paramètres\""), std::string::npos);
+}
+
+// Activating a node taps the centre of its box through the pointer, so the button's own click
+// runs as from a finger; a disabled one or a text takes nothing. Back presses the last
+// pressable control that goes back.
+TEST_F(AccessibilityTreeTest, ActivationTapsThroughThePointerAndBackPressesTheLastBackControl) {
+  InputEventSystem::AddWithInputModule(*backdrop_->parent());
+  int started = 0, settings = 0;
+  start_->AddListener([&] { ++started; });
+  icon_label_->scene_object().GetComponent<Button>()->AddListener([&] { ++settings; });
+  ASSERT_TRUE(tree_.Update(scenes()));
+  EXPECT_TRUE(tree_.Activate(2, pointer()));  // "2, The ramparts"
+  EXPECT_FALSE(tree_.Activate(0, pointer())) << "a heading";
+  EXPECT_FALSE(tree_.Activate(tree_.nodes().size(), pointer()));
+  Step(2);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(settings, 0);
+
+  start_->SetInteractable(false);
+  ASSERT_TRUE(tree_.Update(scenes()));
+  EXPECT_FALSE(tree_.Activate(2, pointer()));
+  Step(2);
+  EXPECT_EQ(started, 1);
+
+  EXPECT_FALSE(AccessibilityTree::PressBack(scenes())) << "nothing goes back yet";
+  icon_label_->SetGoesBack(true);
+  auto* start_label = start_->scene_object().AddComponent<AccessibleLabel>();
+  start_label->SetGoesBack(true);
+  EXPECT_TRUE(AccessibilityTree::PressBack(scenes())) << "the settings: the start is disabled";
+  EXPECT_EQ(settings, 1);
+  start_->SetInteractable(true);
+  EXPECT_TRUE(AccessibilityTree::PressBack(scenes()));
+  EXPECT_EQ(started, 2) << "drawn after the settings";
+}
+
+// A live panel is said once each time it comes into view, by its first text.
+TEST_F(AccessibilityTreeTest, ALivePanelIsSaidWhenItComesIntoView) {
+  panel_->scene_object().AddComponent<AccessibleLabel>()->SetLive(true);
+  Announcements::Take();
+  ASSERT_TRUE(tree_.Update(scenes()));
+  EXPECT_EQ(Announcements::Take(), std::vector<std::string>{"Closed on Mondays"});
+  title_->SetText("Remparts");
+  ASSERT_TRUE(tree_.Update(scenes()));
+  EXPECT_TRUE(Announcements::Take().empty()) << "still in view: not said again";
+  panel_->scene_object().SetActive(false);
+  ASSERT_TRUE(tree_.Update(scenes()));
+  panel_->scene_object().SetActive(true);
+  ASSERT_TRUE(tree_.Update(scenes()));
+  EXPECT_EQ(Announcements::Take(), std::vector<std::string>{"Closed on Mondays"});
+}
+
+}  // namespace
+}  // namespace hv::test

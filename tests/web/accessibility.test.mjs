@@ -1,0 +1,128 @@
+// What a screen reader and a keyboard reach of the visit in a real browser: the mirror of the
+// accessibility tree that the page lays over its canvas.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { openVisit, script, startSite, state, unavailable, within } from "./site.mjs";
+
+const demo = JSON.parse(readFileSync(new URL("../../demo/visit.json", import.meta.url), "utf8"));
+const english = Object.fromEntries(
+  readFileSync(new URL("../../demo/resources/Languages/english.txt", import.meta.url), "utf8")
+    .split("\n").filter((line) => line.includes("=")).map((line) => [line.slice(0, line.indexOf("=")), line.slice(line.indexOf("=") + 1)]));
+
+const missing = unavailable();
+let site;
+// Its own site: the other tests leave their visit in French.
+before(async () => { if (!missing) site = await startSite(); });
+after(async () => { await site?.close(); });
+
+// Every node of the browser's accessibility tree, depth first.
+function flatten(node, out = []) {
+  if (!node) return out;
+  out.push(node);
+  for (const child of node.children || []) flatten(child, out);
+  return out;
+}
+
+const snapshot = async (page) => flatten(await page.accessibility.snapshot({ interestingOnly: true }));
+
+test("the map reads every point by its number and name and the header's buttons by their names", { skip: missing }, async () => {
+  const page = await site.browser.newPage();
+  await page.setViewport({ width: 390, height: 844 });
+  await openVisit(site, page);
+  await script(page, "wait 2.5");
+  const expected = demo.interest_points.map((point, i) => `${i + 1}, ${english[point.name_key] ?? ""}`);
+  assert.ok(expected.every((name) => !name.endsWith(", ")), "each point has an English name");
+  let nodes = [];
+  await within((async () => {
+    for (;;) {
+      nodes = await snapshot(page);
+      const names = new Set(nodes.filter((n) => n.role === "button").map((n) => n.name));
+      if (expected.every((name) => names.has(name))) return;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  })(), 10000, "the map's points are not all in the accessibility snapshot").catch((error) => {
+    error.message += "\n" + JSON.stringify(nodes.map((n) => [n.role, n.name]));
+    throw error;
+  });
+  const buttons = nodes.filter((n) => n.role === "button").map((n) => n.name);
+  // In reading order, one button per point, then the header's.
+  assert.deepEqual(buttons.slice(0, expected.length), expected);
+  for (const name of ["Back", "List of places", "Settings"]) assert.ok(buttons.includes(name), name);
+  assert.ok(nodes.some((n) => n.role === "heading" && n.name === "Orvelanne"), "the title is a heading");
+  const back = nodes.find((n) => n.role === "button" && n.name === "Back");
+  assert.equal(back.disabled, true, "nothing to go back to on the map");
+  await page.close();
+});
+
+test("a keyboard-only visitor opens point 1, reads its introduction, wins the quiz and changes the language", { skip: missing }, async () => {
+  const page = await site.browser.newPage();
+  await page.setViewport({ width: 390, height: 844 });
+  // Every pointer, mouse or touch event the page gets, from the start.
+  await page.evaluateOnNewDocument(() => {
+    window.pointerEvents = [];
+    for (const type of ["pointerdown", "pointerup", "mousedown", "mouseup", "touchstart", "touchend"]) {
+      addEventListener(type, (event) => window.pointerEvents.push(type), true);
+    }
+  });
+  await openVisit(site, page);
+  await script(page, "wait 2.5");
+
+  const focusedName = () => page.evaluate(() => {
+    const element = document.activeElement;
+    return element && element.closest("#a11y") ? element.textContent : null;
+  });
+  // Tab (or Shift+Tab) until the button named `name` has the focus, as a visitor would.
+  async function focus(name, backwards = false) {
+    await within((async () => {
+      while ((await focusedName()) !== name) {
+        if (backwards) await page.keyboard.down("Shift");
+        await page.keyboard.press("Tab");
+        if (backwards) await page.keyboard.up("Shift");
+        await new Promise((resolve) => setTimeout(resolve, 20));
+      }
+    })(), 20000, `the keyboard never reached "${name}"`);
+    // The focus shows on the screen.
+    const ring = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
+    assert.equal(ring, "solid", `a focus ring on "${name}"`);
+  }
+  const until = (predicate, what, arg) =>
+    within(page.waitForFunction(predicate, { timeout: 15000 }, arg), 16000, what);
+
+  await focus("1, The Orvèle Gate");
+  await page.keyboard.press("Enter");
+  await until(() => window.visitState().interest_point === 1, "point 1 did not open");
+  assert.equal((await state(page)).content, "Introduction");
+  // Its introduction, as a screen reader reads it.
+  await until(() => [...document.querySelectorAll("#a11y p")].some((p) => p.textContent.startsWith("Halt, traveller!")),
+              "the introduction's text is not read");
+  const read = (await snapshot(page)).map((n) => n.name).join("\n");
+  assert.match(read, /Halt, traveller! I am the gatekeeper/);
+
+  await focus("Game");
+  await page.keyboard.press(" ");
+  await focus("Start");
+  await page.keyboard.press("Enter");
+  await focus("At the sound of the curfew bell");
+  await page.keyboard.press("Enter");
+  await focus("Confirm", true);
+  await page.keyboard.press("Enter");
+  await until(() => window.visitState().interest_points[0].game_completed, "the quiz was not won");
+  // The live region says so.
+  await until(() => document.getElementById("a11y-live").textContent.startsWith("Well answered!"),
+              "the won game was not announced");
+
+  // Escape goes back to the map; the settings change the language.
+  await page.keyboard.press("Escape");
+  await until(() => window.visitState().map_shown, "Escape did not go back to the map");
+  await focus("Settings");
+  await page.keyboard.press("Enter");
+  await focus("Français");
+  await page.keyboard.press("Enter");
+  await until(() => window.visitState().language === "french", "the language did not change");
+  await until(() => [...document.querySelectorAll("#a11y button")].some((b) => b.textContent === "Réglages"),
+              "the mirror is not in French");
+
+  assert.deepEqual(await page.evaluate(() => window.pointerEvents), [], "no pointer event was sent");
+  await page.close();
+});
