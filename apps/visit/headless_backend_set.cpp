@@ -12,6 +12,7 @@
 #include "platform/backends/headless/headless_http_client.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/frame_service.h"
+#include "platform/physics/bullet_physics_engine.h"
 
 namespace hv {
 namespace {
@@ -97,6 +98,7 @@ Backends HeadlessBackendSet::backends() {
   b.share = &share_;
   b.capture = &capture_;
   b.pacer = pacer_.get();
+  b.physics = [] { return std::make_unique<BulletPhysicsEngine>(); };
   return b;
 }
 

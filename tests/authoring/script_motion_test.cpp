@@ -16,6 +16,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/input/pointer.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/bullet_physics_engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/toolkit/input_event_system.h"
@@ -98,7 +99,7 @@ class ScriptMotionTest : public WorldTest {
  protected:
   ScriptMotionTest()
       : pointer_(std::make_unique<ScriptedPointer>(engine())),
-        physics_(std::make_unique<PhysicsWorld>(engine())),
+        physics_(std::make_unique<PhysicsWorld>(engine(), std::make_unique<BulletPhysicsEngine>())),
         runner_(std::make_unique<ScriptRunner>(engine(), *pointer_, out_)) {
     Register("Game", [this](Scene& s) {
       SceneObject* canvas = s.CreateRoot("Canvas");

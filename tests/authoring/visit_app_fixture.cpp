@@ -3,6 +3,7 @@
 #include "authoring/bundle/demo_bundle.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
+#include "platform/physics/bullet_physics_engine.h"
 #include "platform/toolkit/element_inspector.h"
 #include "platform/toolkit/rect_transform.h"
 
@@ -41,6 +42,7 @@ Backends VisitAppTest::backends() {
   b.preferences = &preferences_;
   b.http = &http_;
   b.sensors = &sensors_;
+  b.physics = [] { return std::make_unique<BulletPhysicsEngine>(); };
   return b;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/bullet_physics_engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/sphere_collider.h"
 #include "support/installed.h"
@@ -103,7 +104,8 @@ class BellGameTest : public test::WorldTest {
   test::InstalledSensors sensors_;
   test::InstalledAudio audio_;
   // Goes before the engine, as its frame services must.
-  std::unique_ptr<PhysicsWorld> physics_owner_ = std::make_unique<PhysicsWorld>(engine());
+  std::unique_ptr<PhysicsWorld> physics_owner_ =
+      std::make_unique<PhysicsWorld>(engine(), std::make_unique<BulletPhysicsEngine>());
   PhysicsWorld& physics_ = *physics_owner_;
   std::unique_ptr<test::ScriptedPointer> pointer_ =
       std::make_unique<test::ScriptedPointer>(engine());

@@ -9,6 +9,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/bullet_physics_engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/renderer.h"
 #include "platform/toolkit/text.h"
@@ -98,7 +99,8 @@ class BlazonsGameTest : public test::WorldTest {
   bool Shown(const Ref<SceneObject>& panel) { return panel->active_self(); }
 
   // Goes before the engine, as its frame services must.
-  std::unique_ptr<PhysicsWorld> physics_owner_ = std::make_unique<PhysicsWorld>(engine());
+  std::unique_ptr<PhysicsWorld> physics_owner_ =
+      std::make_unique<PhysicsWorld>(engine(), std::make_unique<BulletPhysicsEngine>());
   PhysicsWorld& physics_ = *physics_owner_;
   std::unique_ptr<test::ScriptedPointer> pointer_ =
       std::make_unique<test::ScriptedPointer>(engine());

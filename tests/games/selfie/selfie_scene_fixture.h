@@ -17,6 +17,7 @@
 #include "platform/backends/headless/headless_permission_requester.h"
 #include "platform/backends/headless/headless_preference_store.h"
 #include "platform/backends/headless/headless_system_info.h"
+#include "platform/physics/bullet_physics_engine.h"
 #include "platform/toolkit/element_inspector.h"
 #include "platform/toolkit/text.h"
 #include "visit_host.h"
@@ -46,6 +47,7 @@ class SelfieSceneTest : public WorldTest {
     backends.gallery = &gallery;
     backends.share = &share;
     backends.capture = photographer;
+    backends.physics = [] { return std::make_unique<BulletPhysicsEngine>(); };
     host_ = std::make_unique<VisitHost>(engine(), backends, DemoBundleFiles(), script_out_);
     loaded_ = BundleLoader::Load(DemoBundleFiles());
     ASSERT_TRUE(loaded_.ok());

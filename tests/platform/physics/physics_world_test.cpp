@@ -8,6 +8,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/bullet_physics_engine.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/rigidbody.h"
@@ -43,7 +44,8 @@ class PhysicsWorldTest : public test::WorldTest {
   }
 
   // Goes before the engine, as its frame services must.
-  std::unique_ptr<PhysicsWorld> world_owner_ = std::make_unique<PhysicsWorld>(engine());
+  std::unique_ptr<PhysicsWorld> world_owner_ =
+      std::make_unique<PhysicsWorld>(engine(), std::make_unique<BulletPhysicsEngine>());
   PhysicsWorld& world_ = *world_owner_;
   SceneObject* root_ = nullptr;
 };
