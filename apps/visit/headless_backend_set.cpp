@@ -8,11 +8,11 @@
 #include "authoring/bundle/bundle_files.h"
 #include "authoring/bundle/visit_bundle.h"
 #include "authoring/publishing/bundle_publisher.h"
+#include "platform/backends/bullet/bullet_physics_engine.h"
 #include "platform/backends/desktop/desktop_http_client.h"
 #include "platform/backends/headless/headless_http_client.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/frame_service.h"
-#include "platform/physics/bullet_physics_engine.h"
 
 namespace hv {
 namespace {

@@ -1,9 +1,9 @@
 #include "authoring/visit_app_fixture.h"
 
 #include "authoring/bundle/demo_bundle.h"
+#include "platform/backends/bullet/bullet_physics_engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
-#include "platform/physics/bullet_physics_engine.h"
 #include "platform/toolkit/element_inspector.h"
 #include "platform/toolkit/rect_transform.h"
 

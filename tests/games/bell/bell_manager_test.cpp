@@ -7,12 +7,12 @@
 
 #include "content/content_game.h"
 #include "games/bell/bell_trigger.h"
+#include "platform/backends/bullet/bullet_physics_engine.h"
 #include "platform/backends/headless/headless_audio.h"
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
-#include "platform/physics/bullet_physics_engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/sphere_collider.h"
 #include "support/installed.h"

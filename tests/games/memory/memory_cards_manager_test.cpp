@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "content/content_game.h"
+#include "platform/backends/bullet/bullet_physics_engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
-#include "platform/physics/bullet_physics_engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/toolkit/animator.h"

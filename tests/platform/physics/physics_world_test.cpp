@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/backends/bullet/bullet_physics_engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
-#include "platform/physics/bullet_physics_engine.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/rigidbody.h"

@@ -1,4 +1,4 @@
-#include "platform/physics/bullet_physics_engine.h"
+#include "platform/backends/bullet/bullet_physics_engine.h"
 
 #ifdef HV_WITH_BULLET
 
