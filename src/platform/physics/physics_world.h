@@ -30,7 +30,7 @@ class SceneObject;
 // The world installs itself as the current one and joins the frame loop's services; the loop
 // (the engine) must outlive it. Colliders, bodies and joints join the current world when they are
 // activated and are built at its next step or ray cast. Until a world is installed, a world
-// that never steps stands in: bodies stay where they are and ray casts still find colliders.
+// that never steps stands in, on NullPhysicsEngine: bodies stay where they are.
 class PhysicsWorld : public FrameService {
  public:
   static constexpr double kFixedStep = 1.0 / 60.0;

@@ -1,7 +1,5 @@
 #include "platform/backends/bullet/bullet_physics_engine.h"
 
-#ifdef HV_WITH_BULLET
-
 #include <btBulletDynamicsCommon.h>
 
 #include <unordered_map>
@@ -252,5 +250,3 @@ void BulletPhysicsEngine::AddImpulseTo(BodyId id, Vector3 impulse) {
 }
 
 }  // namespace hv
-
-#endif  // HV_WITH_BULLET
