@@ -14,7 +14,7 @@
 #include "content/save_manager.h"
 #include "content/scene_loader.h"
 #include "content/scriptable_list.h"
-#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/posix_data_folder.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/scene/engine.h"

@@ -12,7 +12,7 @@
 
 #include "localisation/language_file_parser.h"
 #include "localisation/language_manager.h"
-#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/posix_data_folder.h"
 #include "platform/system/log.h"
 #include "platform/system/log_sink.h"
 #include "platform/system/scoped_service.h"

@@ -12,8 +12,8 @@
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/backends/headless/headless_share_sheet.h"
 #include "platform/backends/headless/headless_system_info.h"
-#include "platform/backends/posix/desktop_data_folder.h"
-#include "platform/backends/posix/desktop_preference_store.h"
+#include "platform/backends/posix/posix_data_folder.h"
+#include "platform/backends/posix/posix_preference_store.h"
 #include "platform/net/http_client.h"
 
 namespace hv {

@@ -11,7 +11,7 @@
 
 #include "authoring/bundle/demo_bundle.h"
 #include "exit_status.h"
-#include "platform/backends/posix/desktop_preference_store.h"
+#include "platform/backends/posix/posix_preference_store.h"
 #include "run_command.h"
 
 namespace hv {

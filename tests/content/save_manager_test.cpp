@@ -15,7 +15,7 @@
 
 #include "base/logger.h"
 #include "content/interest_points_data.h"
-#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/posix_data_folder.h"
 #include "platform/storage/data_folder.h"
 #include "platform/system/scoped_service.h"
 #include "support/faulty_data_folder.h"

@@ -20,7 +20,7 @@
 #include "authoring/bundle_fixture.h"
 #include "e2e/in_process_run.h"
 #include "e2e/visit_program.h"
-#include "platform/backends/posix/desktop_preference_store.h"
+#include "platform/backends/posix/posix_preference_store.h"
 #include "support/temp_folder.h"
 
 namespace hv::test {

@@ -10,7 +10,7 @@
 #include "authoring/bundle/bundle_loader.h"
 #include "authoring/bundle/demo_bundle.h"
 #include "e2e/in_process_run.h"
-#include "platform/backends/posix/desktop_preference_store.h"
+#include "platform/backends/posix/posix_preference_store.h"
 #include "platform/core/scene.h"
 #include "platform/core/static_event_registry.h"
 #include "platform/scene/engine.h"

@@ -16,7 +16,7 @@
 #include "authoring/bundle/demo_bundle.h"
 #include "authoring/bundle_fixture.h"
 #include "e2e/in_process_run.h"
-#include "platform/backends/posix/desktop_preference_store.h"
+#include "platform/backends/posix/posix_preference_store.h"
 #include "support/temp_folder.h"
 
 namespace hv::test {

@@ -10,7 +10,7 @@
 #include "games/selfie/selfie_manager.h"
 #include "platform/backends/headless/headless_photo_gallery.h"
 #include "platform/backends/headless/headless_share_sheet.h"
-#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/posix_data_folder.h"
 #include "platform/core/scene_object.h"
 #include "platform/media/screen_capture.h"
 #include "platform/render/camera.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/backends/headless/headless_data_folder.h"
-#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/posix_data_folder.h"
 #include "support/temp_folder.h"
 
 namespace hv {

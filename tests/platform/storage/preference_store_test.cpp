@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/backends/headless/headless_preference_store.h"
-#include "platform/backends/posix/desktop_preference_store.h"
+#include "platform/backends/posix/posix_preference_store.h"
 #include "platform/system/capturing_log_sink.h"
 #include "platform/system/scoped_log_sink.h"
 #include "support/temp_folder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/posix_data_folder.h"
 
 namespace hv {
 

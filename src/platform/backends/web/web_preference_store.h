@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/backends/posix/desktop_preference_store.h"
+#include "platform/backends/posix/posix_preference_store.h"
 
 namespace hv {
 

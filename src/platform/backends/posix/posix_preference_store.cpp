@@ -1,4 +1,4 @@
-#include "platform/backends/posix/desktop_preference_store.h"
+#include "platform/backends/posix/posix_preference_store.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/posix_data_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
