@@ -49,7 +49,7 @@ void BM_ContentChange(benchmark::State& state) {
   }
   DiscardSink sink;
   hv::ScopedLogSink quiet(&sink);
-  hv::DesktopDataFolder data(folder);
+  hv::PosixDataFolder data(folder);
   hv::ScopedService<hv::DataFolder> installed(&data);
   {
     hv::Engine engine;

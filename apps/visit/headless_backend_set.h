@@ -44,8 +44,8 @@ class HeadlessBackendSet {
 
   Backends backends();
 
-  DesktopDataFolder& data() { return data_; }
-  DesktopPreferenceStore& preferences() { return preferences_; }
+  PosixDataFolder& data() { return data_; }
+  PosixPreferenceStore& preferences() { return preferences_; }
   HeadlessSensors& sensors() { return sensors_; }
 
   // The preference file inside the data folder.
@@ -53,8 +53,8 @@ class HeadlessBackendSet {
 
  private:
   HeadlessSystemInfo system_;
-  DesktopDataFolder data_;
-  DesktopPreferenceStore preferences_;
+  PosixDataFolder data_;
+  PosixPreferenceStore preferences_;
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<FrameService> pacer_;
   HeadlessSensors sensors_;

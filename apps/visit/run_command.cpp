@@ -197,7 +197,7 @@ int RunCommand::Start(std::istream& in) {
   }
   if (server) loaded.bundle.server.address = *server;
 
-  data_root_ = options_.data.empty() ? DesktopDataFolder::DefaultRoot() : options_.data;
+  data_root_ = options_.data.empty() ? PosixDataFolder::DefaultRoot() : options_.data;
   HeadlessBackendSet::Options set;
   set.data_root = data_root_;
   set.development = options_.development;

@@ -66,7 +66,7 @@ class VisitAppTest : public WorldTest {
   SmallBundle bundle_;
   TemporaryFolder bundle_folder_;
   TempFolder data_folder_;
-  DesktopDataFolder data_{data_folder_.path().string()};
+  PosixDataFolder data_{data_folder_.path().string()};
   HeadlessPreferenceStore preferences_;
   HeadlessSystemInfo system_;
   HeadlessHttpClient http_;

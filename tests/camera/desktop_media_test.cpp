@@ -107,7 +107,7 @@ TEST(DesktopCameraTextureTest, YuyvBecomesRgbaByStudioRangeBt601) {
 class DesktopMediaTest : public test::WorldTest {
  protected:
   test::TempFolder folder;
-  DesktopDataFolder data{(folder / "data").string()};
+  PosixDataFolder data{(folder / "data").string()};
   ScopedService<DataFolder> scoped_data{&data};
 
   std::string Selfie(const std::string& bytes) {

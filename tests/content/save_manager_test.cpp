@@ -68,7 +68,7 @@ class SaveManagerTest : public test::WorldTest {
   void PutSave(const std::string& text) const { test::TempFolder::Put(SavePath(), text); }
 
   test::TempFolder folder;
-  DesktopDataFolder data{folder.path().string()};
+  PosixDataFolder data{folder.path().string()};
   ScopedService<DataFolder> installed{&data};
   Probe probe;
 };

@@ -212,7 +212,7 @@ TEST(ContentServerTest, RunWithServerDownloadsTheNewerLanguageFileIntoTheDataFol
 
   EXPECT_EQ(ReadFileBytes(data / "Languages/english"), updated.english());
   EXPECT_EQ(ReadFileBytes(data / "Languages/french"), bundle.french());
-  DesktopPreferenceStore preferences(data / RunCommand::kPreferenceFile);
+  PosixPreferenceStore preferences(data / RunCommand::kPreferenceFile);
   EXPECT_EQ(preferences.GetInt("english", -1), 4);
   EXPECT_EQ(preferences.GetInt("french", -1), 2);
 
@@ -238,7 +238,7 @@ TEST(ContentServerTest, UnreachableServerKeepsTheStoredFiles) {
   EXPECT_THAT(run.output,
               HasSubstr("[error] Could not download " + address + "/Languages/getAllEnabled/"));
   EXPECT_EQ(ReadFileBytes(data / "Languages/english"), bundle.english());
-  DesktopPreferenceStore preferences(data / RunCommand::kPreferenceFile);
+  PosixPreferenceStore preferences(data / RunCommand::kPreferenceFile);
   EXPECT_EQ(preferences.GetInt("english", -1), 3);
 }
 

@@ -123,7 +123,7 @@ TEST_F(DemoRunTest, StartUpLoadsTheLanguageFetchesThePublishedFilesAndWritesNoPr
               *DemoBundleFiles().Read(std::string("resources/Languages/") + language + ".txt"))
         << language;
   }
-  DesktopPreferenceStore preferences(data_ / RunCommand::kPreferenceFile);
+  PosixPreferenceStore preferences(data_ / RunCommand::kPreferenceFile);
   for (const BundleLanguageVersion& published :
        BundleLoader::Load(DemoBundleFiles()).bundle.languages.versions) {
     EXPECT_EQ(preferences.GetInt(published.name, -1), published.version) << published.name;

@@ -114,7 +114,7 @@ class LocalisationTest : public WorldTest {
   }
 
   LocalisationTempDir root_;
-  DesktopDataFolder data_folder_;
+  PosixDataFolder data_folder_;
   DirectoryResourceStore resources_;
   HeadlessPreferenceStore preferences_;
   HeadlessSystemInfo system_;

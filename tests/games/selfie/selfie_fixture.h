@@ -61,14 +61,14 @@ class PaintingCapture : public ScreenCapture {
 
 // The data folder's real files, with a switch that makes every write fail as a full device
 // would.
-class FillableDataFolder : public DesktopDataFolder {
+class FillableDataFolder : public PosixDataFolder {
  public:
-  using DesktopDataFolder::DesktopDataFolder;
+  using PosixDataFolder::PosixDataFolder;
   bool full = false;
 
   StorageResult WriteText(const std::string& path, std::string_view text) override {
     if (full) return StorageResult::Failure(path + ": no space left on the device");
-    return DesktopDataFolder::WriteText(path, text);
+    return PosixDataFolder::WriteText(path, text);
   }
 };
 

@@ -88,7 +88,7 @@ class SelfieSceneTest : public WorldTest {
   }
 
   TempFolder folder;
-  DesktopDataFolder data{folder.path().string()};
+  PosixDataFolder data{folder.path().string()};
   HeadlessPreferenceStore preferences;
   HeadlessSystemInfo system;
   HeadlessCameraFeeds feeds;

@@ -21,7 +21,7 @@ struct HeadlessBackend {
 struct DesktopBackend {
   TempFolder temp;
   std::unique_ptr<DataFolder> Make() {
-    return std::make_unique<DesktopDataFolder>((temp.path() / "heritage-visit").string());
+    return std::make_unique<PosixDataFolder>((temp.path() / "heritage-visit").string());
   }
 };
 
@@ -136,10 +136,10 @@ TEST(HeadlessDataFolderTest, AFolderThatCannotBeWrittenChangesNothing) {
   EXPECT_EQ(folder.Files().at("/data/save.txt"), "new");
 }
 
-TEST(DesktopDataFolderTest, TheRootIsMadeOnTheFirstWrite) {
+TEST(PosixDataFolderTest, TheRootIsMadeOnTheFirstWrite) {
   TempFolder temp;
   const auto root = temp.path() / "share" / "heritage-visit";
-  DesktopDataFolder folder(root.string());
+  PosixDataFolder folder(root.string());
   EXPECT_EQ(folder.Path(), root.string());
   EXPECT_FALSE(std::filesystem::exists(root));
 
@@ -147,12 +147,12 @@ TEST(DesktopDataFolderTest, TheRootIsMadeOnTheFirstWrite) {
   EXPECT_EQ(TempFolder::Read(root / "save.txt"), "{}");
 }
 
-TEST(DesktopDataFolderTest, ARootGivenWithASlashOrRelativeIsNormalised) {
+TEST(PosixDataFolderTest, ARootGivenWithASlashOrRelativeIsNormalised) {
   TempFolder temp;
-  DesktopDataFolder slash((temp.path() / "data/").string());
+  PosixDataFolder slash((temp.path() / "data/").string());
   EXPECT_EQ(slash.Path(), (temp.path() / "data").string());
 
-  DesktopDataFolder relative("some/dir");
+  PosixDataFolder relative("some/dir");
   EXPECT_EQ(relative.Path(), (std::filesystem::current_path() / "some/dir").string());
 }
 
@@ -170,7 +170,7 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-TEST(DesktopDataFolderTest, DefaultRootFollowsXdgDataHomeThenHome) {
+TEST(PosixDataFolderTest, DefaultRootFollowsXdgDataHomeThenHome) {
   struct Case {
     const char* xdg;
     const char* home;
@@ -185,7 +185,7 @@ TEST(DesktopDataFolderTest, DefaultRootFollowsXdgDataHomeThenHome) {
   for (const auto& c : cases) {
     ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
     ScopedEnv home("HOME", c.home);
-    EXPECT_EQ(DesktopDataFolder::DefaultRoot(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    EXPECT_EQ(PosixDataFolder::DefaultRoot(), c.expected) << (c.xdg ? c.xdg : "(unset)");
   }
 }
 

@@ -25,9 +25,9 @@ std::string Absolute(const std::string& root) {
 
 }  // namespace
 
-DesktopDataFolder::DesktopDataFolder(const std::string& root) : root_(Absolute(root)) {}
+PosixDataFolder::PosixDataFolder(const std::string& root) : root_(Absolute(root)) {}
 
-std::string DesktopDataFolder::DefaultRoot() {
+std::string PosixDataFolder::DefaultRoot() {
   // The XDG rules ignore a relative XDG_DATA_HOME.
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg == '/') return (fs::path(xdg) / "heritage-visit").string();
@@ -36,14 +36,14 @@ std::string DesktopDataFolder::DefaultRoot() {
   return Absolute("heritage-visit");
 }
 
-std::optional<std::string> DesktopDataFolder::Resolve(const std::string& path,
-                                                      std::string* error) const {
+std::optional<std::string> PosixDataFolder::Resolve(const std::string& path,
+                                                    std::string* error) const {
   auto resolved = DataPath::Resolve(root_, path);
   if (!resolved && error) *error = DataPath::OutsideError(path, root_);
   return resolved;
 }
 
-StorageResult DesktopDataFolder::EnsureRoot() const {
+StorageResult PosixDataFolder::EnsureRoot() const {
   std::error_code ec;
   fs::create_directories(root_, ec);
   if (ec)
@@ -51,14 +51,14 @@ StorageResult DesktopDataFolder::EnsureRoot() const {
   return StorageResult::Ok();
 }
 
-bool DesktopDataFolder::FileExists(const std::string& path) const {
+bool PosixDataFolder::FileExists(const std::string& path) const {
   auto resolved = Resolve(path, nullptr);
   std::error_code ec;
   return resolved && fs::is_regular_file(*resolved, ec);
 }
 
-std::optional<std::string> DesktopDataFolder::DoReadText(const std::string& path,
-                                                         std::string* error) const {
+std::optional<std::string> PosixDataFolder::DoReadText(const std::string& path,
+                                                       std::string* error) const {
   auto resolved = Resolve(path, error);
   if (!resolved) return std::nullopt;
   std::error_code ec;
@@ -80,7 +80,7 @@ std::optional<std::string> DesktopDataFolder::DoReadText(const std::string& path
   return std::move(text).str();
 }
 
-StorageResult DesktopDataFolder::WriteText(const std::string& path, std::string_view text) {
+StorageResult PosixDataFolder::WriteText(const std::string& path, std::string_view text) {
   std::string error;
   auto resolved = Resolve(path, &error);
   if (!resolved) return StorageResult::Failure(error);
@@ -88,7 +88,7 @@ StorageResult DesktopDataFolder::WriteText(const std::string& path, std::string_
   return AtomicFile::Write(*resolved, text);
 }
 
-StorageResult DesktopDataFolder::DeleteFile(const std::string& path) {
+StorageResult PosixDataFolder::DeleteFile(const std::string& path) {
   std::string error;
   auto resolved = Resolve(path, &error);
   if (!resolved) return StorageResult::Failure(error);
@@ -104,13 +104,13 @@ StorageResult DesktopDataFolder::DeleteFile(const std::string& path) {
   return StorageResult::Ok();
 }
 
-bool DesktopDataFolder::DirectoryExists(const std::string& path) const {
+bool PosixDataFolder::DirectoryExists(const std::string& path) const {
   auto resolved = Resolve(path, nullptr);
   std::error_code ec;
   return resolved && fs::is_directory(*resolved, ec);
 }
 
-StorageResult DesktopDataFolder::CreateDirectory(const std::string& path) {
+StorageResult PosixDataFolder::CreateDirectory(const std::string& path) {
   std::string error;
   auto resolved = Resolve(path, &error);
   if (!resolved) return StorageResult::Failure(error);

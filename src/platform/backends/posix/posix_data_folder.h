@@ -7,10 +7,10 @@
 namespace hv {
 
 // The data folder on real files. The root is created when something is first written.
-class DesktopDataFolder : public DataFolder {
+class PosixDataFolder : public DataFolder {
  public:
   // `root` is made absolute against the working directory.
-  explicit DesktopDataFolder(const std::string& root);
+  explicit PosixDataFolder(const std::string& root);
 
   // $XDG_DATA_HOME/heritage-visit when XDG_DATA_HOME is an absolute path, else
   // $HOME/.local/share/heritage-visit, else ./heritage-visit.

@@ -11,12 +11,11 @@
 
 namespace hv {
 
-DesktopPreferenceStore::DesktopPreferenceStore(std::filesystem::path file)
-    : file_(std::move(file)) {
+PosixPreferenceStore::PosixPreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
   Load();
 }
 
-void DesktopPreferenceStore::Load() {
+void PosixPreferenceStore::Load() {
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;
   std::string why;
@@ -47,13 +46,13 @@ void DesktopPreferenceStore::Load() {
   map() = std::move(*loaded);
 }
 
-void DesktopPreferenceStore::DeleteKey(const std::string& key) {
+void PosixPreferenceStore::DeleteKey(const std::string& key) {
   if (!map().Has(key)) return;
   map().Delete(key);
   Save();
 }
 
-void DesktopPreferenceStore::Save() {
+void PosixPreferenceStore::Save() {
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
   StorageResult result = AtomicFile::Write(file_, map().ToJson());

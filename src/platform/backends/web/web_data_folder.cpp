@@ -5,19 +5,19 @@
 namespace hv {
 
 StorageResult WebDataFolder::WriteText(const std::string& path, std::string_view text) {
-  StorageResult result = DesktopDataFolder::WriteText(path, text);
+  StorageResult result = PosixDataFolder::WriteText(path, text);
   WebStorage::Flush();
   return result;
 }
 
 StorageResult WebDataFolder::DeleteFile(const std::string& path) {
-  StorageResult result = DesktopDataFolder::DeleteFile(path);
+  StorageResult result = PosixDataFolder::DeleteFile(path);
   WebStorage::Flush();
   return result;
 }
 
 StorageResult WebDataFolder::CreateDirectory(const std::string& path) {
-  StorageResult result = DesktopDataFolder::CreateDirectory(path);
+  StorageResult result = PosixDataFolder::CreateDirectory(path);
   WebStorage::Flush();
   return result;
 }

@@ -6,9 +6,9 @@ namespace hv {
 
 // The data folder in the browser: files in a folder that WebStorage keeps in IndexedDB,
 // stored there after every change.
-class WebDataFolder : public DesktopDataFolder {
+class WebDataFolder : public PosixDataFolder {
  public:
-  using DesktopDataFolder::DesktopDataFolder;
+  using PosixDataFolder::PosixDataFolder;
 
   StorageResult WriteText(const std::string& path, std::string_view text) override;
   StorageResult DeleteFile(const std::string& path) override;

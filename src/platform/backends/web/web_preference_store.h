@@ -6,9 +6,9 @@ namespace hv {
 
 // The preferences in the browser: their file in the folder that WebStorage keeps in
 // IndexedDB, stored there after every change.
-class WebPreferenceStore : public DesktopPreferenceStore {
+class WebPreferenceStore : public PosixPreferenceStore {
  public:
-  using DesktopPreferenceStore::DesktopPreferenceStore;
+  using PosixPreferenceStore::PosixPreferenceStore;
 
  private:
   void Save() override;
