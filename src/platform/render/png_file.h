@@ -9,8 +9,12 @@ namespace hv {
 // Writes pictures as PNG files with stb_image_write, through the atomic file helper.
 class PngFile {
  public:
+  // How rows are filtered before compression: the best of the five filters for each row (the
+  // smallest file), or none, for pictures of flat colour, which skips the costly search.
+  enum class Filter { kBest, kNone };
+
   // PNG bytes of `image`; empty for an image without pixels.
-  static std::string Encode(const PixelImage& image);
+  static std::string Encode(const PixelImage& image, Filter filter = Filter::kBest);
   // False, with the reason, when the file cannot be written.
   static bool Write(const std::string& path, const PixelImage& image, std::string& error);
 };
