@@ -9,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/app_scene_names.h"
 #include "authoring/bundle/bundle_checker.h"
 #include "authoring/bundle/bundle_loader.h"
 #include "authoring/bundle/demo_bundle.h"
@@ -31,10 +32,6 @@
 namespace hv {
 
 namespace {
-
-// The scenes the app keeps loaded next to "Main" once it has started.
-constexpr const char* kResidentScenes[] = {"Header",   "InterestPoint", "360",
-                                           "Document", "Introduction",  "Settings"};
 
 std::optional<std::string> ReadScript(const std::string& source, std::istream& in,
                                       std::string& error) {
@@ -247,7 +244,7 @@ int RunCommand::Run() {
 
 bool RunCommand::Settled() const {
   const SceneManager& scenes = services_->host.engine().scenes();
-  for (const char* scene : kResidentScenes) {
+  for (const char* scene : AppSceneNames::kResident) {
     if (!scenes.IsLoaded(scene)) return false;
   }
   if (const LanguageDownloader* downloader = scenes.FindFirstActive<LanguageDownloader>()) {
