@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/storage/storage_result.h"
+#include "platform/system/status.h"
 
 namespace hv {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/storage/storage_result.h"
+#include "platform/system/status.h"
 
 namespace hv {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/storage/storage_result.h"
+#include "platform/system/status.h"
 
 namespace hv {
 
