@@ -220,7 +220,9 @@ int RunCommand::Start(std::istream& in) {
     if (!s.offscreen) s.offscreen = std::make_unique<OffscreenRenderer>();
     PixelImage image;
     if (!s.offscreen->Capture(s.host.engine().scenes(), image, error)) return false;
-    return PngFile::Write(file, image, error);
+    const Status written = PngFile::Write(file, image);
+    error = written.error();
+    return written.ok();
   });
   s.host.Start(s.bundle);
   return kExitOk;

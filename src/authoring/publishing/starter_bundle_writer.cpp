@@ -557,32 +557,31 @@ std::vector<StarterBundleWriter::File> StarterBundleWriter::Files(
   return files;
 }
 
-StorageResult StarterBundleWriter::Write(const std::filesystem::path& folder,
-                                         const std::vector<std::string>& kinds) {
+Status StarterBundleWriter::Write(const std::filesystem::path& folder,
+                                  const std::vector<std::string>& kinds) {
   if (std::string problem = KindsProblem(kinds); !problem.empty()) {
-    return StorageResult::Failure("the list of game kinds " + problem);
+    return Status::Failure("the list of game kinds " + problem);
   }
   namespace fs = std::filesystem;
   std::error_code error;
   if (fs::exists(folder, error) &&
       (!fs::is_directory(folder, error) || !fs::is_empty(folder, error))) {
-    return StorageResult::Failure(folder.string() +
-                                  " already exists and is not an empty folder; a new visit "
-                                  "starts in a new folder");
+    return Status::Failure(folder.string() +
+                           " already exists and is not an empty folder; a new visit "
+                           "starts in a new folder");
   }
   fs::create_directories(folder, error);
-  if (error)
-    return StorageResult::Failure(folder.string() + ": cannot be made: " + error.message());
+  if (error) return Status::Failure(folder.string() + ": cannot be made: " + error.message());
   for (const File& file : Files(kinds)) {
     const fs::path target = folder / fs::path(file.path);
     fs::create_directories(target.parent_path(), error);
     if (error) {
-      return StorageResult::Failure(target.parent_path().string() +
-                                    ": cannot be made: " + error.message());
+      return Status::Failure(target.parent_path().string() +
+                             ": cannot be made: " + error.message());
     }
-    if (StorageResult written = AtomicFile::Write(target, file.bytes); !written) return written;
+    if (Status written = AtomicFile::Write(target, file.bytes); !written) return written;
   }
-  return StorageResult::Ok();
+  return Status::Ok();
 }
 
 }  // namespace hv

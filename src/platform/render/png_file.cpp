@@ -26,25 +26,16 @@ std::string PngFile::Encode(const PixelImage& image, Filter filter) {
   return out;
 }
 
-bool PngFile::Write(const std::string& path, const PixelImage& image, std::string& error) {
+Status PngFile::Write(const std::string& path, const PixelImage& image) {
   const std::string bytes = Encode(image);
-  if (bytes.empty()) {
-    error = "there is no picture to write";
-    return false;
-  }
+  if (bytes.empty()) return Status::Failure("there is no picture to write");
   std::filesystem::path target(path);
   std::error_code ec;
   const std::filesystem::path folder = target.parent_path();
   if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
-    error = "the folder " + folder.string() + " does not exist";
-    return false;
+    return Status::Failure("the folder " + folder.string() + " does not exist");
   }
-  StorageResult result = AtomicFile::Write(target, bytes);
-  if (!result) {
-    error = result.error();
-    return false;
-  }
-  return true;
+  return AtomicFile::Write(target, bytes);
 }
 
 }  // namespace hv

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/render/graphics_device.h"
+#include "platform/system/status.h"
 
 namespace hv {
 
@@ -15,8 +16,8 @@ class PngFile {
 
   // PNG bytes of `image`; empty for an image without pixels.
   static std::string Encode(const PixelImage& image, Filter filter = Filter::kBest);
-  // False, with the reason, when the file cannot be written.
-  static bool Write(const std::string& path, const PixelImage& image, std::string& error);
+  // Fails, with the reason, when the file cannot be written.
+  static Status Write(const std::string& path, const PixelImage& image);
 };
 
 }  // namespace hv

@@ -5,20 +5,22 @@
 
 namespace hv {
 
-// Outcome of a storage operation: success, or a message saying what failed and why. Storage
-// never throws, so a full disk or a read-only folder reaches the caller as a value to log.
-class StorageResult {
+// What an operation of the platform that can fail and has no value gives back: success, or a
+// message saying what failed and why (Result<T> is the same with a value). The platform does
+// not throw for what outside input or the machine can cause (a full disk, a read-only folder, a
+// picture that does not encode), so it reaches the caller as a value to log.
+class Status {
  public:
-  static StorageResult Ok() { return StorageResult(); }
-  static StorageResult Failure(std::string error) { return StorageResult(std::move(error)); }
+  static Status Ok() { return Status(); }
+  static Status Failure(std::string error) { return Status(std::move(error)); }
 
   bool ok() const { return ok_; }
   explicit operator bool() const { return ok_; }
   const std::string& error() const { return error_; }
 
  private:
-  StorageResult() = default;
-  explicit StorageResult(std::string error) : ok_(false), error_(std::move(error)) {}
+  Status() = default;
+  explicit Status(std::string error) : ok_(false), error_(std::move(error)) {}
 
   bool ok_ = true;
   std::string error_;

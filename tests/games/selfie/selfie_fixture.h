@@ -66,8 +66,8 @@ class FillableDataFolder : public PosixDataFolder {
   using PosixDataFolder::PosixDataFolder;
   bool full = false;
 
-  StorageResult WriteText(const std::string& path, std::string_view text) override {
-    if (full) return StorageResult::Failure(path + ": no space left on the device");
+  Status WriteText(const std::string& path, std::string_view text) override {
+    if (full) return Status::Failure(path + ": no space left on the device");
     return PosixDataFolder::WriteText(path, text);
   }
 };

@@ -46,7 +46,7 @@ TYPED_TEST(DataFolderContractTest, WritesReadsReplacesAndDeletesWholeFiles) {
   EXPECT_NE(folder.Path().back(), '/');
   EXPECT_FALSE(folder.FileExists(save));
 
-  StorageResult first = folder.WriteText(save, "[{\"a\":1}]");
+  Status first = folder.WriteText(save, "[{\"a\":1}]");
   ASSERT_TRUE(first) << first.error();
   EXPECT_TRUE(folder.FileExists(save));
   EXPECT_EQ(folder.ReadText(save), "[{\"a\":1}]");
@@ -69,7 +69,7 @@ TYPED_TEST(DataFolderContractTest, DirectoriesAreCreatedWithParentsAndFilesNeedT
   const std::string languages = this->At("Languages");
   const std::string french = this->At("Languages/french");
 
-  StorageResult missing = folder.WriteText(french, "k=v");
+  Status missing = folder.WriteText(french, "k=v");
   EXPECT_FALSE(missing);
   EXPECT_FALSE(missing.error().empty());
   EXPECT_FALSE(folder.FileExists(french));
@@ -103,7 +103,7 @@ TYPED_TEST(DataFolderContractTest, PathsOutsideTheFolderAreRefused) {
       "relative/escape.txt",   "",
   };
   for (const auto& path : outside) {
-    StorageResult write = folder.WriteText(path, "text");
+    Status write = folder.WriteText(path, "text");
     EXPECT_FALSE(write) << path;
     EXPECT_NE(write.error().find("not inside the data folder"), std::string::npos) << path;
     EXPECT_FALSE(folder.FileExists(path)) << path;
@@ -122,7 +122,7 @@ TEST(HeadlessDataFolderTest, AFolderThatCannotBeWrittenChangesNothing) {
   ASSERT_EQ(folder.WriteCount(), 1);
 
   folder.SetWritesFail(true);
-  StorageResult write = folder.WriteText("/data/save.txt", "new");
+  Status write = folder.WriteText("/data/save.txt", "new");
   EXPECT_FALSE(write);
   EXPECT_NE(write.error().find("cannot be written"), std::string::npos);
   EXPECT_FALSE(folder.DeleteFile("/data/save.txt"));

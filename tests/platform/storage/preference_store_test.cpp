@@ -111,15 +111,23 @@ TEST_F(PosixPreferenceStoreTest, AMissingFileIsAnEmptyStoreWithoutWarning) {
 }
 
 TEST_F(PosixPreferenceStoreTest, ACorruptFileIsWarnedAboutKeptAsideAndReplacedOnTheNextSet) {
-  const std::string corrupt[] = {"{\"Language\": \"fren", "[1, 2]", "", "\xff\xfe", "null"};
-  for (const auto& text : corrupt) {
+  struct Case {
+    std::string text;
+    const char* why;
+  };
+  const Case cases[] = {{"{\"Language\": \"fren", "(not valid JSON)"},
+                        {"[1, 2]", "(not a JSON object)"},
+                        {"", "(not valid JSON)"},
+                        {"\xff\xfe", "(not valid JSON)"},
+                        {"null", "(not a JSON object)"}};
+  for (const auto& [text, why] : cases) {
     std::filesystem::create_directories(File().parent_path());
     TempFolder::Put(File(), text);
     log_.Clear();
 
     PosixPreferenceStore store(File());
     EXPECT_FALSE(store.HasKey("Language")) << text;
-    EXPECT_TRUE(log_.Contains(LogLevel::Warning, "is corrupt")) << text;
+    EXPECT_TRUE(log_.Contains(LogLevel::Warning, std::string("is corrupt ") + why)) << text;
     auto aside = File();
     aside += ".corrupt";
     EXPECT_EQ(TempFolder::Read(aside), text);

@@ -43,12 +43,11 @@ std::optional<std::string> PosixDataFolder::Resolve(const std::string& path,
   return resolved;
 }
 
-StorageResult PosixDataFolder::EnsureRoot() const {
+Status PosixDataFolder::EnsureRoot() const {
   std::error_code ec;
   fs::create_directories(root_, ec);
-  if (ec)
-    return StorageResult::Failure("cannot create the data folder " + root_ + ": " + ec.message());
-  return StorageResult::Ok();
+  if (ec) return Status::Failure("cannot create the data folder " + root_ + ": " + ec.message());
+  return Status::Ok();
 }
 
 bool PosixDataFolder::FileExists(const std::string& path) const {
@@ -80,28 +79,28 @@ std::optional<std::string> PosixDataFolder::DoReadText(const std::string& path,
   return std::move(text).str();
 }
 
-StorageResult PosixDataFolder::WriteText(const std::string& path, std::string_view text) {
+Status PosixDataFolder::WriteText(const std::string& path, std::string_view text) {
   std::string error;
   auto resolved = Resolve(path, &error);
-  if (!resolved) return StorageResult::Failure(error);
+  if (!resolved) return Status::Failure(error);
   if (auto root = EnsureRoot(); !root) return root;
   return AtomicFile::Write(*resolved, text);
 }
 
-StorageResult PosixDataFolder::DeleteFile(const std::string& path) {
+Status PosixDataFolder::DeleteFile(const std::string& path) {
   std::string error;
   auto resolved = Resolve(path, &error);
-  if (!resolved) return StorageResult::Failure(error);
+  if (!resolved) return Status::Failure(error);
   std::error_code ec;
   auto status = fs::symlink_status(*resolved, ec);
-  if (!fs::exists(status)) return StorageResult::Ok();
+  if (!fs::exists(status)) return Status::Ok();
   if (fs::is_directory(status)) {
-    return StorageResult::Failure("cannot delete " + path + ": Is a directory");
+    return Status::Failure("cannot delete " + path + ": Is a directory");
   }
   if (!fs::remove(*resolved, ec) && ec) {
-    return StorageResult::Failure("cannot delete " + path + ": " + ec.message());
+    return Status::Failure("cannot delete " + path + ": " + ec.message());
   }
-  return StorageResult::Ok();
+  return Status::Ok();
 }
 
 bool PosixDataFolder::DirectoryExists(const std::string& path) const {
@@ -110,18 +109,18 @@ bool PosixDataFolder::DirectoryExists(const std::string& path) const {
   return resolved && fs::is_directory(*resolved, ec);
 }
 
-StorageResult PosixDataFolder::CreateDirectory(const std::string& path) {
+Status PosixDataFolder::CreateDirectory(const std::string& path) {
   std::string error;
   auto resolved = Resolve(path, &error);
-  if (!resolved) return StorageResult::Failure(error);
+  if (!resolved) return Status::Failure(error);
   std::error_code ec;
   fs::create_directories(*resolved, ec);
   std::error_code check;
   if (ec || !fs::is_directory(*resolved, check)) {
-    return StorageResult::Failure("cannot create " + path + ": " +
-                                  (ec ? ec.message() : std::string("a file is in the way")));
+    return Status::Failure("cannot create " + path + ": " +
+                           (ec ? ec.message() : std::string("a file is in the way")));
   }
-  return StorageResult::Ok();
+  return Status::Ok();
 }
 
 }  // namespace hv

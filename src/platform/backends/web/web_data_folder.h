@@ -10,9 +10,9 @@ class WebDataFolder : public PosixDataFolder {
  public:
   using PosixDataFolder::PosixDataFolder;
 
-  StorageResult WriteText(const std::string& path, std::string_view text) override;
-  StorageResult DeleteFile(const std::string& path) override;
-  StorageResult CreateDirectory(const std::string& path) override;
+  Status WriteText(const std::string& path, std::string_view text) override;
+  Status DeleteFile(const std::string& path) override;
+  Status CreateDirectory(const std::string& path) override;
 };
 
 }  // namespace hv
