@@ -14,7 +14,7 @@
 #include "content/save_manager.h"
 #include "content/scene_loader.h"
 #include "content/scriptable_list.h"
-#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/posix_data_folder.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/scene/engine.h"
@@ -49,7 +49,7 @@ void BM_ContentChange(benchmark::State& state) {
   }
   DiscardSink sink;
   hv::ScopedLogSink quiet(&sink);
-  hv::DesktopDataFolder data(folder);
+  hv::PosixDataFolder data(folder);
   hv::ScopedService<hv::DataFolder> installed(&data);
   {
     hv::Engine engine;

@@ -12,7 +12,7 @@
 
 #include "localisation/language_file_parser.h"
 #include "localisation/language_manager.h"
-#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/posix_data_folder.h"
 #include "platform/system/log.h"
 #include "platform/system/log_sink.h"
 #include "platform/system/scoped_service.h"
@@ -99,7 +99,7 @@ void BM_CountLinesOfDownloadedFile(benchmark::State& state) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  hv::DesktopDataFolder folder(root.path());
+  hv::PosixDataFolder folder(root.path());
   const std::string file = folder.Path() + "/Languages/french";
   for (auto _ : state) {
     auto text = folder.ReadText(file);
@@ -117,7 +117,7 @@ void BM_LoadLanguageFromDataFolder(benchmark::State& state) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  hv::DesktopDataFolder folder(root.path());
+  hv::PosixDataFolder folder(root.path());
   hv::ScopedService<hv::DataFolder> use(&folder);
   SilentSink sink;
   hv::Log::SetSink(&sink);

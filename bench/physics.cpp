@@ -10,6 +10,7 @@
 #include "authoring/bundle/game_kinds.h"
 #include "authoring/bundle/visit_assets.h"
 #include "games/bell/bell_manager.h"
+#include "platform/backends/bullet/bullet_physics_engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
@@ -34,7 +35,7 @@ void BM_BellSceneStep(benchmark::State& state) {
   Quiet quiet;
   hv::ScopedLogSink scoped(&quiet);
   hv::Engine engine;
-  hv::PhysicsWorld world(engine);
+  hv::PhysicsWorld world(engine, std::make_unique<hv::BulletPhysicsEngine>());
   const hv::LoadedBundle loaded = hv::BundleLoader::Load(hv::DemoBundleFiles());
   auto assets = hv::VisitAssets::Make(loaded.bundle, hv::DemoBundleFiles(), engine);
   const hv::BundleGame* bell = nullptr;
@@ -66,7 +67,7 @@ BENCHMARK(BM_BellSceneStep)->Unit(benchmark::kMicrosecond);
 // A board of 24 cards in rows of four before the camera, and rays through each card in turn.
 void BM_RayCast24Cards(benchmark::State& state) {
   hv::Engine engine;
-  hv::PhysicsWorld world(engine);
+  hv::PhysicsWorld world(engine, std::make_unique<hv::BulletPhysicsEngine>());
   hv::Camera* camera = nullptr;
   engine.scenes().Register("Board", [&](hv::Scene& s) {
     hv::SceneObject* eye = s.CreateRoot("Camera");

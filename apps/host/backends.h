@@ -41,7 +41,8 @@ struct Backends {
   // Holds each frame back to real time, for a run on a real network; null runs frames as fast
   // as they come.
   FrameService* pacer = nullptr;
-  // The physics engine under the world; null for the native one.
+  // The physics engine under the world; null for one that simulates nothing (bodies stay put
+  // and no ray meets them).
   std::function<std::unique_ptr<PhysicsEngine>()> physics;
 };
 

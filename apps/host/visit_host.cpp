@@ -14,6 +14,7 @@
 #include "platform/media/screen_capture.h"
 #include "platform/media/share_sheet.h"
 #include "platform/net/http_client.h"
+#include "platform/physics/null_physics_engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
@@ -80,8 +81,8 @@ void VisitHost::Install(const Backends& backends, const BundleFiles& files,
   };
   add(&pointer_);
   overlay_ = std::make_unique<HeadlessOverlay>(*engine_);
-  physics_ = backends.physics ? std::make_unique<PhysicsWorld>(*engine_, backends.physics())
-                              : std::make_unique<PhysicsWorld>(*engine_);
+  physics_ = std::make_unique<PhysicsWorld>(
+      *engine_, backends.physics ? backends.physics() : std::make_unique<NullPhysicsEngine>());
   add(backends.camera_frames);
   add(backends.pacer);
   add(backends.http);

@@ -34,7 +34,7 @@ class DesktopBackendSet::WindowCapture : public ScreenCapture {
   GlGraphicsDevice& device_;
 };
 
-StorageResult DesktopBackendSet::AlbumGallery::AddPicture(const std::string& path) {
+Status DesktopBackendSet::AlbumGallery::AddPicture(const std::string& path) {
   if (!album) album = std::make_unique<DesktopPhotoGallery>("");
   return album->AddPicture(path);
 }

@@ -41,7 +41,7 @@ class DesktopBackendSet {
   // The gallery the host installs, handing pictures to the album of the visit that runs.
   class AlbumGallery : public PhotoGallery {
    public:
-    StorageResult AddPicture(const std::string& path) override;
+    Status AddPicture(const std::string& path) override;
     std::unique_ptr<DesktopPhotoGallery> album;
   };
   class WindowCapture;

@@ -8,6 +8,7 @@
 #include "authoring/bundle/bundle_files.h"
 #include "authoring/bundle/visit_bundle.h"
 #include "authoring/publishing/bundle_publisher.h"
+#include "platform/backends/bullet/bullet_physics_engine.h"
 #include "platform/backends/desktop/desktop_http_client.h"
 #include "platform/backends/headless/headless_http_client.h"
 #include "platform/core/frame_loop.h"
@@ -97,6 +98,7 @@ Backends HeadlessBackendSet::backends() {
   b.share = &share_;
   b.capture = &capture_;
   b.pacer = pacer_.get();
+  b.physics = [] { return std::make_unique<BulletPhysicsEngine>(); };
   return b;
 }
 

@@ -12,8 +12,8 @@
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/backends/headless/headless_share_sheet.h"
 #include "platform/backends/headless/headless_system_info.h"
-#include "platform/backends/posix/desktop_data_folder.h"
-#include "platform/backends/posix/desktop_preference_store.h"
+#include "platform/backends/posix/posix_data_folder.h"
+#include "platform/backends/posix/posix_preference_store.h"
 #include "platform/net/http_client.h"
 
 namespace hv {
@@ -44,8 +44,8 @@ class HeadlessBackendSet {
 
   Backends backends();
 
-  DesktopDataFolder& data() { return data_; }
-  DesktopPreferenceStore& preferences() { return preferences_; }
+  PosixDataFolder& data() { return data_; }
+  PosixPreferenceStore& preferences() { return preferences_; }
   HeadlessSensors& sensors() { return sensors_; }
 
   // The preference file inside the data folder.
@@ -53,8 +53,8 @@ class HeadlessBackendSet {
 
  private:
   HeadlessSystemInfo system_;
-  DesktopDataFolder data_;
-  DesktopPreferenceStore preferences_;
+  PosixDataFolder data_;
+  PosixPreferenceStore preferences_;
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<FrameService> pacer_;
   HeadlessSensors sensors_;

@@ -47,7 +47,7 @@ void AddNewCommand(CLI::App& visit, int& exit_status) {
       exit_status = kExitUsage;
       return;
     }
-    if (StorageResult written = StarterBundleWriter::Write(*folder, chosen); !written) {
+    if (Status written = StarterBundleWriter::Write(*folder, chosen); !written) {
       std::cerr << "visit new: " << written.error() << "\n";
       exit_status = kExitFailed;
       return;

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/app_scene_names.h"
 #include "authoring/bundle/bundle_checker.h"
 #include "authoring/bundle/bundle_loader.h"
 #include "authoring/bundle/demo_bundle.h"
@@ -31,10 +32,6 @@
 namespace hv {
 
 namespace {
-
-// The scenes the app keeps loaded next to "Main" once it has started.
-constexpr const char* kResidentScenes[] = {"Header",   "InterestPoint", "360",
-                                           "Document", "Introduction",  "Settings"};
 
 std::optional<std::string> ReadScript(const std::string& source, std::istream& in,
                                       std::string& error) {
@@ -197,7 +194,7 @@ int RunCommand::Start(std::istream& in) {
   }
   if (server) loaded.bundle.server.address = *server;
 
-  data_root_ = options_.data.empty() ? DesktopDataFolder::DefaultRoot() : options_.data;
+  data_root_ = options_.data.empty() ? PosixDataFolder::DefaultRoot() : options_.data;
   HeadlessBackendSet::Options set;
   set.data_root = data_root_;
   set.development = options_.development;
@@ -223,7 +220,9 @@ int RunCommand::Start(std::istream& in) {
     if (!s.offscreen) s.offscreen = std::make_unique<OffscreenRenderer>();
     PixelImage image;
     if (!s.offscreen->Capture(s.host.engine().scenes(), image, error)) return false;
-    return PngFile::Write(file, image, error);
+    const Status written = PngFile::Write(file, image);
+    error = written.error();
+    return written.ok();
   });
   s.host.Start(s.bundle);
   return kExitOk;
@@ -247,7 +246,7 @@ int RunCommand::Run() {
 
 bool RunCommand::Settled() const {
   const SceneManager& scenes = services_->host.engine().scenes();
-  for (const char* scene : kResidentScenes) {
+  for (const char* scene : AppSceneNames::kResident) {
     if (!scenes.IsLoaded(scene)) return false;
   }
   if (const LanguageDownloader* downloader = scenes.FindFirstActive<LanguageDownloader>()) {

@@ -11,7 +11,7 @@
 
 #include "authoring/bundle/demo_bundle.h"
 #include "exit_status.h"
-#include "platform/backends/posix/desktop_preference_store.h"
+#include "platform/backends/posix/posix_preference_store.h"
 #include "run_command.h"
 
 namespace hv {
@@ -63,7 +63,7 @@ int TourCommand::Run(const std::string& data, std::ostream& out) {
     // there) must not fail the next one at its first label.
     std::error_code error;
     std::filesystem::create_directories(data, error);
-    DesktopPreferenceStore preferences(std::filesystem::path(data) / RunCommand::kPreferenceFile);
+    PosixPreferenceStore preferences(std::filesystem::path(data) / RunCommand::kPreferenceFile);
     preferences.SetString(kLanguagePreference, kScriptLanguage);
   } else {
     temporary = std::make_unique<TemporaryDataFolder>();

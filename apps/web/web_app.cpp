@@ -87,7 +87,9 @@ void WebApp::Launch() {
     s.host.runner().SetScreenshotTaker([&s](const std::string& file, std::string& error) {
       PixelImage image;
       if (!s.backends.canvas().Capture(s.host.engine().scenes(), image, error)) return false;
-      return PngFile::Write(file, image, error);
+      const Status written = PngFile::Write(file, image);
+      error = written.error();
+      return written.ok();
     });
     s.host.Start(s.bundle);
     Instance() = std::move(app);

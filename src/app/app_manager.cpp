@@ -1,5 +1,6 @@
 #include "app/app_manager.h"
 
+#include "app/app_scene_names.h"
 #include "content/interest_point.h"
 #include "content/scene_loader.h"
 #include "platform/core/scene.h"
@@ -8,14 +9,13 @@
 namespace hv {
 
 void AppManager::OnFirstFrame() {
-  for (const char* scene :
-       {"Header", "InterestPoint", "360", "Document", "Introduction", "Settings"}) {
+  for (const char* scene : AppSceneNames::kResident) {
     if (SceneLoader* loader = SceneLoader::InstanceFor(std::string("Loading ") + scene)) {
       loader->LoadSceneAdditive(scene);
     }
   }
   if (SceneLoader* loader = SceneLoader::InstanceFor("Showing Header")) {
-    loader->ToggleScene("Header", true);
+    loader->ToggleScene(AppSceneNames::kHeader, true);
   }
 }
 
@@ -32,7 +32,7 @@ void AppManager::OnDeactivate() {
 void AppManager::OpenMap() {
   if (_map) _map->SetActive(true);
   SceneManager& scenes = Engine::Current().scenes();
-  if (Scene* main = scenes.GetSceneByName("Main")) scenes.SetActiveScene(main);
+  if (Scene* main = scenes.GetSceneByName(AppSceneNames::kMain)) scenes.SetActiveScene(main);
 }
 
 void AppManager::HideMap() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app_manager.h"
+#include "app/app_scene_names.h"
 #include "app/header_manager.h"
 #include "content/interest_point.h"
 #include "content/scene_loader.h"
@@ -33,7 +34,8 @@ void GamePanelManager::CheckGamesCompletion() {
 }
 
 void GamePanelManager::OpenLastScene() {
-  if (SceneLoader* loader = SceneLoader::Instance()) loader->LoadSceneAdditive("Last Scene");
+  if (SceneLoader* loader = SceneLoader::Instance())
+    loader->LoadSceneAdditive(AppSceneNames::kLast);
   if (_currentInterestPoint) _currentInterestPoint->ExitInterestPoint();
   if (AppManager* app = AppManager::Instance()) app->HideMap();
   if (HeaderManager* header = HeaderManager::Instance()) header->OpenLastScene();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app_manager.h"
+#include "app/app_scene_names.h"
 #include "app/list_menu_ui.h"
 #include "content/interest_point.h"
 #include "content/scene_loader.h"
@@ -16,15 +17,13 @@
 namespace hv {
 namespace {
 
-constexpr const char* kLastScene = "Last Scene";
-constexpr const char* kSettingsScene = "Settings";
-
 void SetKey(const Ref<TextTranslated>& label, const char* key) {
   if (label) label->SetTextKey(key);
 }
 
 void ToggleSettings(bool show) {
-  if (SceneLoader* loader = SceneLoader::Instance()) loader->ToggleScene(kSettingsScene, show);
+  if (SceneLoader* loader = SceneLoader::Instance())
+    loader->ToggleScene(AppSceneNames::kSettings, show);
 }
 
 }  // namespace
@@ -124,7 +123,7 @@ void HeaderManager::ExitLastScene() {
 }
 
 void HeaderManager::UnloadLastScene() {
-  if (SceneLoader* loader = SceneLoader::Instance()) loader->Unload(kLastScene);
+  if (SceneLoader* loader = SceneLoader::Instance()) loader->Unload(AppSceneNames::kLast);
   _lastSceneOpened = false;
 }
 

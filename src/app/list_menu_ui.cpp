@@ -1,5 +1,6 @@
 #include "app/list_menu_ui.h"
 
+#include "app/app_scene_names.h"
 #include "app/element_list_menu_ui.h"
 #include "app/header_manager.h"
 #include "content/content_game.h"
@@ -78,7 +79,8 @@ void ListMenuUI::SetTrigger(const char* trigger) {
 }
 
 void ListMenuUI::HideSettings() {
-  if (SceneLoader* loader = SceneLoader::Instance()) loader->ToggleScene("Settings", false);
+  if (SceneLoader* loader = SceneLoader::Instance())
+    loader->ToggleScene(AppSceneNames::kSettings, false);
 }
 
 void ListMenuUI::RefreshInterestPoints() {

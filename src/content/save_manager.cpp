@@ -122,8 +122,7 @@ void SaveManager::Gather() {
 
 bool SaveManager::KeepCorruptCopy() {
   if (!corrupt_text_) return true;
-  if (StorageResult kept = DataFolder::Current()->WriteText(CorruptCopyPath(), *corrupt_text_);
-      !kept) {
+  if (Status kept = DataFolder::Current()->WriteText(CorruptCopyPath(), *corrupt_text_); !kept) {
     Log::Error("SaveManager: cannot keep a copy of the progress file: " + kept.error() +
                "; the file is not replaced until one is kept");
     return false;
@@ -146,7 +145,7 @@ void SaveManager::Save() {
   }
   if (!KeepCorruptCopy()) return;
   Gather();
-  if (StorageResult written = DataFolder::Current()->WriteText(_savePath, text_.Text(_ipsData));
+  if (Status written = DataFolder::Current()->WriteText(_savePath, text_.Text(_ipsData));
       !written) {
     Log::Error("SaveManager: cannot save the progress: " + written.error() +
                "; the progress in memory is kept and the next save tries again");
@@ -165,11 +164,11 @@ void SaveManager::DeleteSave() {
   kept_.clear();
   Gather();
   DataFolder* folder = DataFolder::Current();
-  if (StorageResult deleted = folder->DeleteFile(_savePath); !deleted) {
+  if (Status deleted = folder->DeleteFile(_savePath); !deleted) {
     // Left in place, the file would bring the erased progress back at the next start.
     Log::Error("SaveManager: cannot delete the progress file: " + deleted.error() +
                "; the cleared progress is written in its place");
-    if (StorageResult written = folder->WriteText(_savePath, text_.Text(_ipsData)); !written) {
+    if (Status written = folder->WriteText(_savePath, text_.Text(_ipsData)); !written) {
       Log::Error("SaveManager: cannot erase the progress file: " + written.error() +
                  "; the erased progress comes back at the next start unless a later change "
                  "is saved");

@@ -292,7 +292,7 @@ Task LanguageManager::DownloadLanguageTask(Languages language, TextCallback succ
   }
 
   DataFolder* folder = DataFolder::Current();
-  StorageResult written = StorageResult::Failure("no persistent data folder");
+  Status written = Status::Failure("no persistent data folder");
   if (folder) {
     const std::string directory = DownloadedDirectory();
     if (!folder->DirectoryExists(directory)) {

@@ -9,4 +9,8 @@ Task Utils::DelaySceneObjectActivation(Ref<SceneObject> go, float delay) {
   co_await NextFrame{};
 }
 
+void Utils::SetShown(SceneObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
 }  // namespace hv

@@ -7,14 +7,7 @@
 #include <vector>
 
 #include "authoring/bundle/app_text_keys.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "platform/render/png_file.h"
 
 namespace hv::test {
 
@@ -52,28 +45,17 @@ std::string SmallBundle::Wave(std::uint16_t format) {
 }
 
 std::string SmallBundle::Png(int width, int height) {
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3, 0x80);
-  std::string png;
-  stbi_write_png_to_func(
-      [](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
-                                                   static_cast<std::size_t>(size));
-      },
-      &png, width, height, 3, pixels.data(), width * 3);
-  return png;
+  PixelImage image{width, height, {}};
+  image.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0x80);
+  for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += 4) image.rgba[alpha] = 0xff;
+  return PngFile::Encode(image);
 }
 
 std::string SmallBundle::TransparentPng(int width, int height) {
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4, 0x80);
-  for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 8) pixels[alpha] = 0;
-  std::string png;
-  stbi_write_png_to_func(
-      [](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
-                                                   static_cast<std::size_t>(size));
-      },
-      &png, width, height, 4, pixels.data(), width * 4);
-  return png;
+  PixelImage image{width, height, {}};
+  image.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0x80);
+  for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += 8) image.rgba[alpha] = 0;
+  return PngFile::Encode(image);
 }
 
 SmallBundle::SmallBundle() {

@@ -10,6 +10,7 @@
 
 #include "authoring/script/script_runner.h"
 #include "authoring/script/visit_script.h"
+#include "platform/backends/bullet/bullet_physics_engine.h"
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/core/component.h"
 #include "platform/core/scene.h"
@@ -106,7 +107,7 @@ class ScriptMotionTest : public WorldTest {
  protected:
   ScriptMotionTest()
       : pointer_(std::make_unique<ScriptedPointer>(engine())),
-        physics_(std::make_unique<PhysicsWorld>(engine())),
+        physics_(std::make_unique<PhysicsWorld>(engine(), std::make_unique<BulletPhysicsEngine>())),
         runner_(std::make_unique<ScriptRunner>(engine(), *pointer_, out_)) {
     Register("Game", [this](Scene& s) {
       SceneObject* canvas = s.CreateRoot("Canvas");

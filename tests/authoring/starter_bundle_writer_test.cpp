@@ -188,7 +188,7 @@ TEST(StarterBundleWriterKindsTest, AListOfKindsThatCannotMakeAStarterIsRefusedBe
 TEST(StarterBundleWriterRefusalTest, AFolderThatHoldsAnythingIsRefusedAndKeptAsItWas) {
   TempFolder temp;
   TempFolder::Put(temp / "notes.txt", "my notes");
-  const StorageResult refused = StarterBundleWriter::Write(temp.path());
+  const Status refused = StarterBundleWriter::Write(temp.path());
   ASSERT_FALSE(refused);
   EXPECT_NE(refused.error().find("already exists and is not an empty folder"), std::string::npos)
       << refused.error();
@@ -199,7 +199,7 @@ TEST(StarterBundleWriterRefusalTest, AFolderThatHoldsAnythingIsRefusedAndKeptAsI
   EXPECT_FALSE(StarterBundleWriter::Write(temp / "notes.txt"));
   EXPECT_EQ(TempFolder::Read(temp / "notes.txt"), "my notes");
   // A folder that cannot be made, under a file.
-  const StorageResult under_file = StarterBundleWriter::Write(temp / "notes.txt" / "visit");
+  const Status under_file = StarterBundleWriter::Write(temp / "notes.txt" / "visit");
   ASSERT_FALSE(under_file);
   EXPECT_NE(under_file.error().find("cannot be made"), std::string::npos) << under_file.error();
 }

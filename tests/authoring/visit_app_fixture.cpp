@@ -1,6 +1,7 @@
 #include "authoring/visit_app_fixture.h"
 
 #include "authoring/bundle/demo_bundle.h"
+#include "platform/backends/bullet/bullet_physics_engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/element_inspector.h"
@@ -41,6 +42,7 @@ Backends VisitAppTest::backends() {
   b.preferences = &preferences_;
   b.http = &http_;
   b.sensors = &sensors_;
+  b.physics = [] { return std::make_unique<BulletPhysicsEngine>(); };
   return b;
 }
 

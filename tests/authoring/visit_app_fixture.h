@@ -15,7 +15,7 @@
 #include "platform/backends/headless/headless_preference_store.h"
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/backends/headless/headless_system_info.h"
-#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/posix_data_folder.h"
 #include "support/temp_folder.h"
 #include "support/world_test.h"
 #include "visit_host.h"
@@ -67,7 +67,7 @@ class VisitAppTest : public WorldTest {
   SmallBundle bundle_;
   TemporaryFolder bundle_folder_;
   TempFolder data_folder_;
-  DesktopDataFolder data_{data_folder_.path().string()};
+  PosixDataFolder data_{data_folder_.path().string()};
   HeadlessPreferenceStore preferences_;
   HeadlessSystemInfo system_;
   HeadlessHttpClient http_;

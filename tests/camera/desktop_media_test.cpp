@@ -11,7 +11,7 @@
 #include "platform/backends/desktop/desktop_permission_requester.h"
 #include "platform/backends/desktop/desktop_photo_gallery.h"
 #include "platform/backends/desktop/desktop_share_sheet.h"
-#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/posix_data_folder.h"
 #include "platform/media/jpeg_encoder.h"
 #include "platform/render/texture.h"
 #include "platform/system/scoped_service.h"
@@ -107,7 +107,7 @@ TEST(DesktopCameraTextureTest, YuyvBecomesRgbaByStudioRangeBt601) {
 class DesktopMediaTest : public test::WorldTest {
  protected:
   test::TempFolder folder;
-  DesktopDataFolder data{(folder / "data").string()};
+  PosixDataFolder data{(folder / "data").string()};
   ScopedService<DataFolder> scoped_data{&data};
 
   std::string Selfie(const std::string& bytes) {

@@ -15,7 +15,7 @@
 
 #include "base/logger.h"
 #include "content/interest_points_data.h"
-#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/posix_data_folder.h"
 #include "platform/storage/data_folder.h"
 #include "platform/system/scoped_service.h"
 #include "support/faulty_data_folder.h"
@@ -68,7 +68,7 @@ class SaveManagerTest : public test::WorldTest {
   void PutSave(const std::string& text) const { test::TempFolder::Put(SavePath(), text); }
 
   test::TempFolder folder;
-  DesktopDataFolder data{folder.path().string()};
+  PosixDataFolder data{folder.path().string()};
   ScopedService<DataFolder> installed{&data};
   Probe probe;
 };

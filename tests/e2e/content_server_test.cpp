@@ -22,7 +22,7 @@
 #include "authoring/bundle_fixture.h"
 #include "e2e/in_process_run.h"
 #include "e2e/visit_program.h"
-#include "platform/backends/posix/desktop_preference_store.h"
+#include "platform/backends/posix/posix_preference_store.h"
 #include "support/temp_folder.h"
 
 namespace hv::test {
@@ -214,7 +214,7 @@ TEST(ContentServerTest, RunWithServerDownloadsTheNewerLanguageFileIntoTheDataFol
 
   EXPECT_EQ(ReadFileBytes(data / "Languages/english"), updated.english());
   EXPECT_EQ(ReadFileBytes(data / "Languages/french"), bundle.french());
-  DesktopPreferenceStore preferences(data / RunCommand::kPreferenceFile);
+  PosixPreferenceStore preferences(data / RunCommand::kPreferenceFile);
   EXPECT_EQ(preferences.GetInt("english", -1), 4);
   EXPECT_EQ(preferences.GetInt("french", -1), 2);
 
@@ -311,7 +311,7 @@ TEST(ContentServerTest, UnreachableServerKeepsTheStoredFiles) {
   EXPECT_THAT(run.output,
               HasSubstr("[error] Could not download " + address + "/Languages/getAllEnabled/"));
   EXPECT_EQ(ReadFileBytes(data / "Languages/english"), bundle.english());
-  DesktopPreferenceStore preferences(data / RunCommand::kPreferenceFile);
+  PosixPreferenceStore preferences(data / RunCommand::kPreferenceFile);
   EXPECT_EQ(preferences.GetInt("english", -1), 3);
 }
 

@@ -10,7 +10,7 @@
 #include "authoring/bundle/bundle_loader.h"
 #include "authoring/bundle/demo_bundle.h"
 #include "e2e/in_process_run.h"
-#include "platform/backends/posix/desktop_preference_store.h"
+#include "platform/backends/posix/posix_preference_store.h"
 #include "platform/core/scene.h"
 #include "platform/core/static_event_registry.h"
 #include "platform/scene/engine.h"
@@ -123,7 +123,7 @@ TEST_F(DemoRunTest, StartUpLoadsTheLanguageFetchesThePublishedFilesAndWritesNoPr
               *DemoBundleFiles().Read(std::string("resources/Languages/") + language + ".txt"))
         << language;
   }
-  DesktopPreferenceStore preferences(data_ / RunCommand::kPreferenceFile);
+  PosixPreferenceStore preferences(data_ / RunCommand::kPreferenceFile);
   for (const BundleLanguageVersion& published :
        BundleLoader::Load(DemoBundleFiles()).bundle.languages.versions) {
     EXPECT_EQ(preferences.GetInt(published.name, -1), published.version) << published.name;

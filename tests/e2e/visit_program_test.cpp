@@ -16,7 +16,7 @@
 #include "authoring/bundle/demo_bundle.h"
 #include "authoring/bundle_fixture.h"
 #include "e2e/in_process_run.h"
-#include "platform/backends/posix/desktop_preference_store.h"
+#include "platform/backends/posix/posix_preference_store.h"
 #include "support/temp_folder.h"
 
 namespace hv::test {
@@ -262,7 +262,7 @@ TEST(VisitProgramTest, TourOpensEverythingWinsAGameSwitchesTheLanguageAndErasesT
 
   // It ends in French with nothing saved.
   EXPECT_FALSE(std::filesystem::exists(data / "save.txt"));
-  DesktopPreferenceStore preferences(data / RunCommand::kPreferenceFile);
+  PosixPreferenceStore preferences(data / RunCommand::kPreferenceFile);
   EXPECT_EQ(preferences.GetString("Language"), "french");
   const std::string last_state = transcript.substr(transcript.rfind("\n{") + 1);
   const nlohmann::json state = nlohmann::json::parse(last_state);
@@ -322,7 +322,7 @@ TEST(VisitProgramTest, TourRunsAgainOnTheFolderItLeftInFrench) {
   EXPECT_THAT(second.output, Not(HasSubstr("Sentences/get/")));
   EXPECT_EQ(second.output.substr(second.output.find("> show\n")),
             first.output.substr(first.output.find("> show\n")));
-  DesktopPreferenceStore preferences(data / RunCommand::kPreferenceFile);
+  PosixPreferenceStore preferences(data / RunCommand::kPreferenceFile);
   EXPECT_EQ(preferences.GetString("Language"), "french");
 }
 
@@ -353,7 +353,7 @@ TEST(VisitProgramTest, BundleFromAFolderKeepsItsProgressBetweenTwoRuns) {
             "\"_documentVisited\":true,\"_360Visited\":false,\"_gameVisited\":false,"
             "\"_gameCompleted\":false}]}");
   // The bundle's own versions were stored with its files.
-  DesktopPreferenceStore preferences(data / RunCommand::kPreferenceFile);
+  PosixPreferenceStore preferences(data / RunCommand::kPreferenceFile);
   EXPECT_EQ(preferences.GetInt("french", -1), 2);
   EXPECT_EQ(preferences.GetInt("english", -1), 3);
 

@@ -15,7 +15,7 @@
 #include "localisation/language_manager.h"
 #include "platform/backends/headless/headless_preference_store.h"
 #include "platform/backends/headless/headless_system_info.h"
-#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/posix_data_folder.h"
 #include "platform/core/frame_service.h"
 #include "platform/net/http_client.h"
 #include "platform/storage/directory_resource_store.h"
@@ -114,7 +114,7 @@ class LocalisationTest : public WorldTest {
   }
 
   LocalisationTempDir root_;
-  DesktopDataFolder data_folder_;
+  PosixDataFolder data_folder_;
   DirectoryResourceStore resources_;
   HeadlessPreferenceStore preferences_;
   HeadlessSystemInfo system_;

@@ -37,7 +37,7 @@ TEST(NullServicesTest, StorageRefusesChangesWithAMessageAndHoldsNothing) {
   NothingInstalled none;
   DataFolder& folder = *DataFolder::Current();
   const std::string save = folder.Path() + "/save.txt";
-  const StorageResult written = folder.WriteText(save, "{}");
+  const Status written = folder.WriteText(save, "{}");
   EXPECT_FALSE(written.ok());
   EXPECT_NE(written.error().find("no data folder is installed"), std::string::npos);
   std::string error;

@@ -155,8 +155,8 @@ Comparison Compare(const DecodedPicture& reference, const PixelImage& actual) {
 }
 
 void WriteOrFail(const std::filesystem::path& file, const PixelImage& picture) {
-  std::string error;
-  EXPECT_TRUE(PngFile::Write(file.string(), picture, error)) << file << ": " << error;
+  const Status written = PngFile::Write(file.string(), picture);
+  EXPECT_TRUE(written.ok()) << file << ": " << written.error();
 }
 
 class ScreensTest : public ::testing::TestWithParam<Shape> {};

@@ -10,22 +10,22 @@ std::optional<std::string> FaultyDataFolder::DoReadText(const std::string& path,
   return std::nullopt;
 }
 
-StorageResult FaultyDataFolder::WriteText(const std::string& path, std::string_view text) {
+Status FaultyDataFolder::WriteText(const std::string& path, std::string_view text) {
   if (!writes_fail_) return inner_.WriteText(path, text);
   ++failed_writes_;
-  return StorageResult::Failure("cannot write " + path + ": Input/output error");
+  return Status::Failure("cannot write " + path + ": Input/output error");
 }
 
-StorageResult FaultyDataFolder::DeleteFile(const std::string& path) {
+Status FaultyDataFolder::DeleteFile(const std::string& path) {
   if (!deletes_fail_ || !inner_.FileExists(path)) return inner_.DeleteFile(path);
   ++failed_deletes_;
-  return StorageResult::Failure("cannot delete " + path + ": Operation not permitted");
+  return Status::Failure("cannot delete " + path + ": Operation not permitted");
 }
 
-StorageResult FaultyDataFolder::CreateDirectory(const std::string& path) {
+Status FaultyDataFolder::CreateDirectory(const std::string& path) {
   if (!writes_fail_ || inner_.DirectoryExists(path)) return inner_.CreateDirectory(path);
   ++failed_writes_;
-  return StorageResult::Failure("cannot create " + path + ": Input/output error");
+  return Status::Failure("cannot create " + path + ": Input/output error");
 }
 
 }  // namespace hv::test

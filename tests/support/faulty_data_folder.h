@@ -23,12 +23,12 @@ class FaultyDataFolder : public DataFolder {
 
   std::string Path() const override { return inner_.Path(); }
   bool FileExists(const std::string& path) const override { return inner_.FileExists(path); }
-  StorageResult WriteText(const std::string& path, std::string_view text) override;
-  StorageResult DeleteFile(const std::string& path) override;
+  Status WriteText(const std::string& path, std::string_view text) override;
+  Status DeleteFile(const std::string& path) override;
   bool DirectoryExists(const std::string& path) const override {
     return inner_.DirectoryExists(path);
   }
-  StorageResult CreateDirectory(const std::string& path) override;
+  Status CreateDirectory(const std::string& path) override;
 
  protected:
   std::optional<std::string> DoReadText(const std::string& path, std::string* error) const override;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "app/app_scene_names.h"
 #include "authoring/bundle/app_text_key_uses.h"
 #include "authoring/bundle/app_text_keys.h"
 #include "authoring/bundle/font_coverage_check.h"
@@ -24,10 +25,6 @@ namespace {
 
 const std::string kVisitFile(BundleLoader::kVisitFile);
 
-// The app's own scenes: a game scene of the same name would replace one of them.
-constexpr std::array<std::string_view, 8> kAppSceneNames = {
-    "Main", "Header", "InterestPoint", "360", "Document", "Introduction", "Settings", "Last Scene"};
-
 std::string Point(std::size_t index) { return "interest_points[" + std::to_string(index) + "]"; }
 
 void CheckNumbersAndScenes(const VisitBundle& bundle, BundleProblems& problems) {
@@ -42,7 +39,8 @@ void CheckNumbersAndScenes(const VisitBundle& bundle, BundleProblems& problems) 
     }
     if (!point.game || point.game->scene.empty()) continue;
     const std::string& scene = point.game->scene;
-    for (std::string_view app_scene : kAppSceneNames) {
+    // A game scene named as one of the app's own would replace it.
+    for (std::string_view app_scene : AppSceneNames::kAll) {
       if (scene == app_scene) {
         problems.push_back({kVisitFile, Point(i) + ".game.scene",
                             "\"" + scene + "\" is the name of one of the app's own scenes"});

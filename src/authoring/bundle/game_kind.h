@@ -91,6 +91,14 @@ class TypedGameKind : public GameKind {
     const auto* own = dynamic_cast<const Parameters*>(&parameters);
     return own ? PicturesOf(*own) : std::vector<GameParameterUse>{};
   }
+  std::vector<GameParameterUse> TransparentPictures(const GameParameters& parameters) const final {
+    const auto* own = dynamic_cast<const Parameters*>(&parameters);
+    return own ? TransparentPicturesOf(*own) : std::vector<GameParameterUse>{};
+  }
+  std::vector<GameParameterUse> Sounds(const GameParameters& parameters) const final {
+    const auto* own = dynamic_cast<const Parameters*>(&parameters);
+    return own ? SoundsOf(*own) : std::vector<GameParameterUse>{};
+  }
   std::vector<GameParameterProblem> CheckOnPictures(const GameParameters& parameters,
                                                     const PictureSizeOf& size_of) const final {
     const auto* own = dynamic_cast<const Parameters*>(&parameters);
@@ -109,6 +117,10 @@ class TypedGameKind : public GameKind {
  protected:
   virtual std::vector<GameParameterUse> TextKeysOf(const Parameters& parameters) const = 0;
   virtual std::vector<GameParameterUse> PicturesOf(const Parameters&) const { return {}; }
+  virtual std::vector<GameParameterUse> TransparentPicturesOf(const Parameters&) const {
+    return {};
+  }
+  virtual std::vector<GameParameterUse> SoundsOf(const Parameters&) const { return {}; }
   virtual std::vector<GameParameterProblem> CheckOnPicturesOf(const Parameters&,
                                                               const PictureSizeOf&) const {
     return {};

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/app_scene_names.h"
 #include "authoring/bundle/bundle_files.h"
 #include "authoring/bundle/visit_bundle.h"
 #include "content/interest_point.h"
@@ -54,10 +55,10 @@ class VisitAssets {
   Material* panorama_material() const { return panorama_material_.get(); }
 
   // Scene names of the app's own screens.
-  static constexpr const char* kInterestPointScene = "InterestPoint";
-  static constexpr const char* kIntroductionScene = "Introduction";
-  static constexpr const char* kDocumentScene = "Document";
-  static constexpr const char* kViewScene = "360";
+  static constexpr const char* kInterestPointScene = AppSceneNames::kInterestPoint;
+  static constexpr const char* kIntroductionScene = AppSceneNames::kIntroduction;
+  static constexpr const char* kDocumentScene = AppSceneNames::kDocument;
+  static constexpr const char* kViewScene = AppSceneNames::kView;
 
  private:
   explicit VisitAssets(const VisitBundle& bundle) : bundle_(bundle) {}

@@ -20,11 +20,11 @@ void WriteFile(const std::filesystem::path& out, std::string_view relative, std:
     problems.push_back({target.parent_path().string(), "", "cannot be made: " + error.message()});
     return;
   }
-  if (StorageResult written = AtomicFile::Write(target, bytes); !written) {
+  if (Status written = AtomicFile::Write(target, bytes); !written) {
     problems.push_back({target.string(), "", "cannot be written: " + written.error()});
     return;
   }
-  if (StorageResult written = PrecompressedCopy::WriteBeside(target, bytes); !written) {
+  if (Status written = PrecompressedCopy::WriteBeside(target, bytes); !written) {
     problems.push_back(
         {target.string() + std::string(PrecompressedCopy::kSuffix), "", written.error()});
   }

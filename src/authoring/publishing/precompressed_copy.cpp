@@ -36,15 +36,14 @@ std::optional<std::string> PrecompressedCopy::Gzip(std::string_view bytes) {
 #endif
 }
 
-StorageResult PrecompressedCopy::WriteBeside(const std::filesystem::path& target,
-                                             std::string_view bytes) {
+Status PrecompressedCopy::WriteBeside(const std::filesystem::path& target, std::string_view bytes) {
   std::filesystem::path copy = target;
   copy += kSuffix;
   if (std::optional<std::string> gzip = Gzip(bytes)) return AtomicFile::Write(copy, *gzip);
   std::error_code error;
   std::filesystem::remove(copy, error);
-  if (error) return StorageResult::Failure("cannot be removed: " + error.message());
-  return StorageResult::Ok();
+  if (error) return Status::Failure("cannot be removed: " + error.message());
+  return Status::Ok();
 }
 
 }  // namespace hv

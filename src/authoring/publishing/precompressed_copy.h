@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/storage/storage_result.h"
+#include "platform/system/status.h"
 
 namespace hv {
 
@@ -24,7 +24,7 @@ class PrecompressedCopy {
 
   // Writes the copy of `target`'s `bytes` beside it, or removes an older copy when none is
   // worth writing: the server would hand out the older bytes in place of the new file's.
-  static StorageResult WriteBeside(const std::filesystem::path& target, std::string_view bytes);
+  static Status WriteBeside(const std::filesystem::path& target, std::string_view bytes);
 };
 
 }  // namespace hv

@@ -13,25 +13,8 @@
 #include "authoring/bundle/game_kind_guides.h"
 #include "authoring/bundle/game_kinds.h"
 #include "localisation/language_file_parser.h"
+#include "platform/render/png_file.h"
 #include "platform/storage/atomic_file.h"
-
-// The one translation unit of the authoring library that encodes PNG files; kept static so it
-// cannot clash with another copy of the encoder.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#pragma GCC diagnostic ignored "-Wconversion"
-#pragma GCC diagnostic ignored "-Wdouble-promotion"
-#pragma GCC diagnostic ignored "-Wcast-qual"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#define STBI_WRITE_NO_STDIO
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace hv {
 namespace {
@@ -73,16 +56,11 @@ class Canvas {
   }
 
   std::string Png() const {
-    // Rows of flat colour need no filter, and trying all five for each row costs the most.
-    stbi_write_force_png_filter = 0;
-    std::string out;
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-          static_cast<std::string*>(context)->append(static_cast<const char*>(data),
-                                                     static_cast<std::size_t>(size));
-        },
-        &out, width_, height_, 4, pixels_.data(), width_ * 4);
-    return out;
+    PixelImage image{width_, height_, {}};
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels_.data());
+    image.rgba.assign(bytes, bytes + pixels_.size() * sizeof(Rgba));
+    // Rows of flat colour need no filter.
+    return PngFile::Encode(image, PngFile::Filter::kNone);
   }
 
   int width() const { return width_; }
@@ -579,32 +557,31 @@ std::vector<StarterBundleWriter::File> StarterBundleWriter::Files(
   return files;
 }
 
-StorageResult StarterBundleWriter::Write(const std::filesystem::path& folder,
-                                         const std::vector<std::string>& kinds) {
+Status StarterBundleWriter::Write(const std::filesystem::path& folder,
+                                  const std::vector<std::string>& kinds) {
   if (std::string problem = KindsProblem(kinds); !problem.empty()) {
-    return StorageResult::Failure("the list of game kinds " + problem);
+    return Status::Failure("the list of game kinds " + problem);
   }
   namespace fs = std::filesystem;
   std::error_code error;
   if (fs::exists(folder, error) &&
       (!fs::is_directory(folder, error) || !fs::is_empty(folder, error))) {
-    return StorageResult::Failure(folder.string() +
-                                  " already exists and is not an empty folder; a new visit "
-                                  "starts in a new folder");
+    return Status::Failure(folder.string() +
+                           " already exists and is not an empty folder; a new visit "
+                           "starts in a new folder");
   }
   fs::create_directories(folder, error);
-  if (error)
-    return StorageResult::Failure(folder.string() + ": cannot be made: " + error.message());
+  if (error) return Status::Failure(folder.string() + ": cannot be made: " + error.message());
   for (const File& file : Files(kinds)) {
     const fs::path target = folder / fs::path(file.path);
     fs::create_directories(target.parent_path(), error);
     if (error) {
-      return StorageResult::Failure(target.parent_path().string() +
-                                    ": cannot be made: " + error.message());
+      return Status::Failure(target.parent_path().string() +
+                             ": cannot be made: " + error.message());
     }
-    if (StorageResult written = AtomicFile::Write(target, file.bytes); !written) return written;
+    if (Status written = AtomicFile::Write(target, file.bytes); !written) return written;
   }
-  return StorageResult::Ok();
+  return Status::Ok();
 }
 
 }  // namespace hv

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/storage/storage_result.h"
+#include "platform/system/status.h"
 
 namespace hv {
 
@@ -29,8 +29,8 @@ class StarterBundleWriter {
   // Writes the files into `folder`, made with its parents if missing. A folder that already
   // holds anything is refused, so an author's work is never overwritten, and so is a list of
   // kinds that KindsProblem refuses.
-  static StorageResult Write(const std::filesystem::path& folder,
-                             const std::vector<std::string>& kinds = {"quiz"});
+  static Status Write(const std::filesystem::path& folder,
+                      const std::vector<std::string>& kinds = {"quiz"});
 
   // Why `kinds` cannot make a starter (none, an unknown kind, a kind named twice); empty when
   // it can.

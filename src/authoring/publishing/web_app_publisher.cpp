@@ -325,11 +325,11 @@ BundleProblems WebAppPublisher::Publish(const BundleFiles& files, const VisitBun
       problems.push_back({target.parent_path().string(), "", "cannot be made: " + error.message()});
       return problems;
     }
-    if (StorageResult written = AtomicFile::Write(target, bytes); !written) {
+    if (Status written = AtomicFile::Write(target, bytes); !written) {
       problems.push_back({target.string(), "", "cannot be written: " + written.error()});
       return problems;
     }
-    if (StorageResult written = PrecompressedCopy::WriteBeside(target, bytes); !written) {
+    if (Status written = PrecompressedCopy::WriteBeside(target, bytes); !written) {
       problems.push_back(
           {target.string() + std::string(PrecompressedCopy::kSuffix), "", written.error()});
       return problems;

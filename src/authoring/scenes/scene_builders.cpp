@@ -32,14 +32,7 @@ std::vector<std::string> SceneBuilders::RegisterAll(SceneManager& scenes,
   scenes.Register(kLastScene, [a](Scene& s) { LastSceneBuilder::Build(s, *a); });
 
   std::vector<std::string> problems;
-  std::set<std::string> taken = {kMainScene,
-                                 kHeaderScene,
-                                 VisitAssets::kInterestPointScene,
-                                 VisitAssets::kViewScene,
-                                 VisitAssets::kDocumentScene,
-                                 VisitAssets::kIntroductionScene,
-                                 kSettingsScene,
-                                 kLastScene};
+  std::set<std::string> taken(AppSceneNames::kAll.begin(), AppSceneNames::kAll.end());
   const auto& points = assets.bundle().interest_points;
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (!points[i].game) continue;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/app_scene_names.h"
+
 namespace hv {
 
 class SceneManager;
@@ -17,10 +19,10 @@ class SceneBuilders {
   // scenes are not registered, so loading them logs an error instead of building the wrong one.
   static std::vector<std::string> RegisterAll(SceneManager& scenes, const VisitAssets& assets);
 
-  static constexpr const char* kMainScene = "Main";
-  static constexpr const char* kHeaderScene = "Header";
-  static constexpr const char* kSettingsScene = "Settings";
-  static constexpr const char* kLastScene = "Last Scene";
+  static constexpr const char* kMainScene = AppSceneNames::kMain;
+  static constexpr const char* kHeaderScene = AppSceneNames::kHeader;
+  static constexpr const char* kSettingsScene = AppSceneNames::kSettings;
+  static constexpr const char* kLastScene = AppSceneNames::kLast;
 };
 
 }  // namespace hv

@@ -6,13 +6,10 @@
 #include "platform/physics/physics_world.h"
 #include "platform/scene/engine.h"
 #include "platform/system/log.h"
+#include "ui/utils.h"
 
 namespace hv {
 namespace {
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-  if (SceneObject* o = object.get()) o->SetActive(shown);
-}
 
 bool HasGyroscope() { return Sensors::Current()->gyroscope_exists(); }
 
@@ -29,7 +26,7 @@ void BellManager::OnFirstFrame() {
 
 void BellManager::OnActivate() {
   BellTrigger::OnBellCollide.Subscribe(this, &BellManager::RingBell);
-  SetShown(_introductionPanel, true);
+  Utils::SetShown(_introductionPanel, true);
   Init();
 }
 
@@ -41,7 +38,7 @@ void BellManager::OnDeactivate() {
 
 void BellManager::Init() {
   _win = false;
-  SetShown(_winPanel, false);
+  Utils::SetShown(_winPanel, false);
   _count = -1;
   UpdateImages();
 }
@@ -111,7 +108,7 @@ void BellManager::PlaySound() {
 void BellManager::Win() {
   if (ContentGame* game = _contentGame.get()) game->SetIsCompleted(true);
   _win = true;
-  SetShown(_winPanel, true);
+  Utils::SetShown(_winPanel, true);
 }
 
 }  // namespace hv

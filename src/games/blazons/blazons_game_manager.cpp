@@ -4,22 +4,15 @@
 #include "platform/input/pointer.h"
 #include "platform/physics/physics_world.h"
 #include "platform/system/log.h"
+#include "ui/utils.h"
 
 namespace hv {
-namespace {
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-  if (SceneObject* o = object.get()) o->SetActive(shown);
-}
-
-}  // namespace
-
 void BlazonsGameManager::OnActivate() {
   Reset();
   Restart();
-  SetShown(_endPanel, false);
-  SetShown(_failPanel, false);
-  SetShown(_introductionPanel, true);
+  Utils::SetShown(_endPanel, false);
+  Utils::SetShown(_failPanel, false);
+  Utils::SetShown(_introductionPanel, true);
 }
 
 void BlazonsGameManager::Reset() {
@@ -66,7 +59,7 @@ void BlazonsGameManager::Validate() {
     return;
   }
   if (selected->_correctOne) {
-    SetShown(_endPanel, true);
+    Utils::SetShown(_endPanel, true);
     InterestPoint* point = _currentInterestPoint.get();
     ContentGame* game = point ? point->_contentGame.get() : nullptr;
     if (game) {
@@ -76,7 +69,7 @@ void BlazonsGameManager::Validate() {
     }
     return;
   }
-  SetShown(_failPanel, true);
+  Utils::SetShown(_failPanel, true);
   if (TextTranslated* text = _failText.get()) text->SetTextKey(selected->_textKey);
   selected->Disable();
   _disabledBlazons.push_back(selected);

@@ -8,16 +8,8 @@
 #include "ui/utils.h"
 
 namespace hv {
-namespace {
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-  if (SceneObject* o = object.get()) o->SetActive(shown);
-}
-
-}  // namespace
-
 void MemoryCardsManager::OnActivate() {
-  SetShown(_panelStart, true);
+  Utils::SetShown(_panelStart, true);
   if (TimerUI* timer = _timer.get())
     timer->OnTimerEnd.Subscribe(this, &MemoryCardsManager::TimerEnd);
   Initialise();
@@ -30,8 +22,8 @@ void MemoryCardsManager::OnDeactivate() {
 }
 
 void MemoryCardsManager::Initialise() {
-  SetShown(_panelEnd, false);
-  SetShown(_panelFail, false);
+  Utils::SetShown(_panelEnd, false);
+  Utils::SetShown(_panelFail, false);
   _firstCard = nullptr;
   _secondCard = nullptr;
   _numberOfCartsFound = 0;
@@ -87,7 +79,7 @@ void MemoryCardsManager::RandomizeCards() {
 void MemoryCardsManager::TimerEnd() {
   // A won game keeps its end panel: the time running out afterwards changes nothing.
   if (won_) return;
-  SetShown(_panelFail, true);
+  Utils::SetShown(_panelFail, true);
   _gameStarted = false;
 }
 

@@ -9,19 +9,12 @@
 #include "platform/core/scene_object.h"
 #include "platform/scene/engine.h"
 #include "platform/system/log.h"
+#include "ui/utils.h"
 
 namespace hv {
-namespace {
-
-void Show(const Ref<SceneObject>& panel, bool shown) {
-  if (panel) panel->SetActive(shown);
-}
-
-}  // namespace
-
 void PuzzleManager::OnActivate() {
-  Show(_panelIntroduction, true);
-  Show(_panelEnd, false);
+  Utils::SetShown(_panelIntroduction, true);
+  Utils::SetShown(_panelEnd, false);
 }
 
 void PuzzleManager::Validate() {
@@ -33,10 +26,10 @@ void PuzzleManager::Validate() {
     all_valid = all_valid && valid;
   }
   if (all_valid) {
-    Show(_panelEnd, true);
+    Utils::SetShown(_panelEnd, true);
     if (_contentGame) _contentGame->SetIsCompleted(true);
   } else {
-    Show(_panelFail, true);
+    Utils::SetShown(_panelFail, true);
   }
 }
 

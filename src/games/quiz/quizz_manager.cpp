@@ -6,24 +6,17 @@
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/toggle.h"
 #include "platform/toolkit/toggle_group.h"
+#include "ui/utils.h"
 
 namespace hv {
-namespace {
-
-void Show(const Ref<SceneObject>& panel, bool shown) {
-  if (panel) panel->SetActive(shown);
-}
-
-}  // namespace
-
 void QuizzManager::OnActivate() {
-  Show(_panelIntroduction, true);
+  Utils::SetShown(_panelIntroduction, true);
   Init();
 }
 
 void QuizzManager::Init() {
-  Show(_panelFail, false);
-  Show(_panelEnd, false);
+  Utils::SetShown(_panelFail, false);
+  Utils::SetShown(_panelEnd, false);
   if (_toggleGroup) _toggleGroup->SetAllTogglesOff();
 }
 
@@ -32,11 +25,11 @@ void QuizzManager::Validate() {
   if (_toggleGroup) selected = _toggleGroup->ActiveToggles();
   if (!selected.empty() && _correctAnswer && selected.front() == _correctAnswer.get()) {
     if (_contentGame) _contentGame->SetIsCompleted(true);
-    Show(_panelEnd, true);
+    Utils::SetShown(_panelEnd, true);
     _toggleGroup->SetAllTogglesOff();
     return;
   }
-  Show(_panelFail, true);
+  Utils::SetShown(_panelFail, true);
 }
 
 }  // namespace hv

@@ -69,7 +69,7 @@ void SelfieManager::ShareScreenshot() {
     Log::Warning("Share: the last photograph was not written, there is nothing to share");
     return;
   }
-  if (StorageResult shared = ShareSheet::Current()->ShareFile(_imagePath); !shared) {
+  if (Status shared = ShareSheet::Current()->ShareFile(_imagePath); !shared) {
     Log::Error("Share: " + shared.error());
   }
 }
@@ -79,7 +79,7 @@ void SelfieManager::SaveScreenshotToCameraRoll() {
     Log::Warning("Gallery: the last photograph was not written, there is nothing to save");
     return;
   }
-  if (StorageResult saved = PhotoGallery::Current()->AddPicture(_imagePath); !saved) {
+  if (Status saved = PhotoGallery::Current()->AddPicture(_imagePath); !saved) {
     // The confirmation would say the picture is in the gallery when it is not.
     Log::Error("Gallery: " + saved.error());
     return;

@@ -15,10 +15,6 @@
 namespace hv {
 namespace {
 
-void Show(SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 template <class T>
 SceneObject* ObjectOf(const Ref<T>& component) {
   return component ? &component->scene_object() : nullptr;
@@ -39,11 +35,11 @@ void TreeGameManager::SetWordsInteractable(bool interactable) {
 }
 
 void TreeGameManager::Init() {
-  Show(ObjectOf(_validate), true);
+  Utils::SetShown(ObjectOf(_validate), true);
   if (_validate) _validate->SetInteractable(true);
-  Show(ObjectOf(_restart), false);
-  Show(_panelIntroduction.get(), true);
-  Show(_panelEnd.get(), false);
+  Utils::SetShown(ObjectOf(_restart), false);
+  Utils::SetShown(_panelIntroduction.get(), true);
+  Utils::SetShown(_panelEnd.get(), false);
   for (const Ref<SpriteChanger>& check : _checks) {
     if (check) check->DisableSprite();
   }
@@ -68,7 +64,7 @@ void TreeGameManager::Validate() {
     StartTask(Utils::DelaySceneObjectActivation(_panelEnd, kEndPanelDelay));
     if (_contentGame) _contentGame->SetIsCompleted(true);
   } else {
-    Show(ObjectOf(_restart), true);
+    Utils::SetShown(ObjectOf(_restart), true);
   }
   if (_validate) _validate->SetInteractable(false);
   SetWordsInteractable(false);
@@ -76,7 +72,7 @@ void TreeGameManager::Validate() {
 
 void TreeGameManager::Restart() {
   if (_validate) _validate->SetInteractable(true);
-  Show(ObjectOf(_restart), false);
+  Utils::SetShown(ObjectOf(_restart), false);
   for (std::size_t i = 0; i < _droppableWords.size(); ++i) {
     DroppableWord* slot = _droppableWords[i].get();
     if (!slot) continue;

@@ -23,16 +23,12 @@ std::size_t Utf16Length(const std::string& text) {
   return units;
 }
 
-void Show(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void WordSearchManager::OnActivate() {
-  Show(_introductionPanel, true);
-  Show(_failPanel, false);
-  Show(_victoryPanel, false);
+  Utils::SetShown(_introductionPanel, true);
+  Utils::SetShown(_failPanel, false);
+  Utils::SetShown(_victoryPanel, false);
   Initialisation();
 }
 
@@ -58,7 +54,7 @@ void WordSearchManager::RestartGame() {
 }
 
 void WordSearchManager::TimerEnd() {
-  Show(_failPanel, true);
+  Utils::SetShown(_failPanel, true);
   _gameStarted = false;
 }
 

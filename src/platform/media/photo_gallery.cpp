@@ -7,8 +7,8 @@ namespace {
 
 class NoGallery : public PhotoGallery {
  public:
-  StorageResult AddPicture(const std::string& path) override {
-    return StorageResult::Failure(DataFileName::Of(path) + ": this device has no photo gallery");
+  Status AddPicture(const std::string& path) override {
+    return Status::Failure(DataFileName::Of(path) + ": this device has no photo gallery");
   }
 };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/storage/storage_result.h"
+#include "platform/system/status.h"
 
 namespace hv {
 
@@ -13,7 +13,7 @@ class PhotoGallery {
 
   // Copies the picture file at `path`, a file of the data folder, into the gallery as a new
   // picture: an earlier copy is never replaced.
-  virtual StorageResult AddPicture(const std::string& path) = 0;
+  virtual Status AddPicture(const std::string& path) = 0;
 
   // The installed gallery; until the composition root installs one, a device without gallery
   // that refuses every picture. Not owned.

@@ -94,7 +94,7 @@ bool ScreenCapture::CaptureCamera(const Camera* camera, int width, int height,
     Log::Error("Screen capture: " + DataFileName::Of(path) + ": no data folder");
     return false;
   }
-  if (StorageResult written = folder->WriteText(path, jpeg); !written) {
+  if (Status written = folder->WriteText(path, jpeg); !written) {
     Log::Error("Screen capture: " + written.error());
     return false;
   }

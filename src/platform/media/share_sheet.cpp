@@ -7,8 +7,8 @@ namespace {
 
 class NoShareSheet : public ShareSheet {
  public:
-  StorageResult ShareFile(const std::string& path) override {
-    return StorageResult::Failure(DataFileName::Of(path) + ": this device cannot share files");
+  Status ShareFile(const std::string& path) override {
+    return Status::Failure(DataFileName::Of(path) + ": this device cannot share files");
   }
 };
 

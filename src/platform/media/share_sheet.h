@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/storage/storage_result.h"
+#include "platform/system/status.h"
 
 namespace hv {
 
@@ -12,7 +12,7 @@ class ShareSheet {
   virtual ~ShareSheet() = default;
 
   // Offers the file at `path`, a file of the data folder, without saying what it holds.
-  virtual StorageResult ShareFile(const std::string& path) = 0;
+  virtual Status ShareFile(const std::string& path) = 0;
 
   // The installed share sheet; until the composition root installs one, a device that cannot
   // share. Not owned.

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/physics/bullet_physics_engine.h"
-#include "platform/physics/null_physics_engine.h"
-
 namespace hv {
 
 ScaledShape PhysicsBodySpec::scaled_shape() const {
@@ -28,14 +25,6 @@ ScaledShape PhysicsBodySpec::scaled_shape() const {
       break;
   }
   return scaled;
-}
-
-std::unique_ptr<PhysicsEngine> PhysicsEngine::MakeDefault() {
-#ifdef HV_WITH_BULLET
-  return std::make_unique<BulletPhysicsEngine>();
-#else
-  return std::make_unique<NullPhysicsEngine>();
-#endif
 }
 
 }  // namespace hv

@@ -58,9 +58,6 @@ class PhysicsEngine {
 
   virtual ~PhysicsEngine() = default;
 
-  // Bullet where it is built in, else NullPhysicsEngine.
-  static std::unique_ptr<PhysicsEngine> MakeDefault();
-
   virtual Vector3 gravity() const = 0;
   virtual void SetGravity(Vector3 gravity) = 0;
 

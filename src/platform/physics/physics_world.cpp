@@ -11,6 +11,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/hinge_joint.h"
+#include "platform/physics/null_physics_engine.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/system/log.h"
 
@@ -283,7 +284,8 @@ PhysicsWorld::PhysicsWorld(FrameLoop& loop, std::unique_ptr<PhysicsEngine> engin
   Install(this);
 }
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(PhysicsEngine::MakeDefault())) {}
+PhysicsWorld::PhysicsWorld()
+    : impl_(std::make_unique<Impl>(std::make_unique<NullPhysicsEngine>())) {}
 
 PhysicsWorld& PhysicsWorld::Unstepped() {
   static PhysicsWorld world;

@@ -21,7 +21,7 @@ class Rigidbody;
 class SceneObject;
 
 // The 3D physics of the run: gravity, rigid bodies, colliders, hinges, triggers and layered ray
-// casts, simulated by a PhysicsEngine (Bullet unless one is given). It steps at a fixed rate
+// casts, simulated by the PhysicsEngine its caller chooses. It steps at a fixed rate
 // at the start of each frame, as many steps as the frame's scaled time holds, so the same
 // frames give the same motion; a time scale of 0 holds it still. Scene objects and bodies stay
 // in step both ways: before each step a body takes its object's placement if something else
@@ -30,15 +30,14 @@ class SceneObject;
 // The world installs itself as the current one and joins the frame loop's services; the loop
 // (the engine) must outlive it. Colliders, bodies and joints join the current world when they are
 // activated and are built at its next step or ray cast. Until a world is installed, a world
-// that never steps stands in: bodies stay where they are and ray casts still find colliders.
+// that never steps stands in, on NullPhysicsEngine: bodies stay where they are.
 class PhysicsWorld : public FrameService {
  public:
   static constexpr double kFixedStep = 1.0 / 60.0;
   // Steps one frame may run; time beyond them is dropped rather than caught up.
   static constexpr int kMaxStepsPerFrame = 8;
 
-  explicit PhysicsWorld(FrameLoop& loop,
-                        std::unique_ptr<PhysicsEngine> engine = PhysicsEngine::MakeDefault());
+  PhysicsWorld(FrameLoop& loop, std::unique_ptr<PhysicsEngine> engine);
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;

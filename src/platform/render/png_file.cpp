@@ -1,25 +1,14 @@
 #include "platform/render/png_file.h"
 
+#include <stb/stb_image_write.h>
+
 #include <filesystem>
 
 #include "platform/storage/atomic_file.h"
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBIW_ONLY_PNG
-#define STBI_WRITE_NO_STDIO
-#define STB_IMAGE_WRITE_STATIC
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
-
 namespace hv {
 
-std::string PngFile::Encode(const PixelImage& image) {
+std::string PngFile::Encode(const PixelImage& image, Filter filter) {
   std::string out;
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
@@ -29,30 +18,24 @@ std::string PngFile::Encode(const PixelImage& image) {
     static_cast<std::string*>(context)->append(static_cast<const char*>(data),
                                                static_cast<std::size_t>(size));
   };
+  // The encoder's filter is a setting of the whole library: set for this call, then put back.
+  stbi_write_force_png_filter = filter == Filter::kNone ? 0 : -1;
   stbi_write_png_to_func(append, &out, image.width, image.height, 4, image.rgba.data(),
                          image.width * 4);
+  stbi_write_force_png_filter = -1;
   return out;
 }
 
-bool PngFile::Write(const std::string& path, const PixelImage& image, std::string& error) {
+Status PngFile::Write(const std::string& path, const PixelImage& image) {
   const std::string bytes = Encode(image);
-  if (bytes.empty()) {
-    error = "there is no picture to write";
-    return false;
-  }
+  if (bytes.empty()) return Status::Failure("there is no picture to write");
   std::filesystem::path target(path);
   std::error_code ec;
   const std::filesystem::path folder = target.parent_path();
   if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
-    error = "the folder " + folder.string() + " does not exist";
-    return false;
+    return Status::Failure("the folder " + folder.string() + " does not exist");
   }
-  StorageResult result = AtomicFile::Write(target, bytes);
-  if (!result) {
-    error = result.error();
-    return false;
-  }
-  return true;
+  return AtomicFile::Write(target, bytes);
 }
 
 }  // namespace hv

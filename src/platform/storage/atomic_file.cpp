@@ -27,9 +27,9 @@ std::string TemporaryName(const std::string& target_name) {
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
-StorageResult Fail(const std::filesystem::path& target, std::string_view step, int error) {
-  return StorageResult::Failure("cannot write " + target.string() + ": " + std::string(step) +
-                                ": " + ErrnoText(error));
+Status Fail(const std::filesystem::path& target, std::string_view step, int error) {
+  return Status::Failure("cannot write " + target.string() + ": " + std::string(step) + ": " +
+                         ErrnoText(error));
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -59,9 +59,9 @@ std::filesystem::path FolderOf(const std::filesystem::path& target) {
 
 }  // namespace
 
-StorageResult AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes) {
+Status AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes) {
   if (target.filename().empty()) {
-    return StorageResult::Failure("cannot write " + target.string() + ": not a file name");
+    return Status::Failure("cannot write " + target.string() + ": not a file name");
   }
   const std::filesystem::path folder = FolderOf(target);
   const std::filesystem::path temporary = folder / TemporaryName(target.filename().string());
@@ -100,7 +100,7 @@ StorageResult AtomicFile::Write(const std::filesystem::path& target, std::string
   }
   SyncFolder(folder);
   RemoveStaleTemporaries(target);
-  return StorageResult::Ok();
+  return Status::Ok();
 }
 
 bool AtomicFile::IsTemporaryName(std::string_view name, std::string_view target_name) {

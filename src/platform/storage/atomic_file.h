@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/storage/storage_result.h"
+#include "platform/system/status.h"
 
 namespace hv {
 
@@ -12,7 +12,7 @@ class AtomicFile {
  public:
   // Writes `bytes` to a temporary file beside `target`, syncs it, renames it over `target` and
   // syncs the folder. The folder must exist. An existing target keeps its permissions.
-  static StorageResult Write(const std::filesystem::path& target, std::string_view bytes);
+  static Status Write(const std::filesystem::path& target, std::string_view bytes);
 
   // Whether `name` is the name of a temporary file that Write makes for a target named
   // `target_name`.

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/storage/storage_result.h"
+#include "platform/system/status.h"
 
 namespace hv {
 
@@ -25,12 +25,12 @@ class DataFolder {
     return DoReadText(path, error);
   }
   // Creates or replaces the whole file; the parent directory must exist.
-  virtual StorageResult WriteText(const std::string& path, std::string_view text) = 0;
+  virtual Status WriteText(const std::string& path, std::string_view text) = 0;
   // Succeeds when the file is absent; refuses a directory.
-  virtual StorageResult DeleteFile(const std::string& path) = 0;
+  virtual Status DeleteFile(const std::string& path) = 0;
   virtual bool DirectoryExists(const std::string& path) const = 0;
   // Creates the directory and any missing parents; succeeds when it exists already.
-  virtual StorageResult CreateDirectory(const std::string& path) = 0;
+  virtual Status CreateDirectory(const std::string& path) = 0;
 
   // The installed service; until the composition root installs one, and after
   // Install(nullptr), a NullDataFolder that refuses every change. Never null; not owned.

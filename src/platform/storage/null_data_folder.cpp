@@ -2,18 +2,18 @@
 
 namespace hv {
 namespace {
-StorageResult Refused(const std::string& path) {
-  return StorageResult::Failure(path + ": no data folder is installed");
+Status Refused(const std::string& path) {
+  return Status::Failure(path + ": no data folder is installed");
 }
 }  // namespace
 
-StorageResult NullDataFolder::WriteText(const std::string& path, std::string_view) {
+Status NullDataFolder::WriteText(const std::string& path, std::string_view) {
   return Refused(path);
 }
 
-StorageResult NullDataFolder::DeleteFile(const std::string& path) { return Refused(path); }
+Status NullDataFolder::DeleteFile(const std::string& path) { return Refused(path); }
 
-StorageResult NullDataFolder::CreateDirectory(const std::string& path) { return Refused(path); }
+Status NullDataFolder::CreateDirectory(const std::string& path) { return Refused(path); }
 
 std::optional<std::string> NullDataFolder::DoReadText(const std::string& path,
                                                       std::string* error) const {

@@ -12,10 +12,10 @@ class NullDataFolder : public DataFolder {
  public:
   std::string Path() const override { return {}; }
   bool FileExists(const std::string&) const override { return false; }
-  StorageResult WriteText(const std::string& path, std::string_view text) override;
-  StorageResult DeleteFile(const std::string& path) override;
+  Status WriteText(const std::string& path, std::string_view text) override;
+  Status DeleteFile(const std::string& path) override;
   bool DirectoryExists(const std::string&) const override { return false; }
-  StorageResult CreateDirectory(const std::string& path) override;
+  Status CreateDirectory(const std::string& path) override;
 
  protected:
   std::optional<std::string> DoReadText(const std::string& path, std::string* error) const override;

@@ -49,17 +49,11 @@ std::string PreferenceMap::ToJson() const {
   return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-std::optional<PreferenceMap> PreferenceMap::FromJson(std::string_view text, std::string* error,
-                                                     std::vector<std::string>* skipped) {
+Result<PreferenceMap> PreferenceMap::FromJson(std::string_view text,
+                                              std::vector<std::string>* skipped) {
   nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) {
-    if (error) *error = "not valid JSON";
-    return std::nullopt;
-  }
-  if (!json.is_object()) {
-    if (error) *error = "not a JSON object";
-    return std::nullopt;
-  }
+  if (json.is_discarded()) return Result<PreferenceMap>::Failure("not valid JSON");
+  if (!json.is_object()) return Result<PreferenceMap>::Failure("not a JSON object");
   PreferenceMap map;
   for (const auto& [key, value] : json.items()) {
     if (value.is_number_unsigned()) {

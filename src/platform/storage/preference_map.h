@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/system/result.h"
+
 namespace hv {
 
 // The typed values behind a preference store, and their JSON form
@@ -25,10 +27,9 @@ class PreferenceMap {
   const std::map<std::string, Value>& Values() const { return values_; }
 
   std::string ToJson() const;
-  // Reads the JSON form. nullopt with `error` set when the text is not a JSON object; entries
-  // of other types (or floats that cannot be kept) are skipped, each named in `skipped`.
-  static std::optional<PreferenceMap> FromJson(std::string_view text, std::string* error,
-                                               std::vector<std::string>* skipped);
+  // Reads the JSON form; fails when the text is not a JSON object. Entries of other types (or
+  // floats that cannot be kept) are skipped, each named in `skipped`.
+  static Result<PreferenceMap> FromJson(std::string_view text, std::vector<std::string>* skipped);
 
  private:
   std::map<std::string, Value> values_;

@@ -43,6 +43,17 @@ TEST(BellKindTest, ReadsTheSoundForceNotesAndColours) {
   EXPECT_EQ(BellKind::Instance().TextKeys(bell).size(), 4u);
 }
 
+// Parameters of another kind (a game edited in code after it was read) name no sound, rather
+// than being read as a bell's.
+TEST(BellKindTest, ParametersOfAnotherKindListNoSoundOrPicture) {
+  struct OtherKindParameters : GameParameters {
+    int only_member = 7;
+  };
+  const OtherKindParameters other;
+  EXPECT_TRUE(BellKind::Instance().Sounds(other).empty());
+  EXPECT_TRUE(BellKind::Instance().Pictures(other).empty());
+}
+
 TEST(BellKindTest, ReportsEachFaultWithItsPath) {
   struct Case {
     const char* what;

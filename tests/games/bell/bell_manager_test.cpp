@@ -7,6 +7,7 @@
 
 #include "content/content_game.h"
 #include "games/bell/bell_trigger.h"
+#include "platform/backends/bullet/bullet_physics_engine.h"
 #include "platform/backends/headless/headless_audio.h"
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/core/scene.h"
@@ -103,7 +104,8 @@ class BellGameTest : public test::WorldTest {
   test::InstalledSensors sensors_;
   test::InstalledAudio audio_;
   // Goes before the engine, as its frame services must.
-  std::unique_ptr<PhysicsWorld> physics_owner_ = std::make_unique<PhysicsWorld>(engine());
+  std::unique_ptr<PhysicsWorld> physics_owner_ =
+      std::make_unique<PhysicsWorld>(engine(), std::make_unique<BulletPhysicsEngine>());
   PhysicsWorld& physics_ = *physics_owner_;
   std::unique_ptr<test::ScriptedPointer> pointer_ =
       std::make_unique<test::ScriptedPointer>(engine());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/content_game.h"
+#include "platform/backends/bullet/bullet_physics_engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
@@ -98,7 +99,8 @@ class BlazonsGameTest : public test::WorldTest {
   bool Shown(const Ref<SceneObject>& panel) { return panel->active_self(); }
 
   // Goes before the engine, as its frame services must.
-  std::unique_ptr<PhysicsWorld> physics_owner_ = std::make_unique<PhysicsWorld>(engine());
+  std::unique_ptr<PhysicsWorld> physics_owner_ =
+      std::make_unique<PhysicsWorld>(engine(), std::make_unique<BulletPhysicsEngine>());
   PhysicsWorld& physics_ = *physics_owner_;
   std::unique_ptr<test::ScriptedPointer> pointer_ =
       std::make_unique<test::ScriptedPointer>(engine());

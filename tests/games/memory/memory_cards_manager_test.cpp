@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/content_game.h"
+#include "platform/backends/bullet/bullet_physics_engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
@@ -104,7 +105,8 @@ class MemoryGameTest : public test::WorldTest {
   void WaitSeconds(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
 
   // Goes before the engine, as its frame services must.
-  std::unique_ptr<PhysicsWorld> physics_owner_ = std::make_unique<PhysicsWorld>(engine());
+  std::unique_ptr<PhysicsWorld> physics_owner_ =
+      std::make_unique<PhysicsWorld>(engine(), std::make_unique<BulletPhysicsEngine>());
   PhysicsWorld& physics_ = *physics_owner_;
   std::unique_ptr<test::ScriptedPointer> pointer_ =
       std::make_unique<test::ScriptedPointer>(engine());

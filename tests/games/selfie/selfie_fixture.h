@@ -10,7 +10,7 @@
 #include "games/selfie/selfie_manager.h"
 #include "platform/backends/headless/headless_photo_gallery.h"
 #include "platform/backends/headless/headless_share_sheet.h"
-#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/posix_data_folder.h"
 #include "platform/core/scene_object.h"
 #include "platform/media/screen_capture.h"
 #include "platform/render/camera.h"
@@ -61,14 +61,14 @@ class PaintingCapture : public ScreenCapture {
 
 // The data folder's real files, with a switch that makes every write fail as a full device
 // would.
-class FillableDataFolder : public DesktopDataFolder {
+class FillableDataFolder : public PosixDataFolder {
  public:
-  using DesktopDataFolder::DesktopDataFolder;
+  using PosixDataFolder::PosixDataFolder;
   bool full = false;
 
-  StorageResult WriteText(const std::string& path, std::string_view text) override {
-    if (full) return StorageResult::Failure(path + ": no space left on the device");
-    return DesktopDataFolder::WriteText(path, text);
+  Status WriteText(const std::string& path, std::string_view text) override {
+    if (full) return Status::Failure(path + ": no space left on the device");
+    return PosixDataFolder::WriteText(path, text);
   }
 };
 

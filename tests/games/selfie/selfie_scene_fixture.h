@@ -12,6 +12,7 @@
 #include "content/interest_point.h"
 #include "games/selfie/kind/selfie_kind.h"
 #include "games/selfie/selfie_fixture.h"
+#include "platform/backends/bullet/bullet_physics_engine.h"
 #include "platform/backends/desktop/offscreen_screen_capture.h"
 #include "platform/backends/headless/headless_camera_feeds.h"
 #include "platform/backends/headless/headless_permission_requester.h"
@@ -46,6 +47,7 @@ class SelfieSceneTest : public WorldTest {
     backends.gallery = &gallery;
     backends.share = &share;
     backends.capture = photographer;
+    backends.physics = [] { return std::make_unique<BulletPhysicsEngine>(); };
     host_ = std::make_unique<VisitHost>(engine(), backends, DemoBundleFiles(), script_out_);
     loaded_ = BundleLoader::Load(DemoBundleFiles());
     ASSERT_TRUE(loaded_.ok());
@@ -86,7 +88,7 @@ class SelfieSceneTest : public WorldTest {
   }
 
   TempFolder folder;
-  DesktopDataFolder data{folder.path().string()};
+  PosixDataFolder data{folder.path().string()};
   HeadlessPreferenceStore preferences;
   HeadlessSystemInfo system;
   HeadlessCameraFeeds feeds;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/backends/bullet/bullet_physics_engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
@@ -43,7 +44,8 @@ class PhysicsWorldTest : public test::WorldTest {
   }
 
   // Goes before the engine, as its frame services must.
-  std::unique_ptr<PhysicsWorld> world_owner_ = std::make_unique<PhysicsWorld>(engine());
+  std::unique_ptr<PhysicsWorld> world_owner_ =
+      std::make_unique<PhysicsWorld>(engine(), std::make_unique<BulletPhysicsEngine>());
   PhysicsWorld& world_ = *world_owner_;
   SceneObject* root_ = nullptr;
 };

@@ -73,7 +73,7 @@ TEST(AtomicFileTest, FailuresAreReportedAndLeaveTheOldFileAndNoTemporary) {
       {folder / "dir", "Is a directory"},
   };
   for (const auto& c : cases) {
-    StorageResult result = AtomicFile::Write(c.target, "text");
+    Status result = AtomicFile::Write(c.target, "text");
     EXPECT_FALSE(result) << c.target;
     EXPECT_NE(result.error().find(c.target.string()), std::string::npos) << result.error();
     EXPECT_NE(result.error().find(c.message_part), std::string::npos) << result.error();

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/backends/headless/headless_data_folder.h"
-#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/posix_data_folder.h"
 #include "support/temp_folder.h"
 
 namespace hv {
@@ -21,7 +21,7 @@ struct HeadlessBackend {
 struct DesktopBackend {
   TempFolder temp;
   std::unique_ptr<DataFolder> Make() {
-    return std::make_unique<DesktopDataFolder>((temp.path() / "heritage-visit").string());
+    return std::make_unique<PosixDataFolder>((temp.path() / "heritage-visit").string());
   }
 };
 
@@ -46,7 +46,7 @@ TYPED_TEST(DataFolderContractTest, WritesReadsReplacesAndDeletesWholeFiles) {
   EXPECT_NE(folder.Path().back(), '/');
   EXPECT_FALSE(folder.FileExists(save));
 
-  StorageResult first = folder.WriteText(save, "[{\"a\":1}]");
+  Status first = folder.WriteText(save, "[{\"a\":1}]");
   ASSERT_TRUE(first) << first.error();
   EXPECT_TRUE(folder.FileExists(save));
   EXPECT_EQ(folder.ReadText(save), "[{\"a\":1}]");
@@ -69,7 +69,7 @@ TYPED_TEST(DataFolderContractTest, DirectoriesAreCreatedWithParentsAndFilesNeedT
   const std::string languages = this->At("Languages");
   const std::string french = this->At("Languages/french");
 
-  StorageResult missing = folder.WriteText(french, "k=v");
+  Status missing = folder.WriteText(french, "k=v");
   EXPECT_FALSE(missing);
   EXPECT_FALSE(missing.error().empty());
   EXPECT_FALSE(folder.FileExists(french));
@@ -103,7 +103,7 @@ TYPED_TEST(DataFolderContractTest, PathsOutsideTheFolderAreRefused) {
       "relative/escape.txt",   "",
   };
   for (const auto& path : outside) {
-    StorageResult write = folder.WriteText(path, "text");
+    Status write = folder.WriteText(path, "text");
     EXPECT_FALSE(write) << path;
     EXPECT_NE(write.error().find("not inside the data folder"), std::string::npos) << path;
     EXPECT_FALSE(folder.FileExists(path)) << path;
@@ -122,7 +122,7 @@ TEST(HeadlessDataFolderTest, AFolderThatCannotBeWrittenChangesNothing) {
   ASSERT_EQ(folder.WriteCount(), 1);
 
   folder.SetWritesFail(true);
-  StorageResult write = folder.WriteText("/data/save.txt", "new");
+  Status write = folder.WriteText("/data/save.txt", "new");
   EXPECT_FALSE(write);
   EXPECT_NE(write.error().find("cannot be written"), std::string::npos);
   EXPECT_FALSE(folder.DeleteFile("/data/save.txt"));
@@ -136,10 +136,10 @@ TEST(HeadlessDataFolderTest, AFolderThatCannotBeWrittenChangesNothing) {
   EXPECT_EQ(folder.Files().at("/data/save.txt"), "new");
 }
 
-TEST(DesktopDataFolderTest, TheRootIsMadeOnTheFirstWrite) {
+TEST(PosixDataFolderTest, TheRootIsMadeOnTheFirstWrite) {
   TempFolder temp;
   const auto root = temp.path() / "share" / "heritage-visit";
-  DesktopDataFolder folder(root.string());
+  PosixDataFolder folder(root.string());
   EXPECT_EQ(folder.Path(), root.string());
   EXPECT_FALSE(std::filesystem::exists(root));
 
@@ -147,12 +147,12 @@ TEST(DesktopDataFolderTest, TheRootIsMadeOnTheFirstWrite) {
   EXPECT_EQ(TempFolder::Read(root / "save.txt"), "{}");
 }
 
-TEST(DesktopDataFolderTest, ARootGivenWithASlashOrRelativeIsNormalised) {
+TEST(PosixDataFolderTest, ARootGivenWithASlashOrRelativeIsNormalised) {
   TempFolder temp;
-  DesktopDataFolder slash((temp.path() / "data/").string());
+  PosixDataFolder slash((temp.path() / "data/").string());
   EXPECT_EQ(slash.Path(), (temp.path() / "data").string());
 
-  DesktopDataFolder relative("some/dir");
+  PosixDataFolder relative("some/dir");
   EXPECT_EQ(relative.Path(), (std::filesystem::current_path() / "some/dir").string());
 }
 
@@ -170,7 +170,7 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-TEST(DesktopDataFolderTest, DefaultRootFollowsXdgDataHomeThenHome) {
+TEST(PosixDataFolderTest, DefaultRootFollowsXdgDataHomeThenHome) {
   struct Case {
     const char* xdg;
     const char* home;
@@ -185,7 +185,7 @@ TEST(DesktopDataFolderTest, DefaultRootFollowsXdgDataHomeThenHome) {
   for (const auto& c : cases) {
     ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
     ScopedEnv home("HOME", c.home);
-    EXPECT_EQ(DesktopDataFolder::DefaultRoot(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    EXPECT_EQ(PosixDataFolder::DefaultRoot(), c.expected) << (c.xdg ? c.xdg : "(unset)");
   }
 }
 

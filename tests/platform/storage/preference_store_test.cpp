@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/backends/headless/headless_preference_store.h"
-#include "platform/backends/posix/desktop_preference_store.h"
+#include "platform/backends/posix/posix_preference_store.h"
 #include "platform/system/capturing_log_sink.h"
 #include "platform/system/scoped_log_sink.h"
 #include "support/temp_folder.h"
@@ -53,7 +53,7 @@ TEST(PreferenceStoreTest, HeadlessStoreKeepsTypesAndCountsEverySave) {
   EXPECT_EQ(store.SaveCount(), 6);
 }
 
-class DesktopPreferenceStoreTest : public ::testing::Test {
+class PosixPreferenceStoreTest : public ::testing::Test {
  protected:
   std::filesystem::path File() const { return temp_ / "prefs" / "preferences.json"; }
   TempFolder temp_;
@@ -61,9 +61,9 @@ class DesktopPreferenceStoreTest : public ::testing::Test {
   ScopedLogSink scoped_{&log_};
 };
 
-TEST_F(DesktopPreferenceStoreTest, KeepsTypesAndSavesEveryChangeForTheNextRun) {
+TEST_F(PosixPreferenceStoreTest, KeepsTypesAndSavesEveryChangeForTheNextRun) {
   {
-    DesktopPreferenceStore store(File());
+    PosixPreferenceStore store(File());
     CheckTypedKeys(store);
     store.SetInt("english", -3);
     store.SetInt("big", std::numeric_limits<int>::max());
@@ -71,7 +71,7 @@ TEST_F(DesktopPreferenceStoreTest, KeepsTypesAndSavesEveryChangeForTheNextRun) {
     store.SetFloat("whole", 2.f);
     store.SetString("text", "é \"quoted\"\n");
   }
-  DesktopPreferenceStore reopened(File());
+  PosixPreferenceStore reopened(File());
   EXPECT_FALSE(reopened.HasKey("Language"));
   EXPECT_EQ(reopened.GetFloat("QualityMode"), 0.5f);
   EXPECT_EQ(reopened.GetFloat("FontPercentage"), 1.25f);
@@ -86,55 +86,63 @@ TEST_F(DesktopPreferenceStoreTest, KeepsTypesAndSavesEveryChangeForTheNextRun) {
 }
 
 // Nothing is saved at shutdown, so each change must be on disk as soon as it is made.
-TEST_F(DesktopPreferenceStoreTest, EveryChangeIsOnDiskBeforeTheNextOne) {
-  DesktopPreferenceStore store(File());
+TEST_F(PosixPreferenceStoreTest, EveryChangeIsOnDiskBeforeTheNextOne) {
+  PosixPreferenceStore store(File());
   store.SetString("Language", "french");
-  EXPECT_EQ(DesktopPreferenceStore(File()).GetString("Language"), "french");
+  EXPECT_EQ(PosixPreferenceStore(File()).GetString("Language"), "french");
   store.SetInt("QualityMode", 0);
-  EXPECT_EQ(DesktopPreferenceStore(File()).GetInt("QualityMode", -1), 0);
+  EXPECT_EQ(PosixPreferenceStore(File()).GetInt("QualityMode", -1), 0);
   store.SetFloat("FontPercentage", 0.75f);
-  EXPECT_EQ(DesktopPreferenceStore(File()).GetFloat("FontPercentage"), 0.75f);
+  EXPECT_EQ(PosixPreferenceStore(File()).GetFloat("FontPercentage"), 0.75f);
   store.SetString("Language", "english");
-  EXPECT_EQ(DesktopPreferenceStore(File()).GetString("Language"), "english");
+  EXPECT_EQ(PosixPreferenceStore(File()).GetString("Language"), "english");
   store.DeleteKey("QualityMode");
-  DesktopPreferenceStore reopened(File());
+  PosixPreferenceStore reopened(File());
   EXPECT_FALSE(reopened.HasKey("QualityMode"));
   EXPECT_EQ(reopened.GetString("Language"), "english");
   EXPECT_TRUE(log_.Entries().empty()) << ::testing::PrintToString(log_.Lines());
 }
 
-TEST_F(DesktopPreferenceStoreTest, AMissingFileIsAnEmptyStoreWithoutWarning) {
-  DesktopPreferenceStore store(File());
+TEST_F(PosixPreferenceStoreTest, AMissingFileIsAnEmptyStoreWithoutWarning) {
+  PosixPreferenceStore store(File());
   EXPECT_FALSE(store.HasKey("Language"));
   EXPECT_TRUE(log_.Entries().empty());
   EXPECT_FALSE(std::filesystem::exists(File())) << "reading alone writes nothing";
 }
 
-TEST_F(DesktopPreferenceStoreTest, ACorruptFileIsWarnedAboutKeptAsideAndReplacedOnTheNextSet) {
-  const std::string corrupt[] = {"{\"Language\": \"fren", "[1, 2]", "", "\xff\xfe", "null"};
-  for (const auto& text : corrupt) {
+TEST_F(PosixPreferenceStoreTest, ACorruptFileIsWarnedAboutKeptAsideAndReplacedOnTheNextSet) {
+  struct Case {
+    std::string text;
+    const char* why;
+  };
+  const Case cases[] = {{"{\"Language\": \"fren", "(not valid JSON)"},
+                        {"[1, 2]", "(not a JSON object)"},
+                        {"", "(not valid JSON)"},
+                        {"\xff\xfe", "(not valid JSON)"},
+                        {"null", "(not a JSON object)"}};
+  for (const auto& [text, why] : cases) {
     std::filesystem::create_directories(File().parent_path());
     TempFolder::Put(File(), text);
     log_.Clear();
 
-    DesktopPreferenceStore store(File());
+    PosixPreferenceStore store(File());
     EXPECT_FALSE(store.HasKey("Language")) << text;
-    EXPECT_TRUE(log_.Contains(LogLevel::Warning, "is corrupt")) << text;
+    EXPECT_TRUE(log_.Contains(LogLevel::Warning, std::string("is corrupt ") + why)) << text;
     auto aside = File();
     aside += ".corrupt";
     EXPECT_EQ(TempFolder::Read(aside), text);
 
     store.SetString("Language", "english");
-    EXPECT_EQ(DesktopPreferenceStore(File()).GetString("Language"), "english") << text;
+    EXPECT_EQ(PosixPreferenceStore(File()).GetString("Language"), "english") << text;
   }
 }
 
-TEST_F(DesktopPreferenceStoreTest, ValuesOfOtherTypesAreSkippedWithAWarning) {
+TEST_F(PosixPreferenceStoreTest, ValuesOfOtherTypesAreSkippedWithAWarning) {
   std::filesystem::create_directories(File().parent_path());
   TempFolder::Put(File(), R"({"Language":"french","flag":true,"list":[1],"obj":{},"none":null,
       "huge":12345678901234,"neg":-5,"tiny":-2147483648,"far":1e300,"FontSize":2})");
 
-  DesktopPreferenceStore store(File());
+  PosixPreferenceStore store(File());
   EXPECT_EQ(store.GetString("Language"), "french");
   EXPECT_EQ(store.GetInt("neg"), -5);
   EXPECT_EQ(store.GetInt("tiny"), std::numeric_limits<int>::min());
@@ -145,10 +153,10 @@ TEST_F(DesktopPreferenceStoreTest, ValuesOfOtherTypesAreSkippedWithAWarning) {
   }
 }
 
-TEST_F(DesktopPreferenceStoreTest, AFailedSaveIsLoggedAndTheValueStillServesThisRun) {
+TEST_F(PosixPreferenceStoreTest, AFailedSaveIsLoggedAndTheValueStillServesThisRun) {
   // A regular file where the store's folder should be makes every save fail, even for root.
   TempFolder::Put(temp_ / "prefs", "in the way");
-  DesktopPreferenceStore store(File());
+  PosixPreferenceStore store(File());
 
   store.SetString("Language", "french");
   EXPECT_EQ(store.GetString("Language"), "french");
@@ -156,14 +164,14 @@ TEST_F(DesktopPreferenceStoreTest, AFailedSaveIsLoggedAndTheValueStillServesThis
   EXPECT_EQ(TempFolder::Read(temp_ / "prefs"), "in the way");
 }
 
-TEST_F(DesktopPreferenceStoreTest, NonFiniteFloatsLiveForTheRunButAreNotSaved) {
+TEST_F(PosixPreferenceStoreTest, NonFiniteFloatsLiveForTheRunButAreNotSaved) {
   {
-    DesktopPreferenceStore store(File());
+    PosixPreferenceStore store(File());
     store.SetFloat("inf", std::numeric_limits<float>::infinity());
     store.SetFloat("ok", 0.25f);
     EXPECT_TRUE(std::isinf(store.GetFloat("inf")));
   }
-  DesktopPreferenceStore reopened(File());
+  PosixPreferenceStore reopened(File());
   EXPECT_FALSE(reopened.HasKey("inf"));
   EXPECT_EQ(reopened.GetFloat("ok"), 0.25f);
   EXPECT_TRUE(log_.Entries().empty());

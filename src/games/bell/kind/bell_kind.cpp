@@ -57,8 +57,8 @@ std::vector<GameParameterUse> BellKind::PicturesOf(const BellParameters& bell) c
   return pictures;
 }
 
-std::vector<GameParameterUse> BellKind::Sounds(const GameParameters& parameters) const {
-  return {{static_cast<const BellParameters&>(parameters).sound, "sound"}};
+std::vector<GameParameterUse> BellKind::SoundsOf(const BellParameters& bell) const {
+  return {{bell.sound, "sound"}};
 }
 
 void BellKind::Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,

@@ -15,11 +15,11 @@ class BellKind final : public TypedGameKind<BellParameters> {
 
   std::string_view Name() const override { return "bell"; }
   std::shared_ptr<const GameParameters> Read(BundleJsonObject& parameters) const override;
-  std::vector<GameParameterUse> Sounds(const GameParameters& parameters) const override;
 
  protected:
   std::vector<GameParameterUse> TextKeysOf(const BellParameters& bell) const override;
   std::vector<GameParameterUse> PicturesOf(const BellParameters& bell) const override;
+  std::vector<GameParameterUse> SoundsOf(const BellParameters& bell) const override;
   void Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,
              const BellParameters& bell, ContentGame* content) const override;
 };

@@ -67,9 +67,9 @@ std::vector<GameParameterUse> SelfieKind::PicturesOf(const SelfieParameters& sel
   return pictures;
 }
 
-std::vector<GameParameterUse> SelfieKind::TransparentPictures(
-    const GameParameters& parameters) const {
-  return Pictures(parameters);
+std::vector<GameParameterUse> SelfieKind::TransparentPicturesOf(
+    const SelfieParameters& selfie) const {
+  return PicturesOf(selfie);
 }
 
 void SelfieKind::Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,

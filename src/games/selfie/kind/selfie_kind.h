@@ -15,13 +15,13 @@ class SelfieKind final : public TypedGameKind<SelfieParameters> {
 
   std::string_view Name() const override { return "selfie"; }
   std::shared_ptr<const GameParameters> Read(BundleJsonObject& parameters) const override;
-  // The overlays: drawn over the camera picture, they must let it show through.
-  std::vector<GameParameterUse> TransparentPictures(
-      const GameParameters& parameters) const override;
 
  protected:
   std::vector<GameParameterUse> TextKeysOf(const SelfieParameters& selfie) const override;
   std::vector<GameParameterUse> PicturesOf(const SelfieParameters& selfie) const override;
+  // The overlays: drawn over the camera picture, they must let it show through.
+  std::vector<GameParameterUse> TransparentPicturesOf(
+      const SelfieParameters& selfie) const override;
   void Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,
              const SelfieParameters& selfie, ContentGame* content) const override;
 };

@@ -57,8 +57,8 @@ std::filesystem::path Home() {
   return home && *home == '/' ? std::filesystem::path(home) : std::filesystem::path();
 }
 
-StorageResult Failure(const std::string& what, int error) {
-  return StorageResult::Failure(what + ": " + std::strerror(error));
+Status Failure(const std::string& what, int error) {
+  return Status::Failure(what + ": " + std::strerror(error));
 }
 
 }  // namespace
@@ -88,15 +88,15 @@ std::string DesktopPhotoGallery::AlbumName(std::string_view name) {
   return out;
 }
 
-StorageResult DesktopPhotoGallery::AddPicture(const std::string& path) {
+Status DesktopPhotoGallery::AddPicture(const std::string& path) {
   DataFolder* data = DataFolder::Current();
   std::string error = "no data folder";
   std::optional<std::string> bytes = data ? data->ReadText(path, &error) : std::nullopt;
-  if (!bytes) return StorageResult::Failure(DataFileName::Of(path) + ": " + error);
+  if (!bytes) return Status::Failure(DataFileName::Of(path) + ": " + error);
 
   std::error_code made;
   std::filesystem::create_directories(folder_, made);
-  if (made) return StorageResult::Failure(folder_.string() + ": " + made.message());
+  if (made) return Status::Failure(folder_.string() + ": " + made.message());
 
   // The whole picture goes to a temporary file first; linking it under a free name then makes
   // it appear at once, and fails rather than replace a picture of that name.
@@ -129,13 +129,13 @@ StorageResult DesktopPhotoGallery::AddPicture(const std::string& path) {
   const std::filesystem::path source(path);
   const std::string stem = source.stem().string();
   const std::string extension = source.extension().string();
-  StorageResult result = StorageResult::Failure(folder_.string() + ": no free picture name");
+  Status result = Status::Failure(folder_.string() + ": no free picture name");
   for (int n = 1; n < 100000; ++n) {
     const std::filesystem::path target =
         folder_ / (n == 1 ? stem + extension : stem + " " + std::to_string(n) + extension);
     if (::link(temporary.c_str(), target.c_str()) == 0) {
       last_ = target;
-      result = StorageResult::Ok();
+      result = Status::Ok();
       break;
     }
     if (errno != EEXIST) {

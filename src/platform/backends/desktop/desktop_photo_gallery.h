@@ -16,7 +16,7 @@ class DesktopPhotoGallery : public PhotoGallery {
   // `pictures` is the pictures folder; the user's one (PicturesFolder()) when left empty.
   explicit DesktopPhotoGallery(std::string album, std::filesystem::path pictures = {});
 
-  StorageResult AddPicture(const std::string& path) override;
+  Status AddPicture(const std::string& path) override;
 
   // `xdg-user-dir PICTURES` when it names a folder other than the home folder itself, else
   // $HOME/Pictures, else ./Pictures.

@@ -37,11 +37,11 @@ void DesktopShareSheet::Reap() {
   });
 }
 
-StorageResult DesktopShareSheet::ShareFile(const std::string& path) {
+Status DesktopShareSheet::ShareFile(const std::string& path) {
   Reap();
   const DataFolder* folder = DataFolder::Current();
   if (folder == nullptr || !folder->FileExists(path)) {
-    return StorageResult::Failure(DataFileName::Of(path) + ": no such file to share");
+    return Status::Failure(DataFileName::Of(path) + ": no such file to share");
   }
   const std::string absolute = std::filesystem::absolute(path).string();
   if (HasDisplay()) {
@@ -56,12 +56,12 @@ StorageResult DesktopShareSheet::ShareFile(const std::string& path) {
     posix_spawnattr_destroy(&attributes);
     if (spawned == 0) {
       children_.push_back(pid);
-      return StorageResult::Ok();
+      return Status::Ok();
     }
   }
   out_ << "Share: " << absolute << "\n";
   out_.flush();
-  return StorageResult::Ok();
+  return Status::Ok();
 }
 
 }  // namespace hv

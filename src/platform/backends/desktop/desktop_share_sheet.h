@@ -20,7 +20,7 @@ class DesktopShareSheet : public ShareSheet {
   DesktopShareSheet(const DesktopShareSheet&) = delete;
   DesktopShareSheet& operator=(const DesktopShareSheet&) = delete;
 
-  StorageResult ShareFile(const std::string& path) override;
+  Status ShareFile(const std::string& path) override;
 
  private:
   // Collects openers that have ended, without waiting for the others.

@@ -26,8 +26,8 @@ std::optional<std::string> HeadlessDataFolder::Resolve(const std::string& path,
   return resolved;
 }
 
-StorageResult HeadlessDataFolder::RefuseWrite(const std::string& path) const {
-  return StorageResult::Failure("cannot write " + path + ": the folder cannot be written");
+Status HeadlessDataFolder::RefuseWrite(const std::string& path) const {
+  return Status::Failure("cannot write " + path + ": the folder cannot be written");
 }
 
 bool HeadlessDataFolder::FileExists(const std::string& path) const {
@@ -47,33 +47,33 @@ std::optional<std::string> HeadlessDataFolder::DoReadText(const std::string& pat
   return it->second;
 }
 
-StorageResult HeadlessDataFolder::WriteText(const std::string& path, std::string_view text) {
+Status HeadlessDataFolder::WriteText(const std::string& path, std::string_view text) {
   std::string error;
   auto resolved = Resolve(path, &error);
-  if (!resolved) return StorageResult::Failure(error);
+  if (!resolved) return Status::Failure(error);
   if (writes_fail_) return RefuseWrite(path);
   if (directories_.contains(*resolved)) {
-    return StorageResult::Failure("cannot write " + path + ": Is a directory");
+    return Status::Failure("cannot write " + path + ": Is a directory");
   }
   if (!directories_.contains(ParentOf(*resolved))) {
-    return StorageResult::Failure("cannot write " + path + ": No such file or directory");
+    return Status::Failure("cannot write " + path + ": No such file or directory");
   }
   files_[*resolved] = std::string(text);
   ++write_count_;
-  return StorageResult::Ok();
+  return Status::Ok();
 }
 
-StorageResult HeadlessDataFolder::DeleteFile(const std::string& path) {
+Status HeadlessDataFolder::DeleteFile(const std::string& path) {
   std::string error;
   auto resolved = Resolve(path, &error);
-  if (!resolved) return StorageResult::Failure(error);
+  if (!resolved) return Status::Failure(error);
   if (directories_.contains(*resolved)) {
-    return StorageResult::Failure("cannot delete " + path + ": Is a directory");
+    return Status::Failure("cannot delete " + path + ": Is a directory");
   }
-  if (!files_.contains(*resolved)) return StorageResult::Ok();
+  if (!files_.contains(*resolved)) return Status::Ok();
   if (writes_fail_) return RefuseWrite(path);
   files_.erase(*resolved);
-  return StorageResult::Ok();
+  return Status::Ok();
 }
 
 bool HeadlessDataFolder::DirectoryExists(const std::string& path) const {
@@ -81,21 +81,21 @@ bool HeadlessDataFolder::DirectoryExists(const std::string& path) const {
   return resolved && directories_.contains(*resolved);
 }
 
-StorageResult HeadlessDataFolder::CreateDirectory(const std::string& path) {
+Status HeadlessDataFolder::CreateDirectory(const std::string& path) {
   std::string error;
   auto resolved = Resolve(path, &error);
-  if (!resolved) return StorageResult::Failure(error);
-  if (directories_.contains(*resolved)) return StorageResult::Ok();
+  if (!resolved) return Status::Failure(error);
+  if (directories_.contains(*resolved)) return Status::Ok();
   if (writes_fail_) return RefuseWrite(path);
   std::vector<std::string> missing;
   for (std::string dir = *resolved; !directories_.contains(dir); dir = ParentOf(dir)) {
     if (files_.contains(dir)) {
-      return StorageResult::Failure("cannot create " + path + ": " + dir + " is a file");
+      return Status::Failure("cannot create " + path + ": " + dir + " is a file");
     }
     missing.push_back(dir);
   }
   directories_.insert(missing.begin(), missing.end());
-  return StorageResult::Ok();
+  return Status::Ok();
 }
 
 }  // namespace hv

@@ -16,10 +16,10 @@ class HeadlessDataFolder : public DataFolder {
 
   std::string Path() const override { return root_; }
   bool FileExists(const std::string& path) const override;
-  StorageResult WriteText(const std::string& path, std::string_view text) override;
-  StorageResult DeleteFile(const std::string& path) override;
+  Status WriteText(const std::string& path, std::string_view text) override;
+  Status DeleteFile(const std::string& path) override;
   bool DirectoryExists(const std::string& path) const override;
-  StorageResult CreateDirectory(const std::string& path) override;
+  Status CreateDirectory(const std::string& path) override;
 
   // While set, writes, deletions and directory creations fail and change nothing.
   void SetWritesFail(bool fail) { writes_fail_ = fail; }
@@ -33,7 +33,7 @@ class HeadlessDataFolder : public DataFolder {
 
  private:
   std::optional<std::string> Resolve(const std::string& path, std::string* error) const;
-  StorageResult RefuseWrite(const std::string& path) const;
+  Status RefuseWrite(const std::string& path) const;
 
   std::string root_;
   std::map<std::string, std::string> files_;

@@ -11,7 +11,7 @@ namespace hv {
 // transcript shows what a phone's gallery would have received.
 class HeadlessPhotoGallery : public PhotoGallery {
  public:
-  StorageResult AddPicture(const std::string& path) override;
+  Status AddPicture(const std::string& path) override;
 
   // The bytes of every picture added, in order.
   const std::vector<std::string>& pictures() const { return pictures_; }

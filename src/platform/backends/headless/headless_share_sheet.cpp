@@ -6,14 +6,14 @@
 
 namespace hv {
 
-StorageResult HeadlessShareSheet::ShareFile(const std::string& path) {
+Status HeadlessShareSheet::ShareFile(const std::string& path) {
   const DataFolder* folder = DataFolder::Current();
   if (folder == nullptr || !folder->FileExists(path)) {
-    return StorageResult::Failure(DataFileName::Of(path) + ": no such file to share");
+    return Status::Failure(DataFileName::Of(path) + ": no such file to share");
   }
   shared_.push_back(path);
   Log::Info("Share sheet: " + DataFileName::Of(path));
-  return StorageResult::Ok();
+  return Status::Ok();
 }
 
 }  // namespace hv

@@ -10,7 +10,7 @@ namespace hv {
 // A share sheet that logs the file it is offered, so that a run's transcript shows the request.
 class HeadlessShareSheet : public ShareSheet {
  public:
-  StorageResult ShareFile(const std::string& path) override;
+  Status ShareFile(const std::string& path) override;
 
   // The path of every file shared, in order.
   const std::vector<std::string>& shared() const { return shared_; }

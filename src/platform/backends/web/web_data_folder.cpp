@@ -4,20 +4,20 @@
 
 namespace hv {
 
-StorageResult WebDataFolder::WriteText(const std::string& path, std::string_view text) {
-  StorageResult result = DesktopDataFolder::WriteText(path, text);
+Status WebDataFolder::WriteText(const std::string& path, std::string_view text) {
+  Status result = PosixDataFolder::WriteText(path, text);
   WebStorage::Flush();
   return result;
 }
 
-StorageResult WebDataFolder::DeleteFile(const std::string& path) {
-  StorageResult result = DesktopDataFolder::DeleteFile(path);
+Status WebDataFolder::DeleteFile(const std::string& path) {
+  Status result = PosixDataFolder::DeleteFile(path);
   WebStorage::Flush();
   return result;
 }
 
-StorageResult WebDataFolder::CreateDirectory(const std::string& path) {
-  StorageResult result = DesktopDataFolder::CreateDirectory(path);
+Status WebDataFolder::CreateDirectory(const std::string& path) {
+  Status result = PosixDataFolder::CreateDirectory(path);
   WebStorage::Flush();
   return result;
 }

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/posix_data_folder.h"
 
 namespace hv {
 
 // The data folder in the browser: files in a folder that WebStorage keeps in IndexedDB,
 // stored there after every change.
-class WebDataFolder : public DesktopDataFolder {
+class WebDataFolder : public PosixDataFolder {
  public:
-  using DesktopDataFolder::DesktopDataFolder;
+  using PosixDataFolder::PosixDataFolder;
 
-  StorageResult WriteText(const std::string& path, std::string_view text) override;
-  StorageResult DeleteFile(const std::string& path) override;
-  StorageResult CreateDirectory(const std::string& path) override;
+  Status WriteText(const std::string& path, std::string_view text) override;
+  Status DeleteFile(const std::string& path) override;
+  Status CreateDirectory(const std::string& path) override;
 };
 
 }  // namespace hv

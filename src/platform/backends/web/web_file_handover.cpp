@@ -51,21 +51,20 @@ std::string WebFileHandover::Locate(const std::string& path) const {
   return DataPath::Resolve(data_.Path(), path).value_or(std::string());
 }
 
-StorageResult WebFileHandover::HandOver(const std::string& path, bool share) {
+Status WebFileHandover::HandOver(const std::string& path, bool share) {
   const std::string file = Locate(path);
   if (file.empty()) {
-    return StorageResult::Failure(DataFileName::Of(path) + " is not a file of the data folder");
+    return Status::Failure(DataFileName::Of(path) + " is not a file of the data folder");
   }
   char error[256] = {};
   if (hv_web_hand_over(file.c_str(), share ? 1 : 0, error, sizeof error) != 0) {
-    return StorageResult::Failure(DataFileName::Of(file) +
-                                  " cannot be handed to the browser: " + error);
+    return Status::Failure(DataFileName::Of(file) + " cannot be handed to the browser: " + error);
   }
-  return StorageResult::Ok();
+  return Status::Ok();
 }
 
-StorageResult WebFileHandover::AddPicture(const std::string& path) { return HandOver(path, false); }
+Status WebFileHandover::AddPicture(const std::string& path) { return HandOver(path, false); }
 
-StorageResult WebFileHandover::ShareFile(const std::string& path) { return HandOver(path, true); }
+Status WebFileHandover::ShareFile(const std::string& path) { return HandOver(path, true); }
 
 }  // namespace hv

@@ -16,14 +16,14 @@ class WebFileHandover : public PhotoGallery, public ShareSheet {
   WebFileHandover(const WebFileHandover&) = delete;
   WebFileHandover& operator=(const WebFileHandover&) = delete;
 
-  StorageResult AddPicture(const std::string& path) override;
-  StorageResult ShareFile(const std::string& path) override;
+  Status AddPicture(const std::string& path) override;
+  Status ShareFile(const std::string& path) override;
 
  private:
   // The file's place in the browser's file system, or empty when the folder has no such file.
   std::string Locate(const std::string& path) const;
   // The download or the share of the file; a browser's refusal is the result's error.
-  StorageResult HandOver(const std::string& path, bool share);
+  Status HandOver(const std::string& path, bool share);
 
   DataFolder& data_;
 };

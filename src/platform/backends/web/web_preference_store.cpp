@@ -5,7 +5,7 @@
 namespace hv {
 
 void WebPreferenceStore::Save() {
-  DesktopPreferenceStore::Save();
+  PosixPreferenceStore::Save();
   WebStorage::Flush();
 }
 

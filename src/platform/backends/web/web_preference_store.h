@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/backends/posix/desktop_preference_store.h"
+#include "platform/backends/posix/posix_preference_store.h"
 
 namespace hv {
 
 // The preferences in the browser: their file in the folder that WebStorage keeps in
 // IndexedDB, stored there after every change.
-class WebPreferenceStore : public DesktopPreferenceStore {
+class WebPreferenceStore : public PosixPreferenceStore {
  public:
-  using DesktopPreferenceStore::DesktopPreferenceStore;
+  using PosixPreferenceStore::PosixPreferenceStore;
 
  private:
   void Save() override;

@@ -9,11 +9,11 @@ namespace hv {
 
 // Preferences in a JSON file, read once at construction and rewritten atomically on every
 // change. A failed save is logged and the value is kept for the run.
-class DesktopPreferenceStore : public MapPreferenceStore {
+class PosixPreferenceStore : public MapPreferenceStore {
  public:
   // A missing file is an empty store. An unreadable or corrupt one is logged, moved aside to
   // "<file>.corrupt" so that the next save does not destroy it, and the store starts empty.
-  explicit DesktopPreferenceStore(std::filesystem::path file);
+  explicit PosixPreferenceStore(std::filesystem::path file);
 
   void DeleteKey(const std::string& key) override;
 

@@ -1,6 +1,4 @@
-#include "platform/physics/bullet_physics_engine.h"
-
-#ifdef HV_WITH_BULLET
+#include "platform/backends/bullet/bullet_physics_engine.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -252,5 +250,3 @@ void BulletPhysicsEngine::AddImpulseTo(BodyId id, Vector3 impulse) {
 }
 
 }  // namespace hv
-
-#endif  // HV_WITH_BULLET

@@ -1,4 +1,4 @@
-#include "platform/backends/posix/desktop_data_folder.h"
+#include "platform/backends/posix/posix_data_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -25,9 +25,9 @@ std::string Absolute(const std::string& root) {
 
 }  // namespace
 
-DesktopDataFolder::DesktopDataFolder(const std::string& root) : root_(Absolute(root)) {}
+PosixDataFolder::PosixDataFolder(const std::string& root) : root_(Absolute(root)) {}
 
-std::string DesktopDataFolder::DefaultRoot() {
+std::string PosixDataFolder::DefaultRoot() {
   // The XDG rules ignore a relative XDG_DATA_HOME.
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg == '/') return (fs::path(xdg) / "heritage-visit").string();
@@ -36,29 +36,28 @@ std::string DesktopDataFolder::DefaultRoot() {
   return Absolute("heritage-visit");
 }
 
-std::optional<std::string> DesktopDataFolder::Resolve(const std::string& path,
-                                                      std::string* error) const {
+std::optional<std::string> PosixDataFolder::Resolve(const std::string& path,
+                                                    std::string* error) const {
   auto resolved = DataPath::Resolve(root_, path);
   if (!resolved && error) *error = DataPath::OutsideError(path, root_);
   return resolved;
 }
 
-StorageResult DesktopDataFolder::EnsureRoot() const {
+Status PosixDataFolder::EnsureRoot() const {
   std::error_code ec;
   fs::create_directories(root_, ec);
-  if (ec)
-    return StorageResult::Failure("cannot create the data folder " + root_ + ": " + ec.message());
-  return StorageResult::Ok();
+  if (ec) return Status::Failure("cannot create the data folder " + root_ + ": " + ec.message());
+  return Status::Ok();
 }
 
-bool DesktopDataFolder::FileExists(const std::string& path) const {
+bool PosixDataFolder::FileExists(const std::string& path) const {
   auto resolved = Resolve(path, nullptr);
   std::error_code ec;
   return resolved && fs::is_regular_file(*resolved, ec);
 }
 
-std::optional<std::string> DesktopDataFolder::DoReadText(const std::string& path,
-                                                         std::string* error) const {
+std::optional<std::string> PosixDataFolder::DoReadText(const std::string& path,
+                                                       std::string* error) const {
   auto resolved = Resolve(path, error);
   if (!resolved) return std::nullopt;
   std::error_code ec;
@@ -80,48 +79,48 @@ std::optional<std::string> DesktopDataFolder::DoReadText(const std::string& path
   return std::move(text).str();
 }
 
-StorageResult DesktopDataFolder::WriteText(const std::string& path, std::string_view text) {
+Status PosixDataFolder::WriteText(const std::string& path, std::string_view text) {
   std::string error;
   auto resolved = Resolve(path, &error);
-  if (!resolved) return StorageResult::Failure(error);
+  if (!resolved) return Status::Failure(error);
   if (auto root = EnsureRoot(); !root) return root;
   return AtomicFile::Write(*resolved, text);
 }
 
-StorageResult DesktopDataFolder::DeleteFile(const std::string& path) {
+Status PosixDataFolder::DeleteFile(const std::string& path) {
   std::string error;
   auto resolved = Resolve(path, &error);
-  if (!resolved) return StorageResult::Failure(error);
+  if (!resolved) return Status::Failure(error);
   std::error_code ec;
   auto status = fs::symlink_status(*resolved, ec);
-  if (!fs::exists(status)) return StorageResult::Ok();
+  if (!fs::exists(status)) return Status::Ok();
   if (fs::is_directory(status)) {
-    return StorageResult::Failure("cannot delete " + path + ": Is a directory");
+    return Status::Failure("cannot delete " + path + ": Is a directory");
   }
   if (!fs::remove(*resolved, ec) && ec) {
-    return StorageResult::Failure("cannot delete " + path + ": " + ec.message());
+    return Status::Failure("cannot delete " + path + ": " + ec.message());
   }
-  return StorageResult::Ok();
+  return Status::Ok();
 }
 
-bool DesktopDataFolder::DirectoryExists(const std::string& path) const {
+bool PosixDataFolder::DirectoryExists(const std::string& path) const {
   auto resolved = Resolve(path, nullptr);
   std::error_code ec;
   return resolved && fs::is_directory(*resolved, ec);
 }
 
-StorageResult DesktopDataFolder::CreateDirectory(const std::string& path) {
+Status PosixDataFolder::CreateDirectory(const std::string& path) {
   std::string error;
   auto resolved = Resolve(path, &error);
-  if (!resolved) return StorageResult::Failure(error);
+  if (!resolved) return Status::Failure(error);
   std::error_code ec;
   fs::create_directories(*resolved, ec);
   std::error_code check;
   if (ec || !fs::is_directory(*resolved, check)) {
-    return StorageResult::Failure("cannot create " + path + ": " +
-                                  (ec ? ec.message() : std::string("a file is in the way")));
+    return Status::Failure("cannot create " + path + ": " +
+                           (ec ? ec.message() : std::string("a file is in the way")));
   }
-  return StorageResult::Ok();
+  return Status::Ok();
 }
 
 }  // namespace hv

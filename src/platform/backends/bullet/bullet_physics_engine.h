@@ -7,7 +7,7 @@
 namespace hv {
 
 // The native simulation, on Bullet's discrete dynamics world. Its headers stay in the source,
-// which compiles only where Bullet is built in. Bullet's world (some megabytes of pools) is built
+// so that only this library's users need Bullet. Bullet's world (some megabytes of pools) is built
 // when the first body comes, so that a run whose games are never opened does without it.
 class BulletPhysicsEngine : public PhysicsEngine {
  public:

@@ -1,4 +1,4 @@
-#include "platform/backends/posix/desktop_preference_store.h"
+#include "platform/backends/posix/posix_preference_store.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,15 +11,13 @@
 
 namespace hv {
 
-DesktopPreferenceStore::DesktopPreferenceStore(std::filesystem::path file)
-    : file_(std::move(file)) {
+PosixPreferenceStore::PosixPreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
   Load();
 }
 
-void DesktopPreferenceStore::Load() {
+void PosixPreferenceStore::Load() {
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;
-  std::string why;
   std::ifstream in(file_, std::ios::binary);
   std::ostringstream text;
   if (in) text << in.rdbuf();
@@ -30,12 +28,12 @@ void DesktopPreferenceStore::Load() {
     return;
   }
   std::vector<std::string> skipped;
-  auto loaded = PreferenceMap::FromJson(text.str(), &why, &skipped);
+  Result<PreferenceMap> loaded = PreferenceMap::FromJson(text.str(), &skipped);
   if (!loaded) {
     std::filesystem::path aside = file_;
     aside += ".corrupt";
     std::filesystem::rename(file_, aside, ec);
-    Log::Warning("Preferences file " + file_.string() + " is corrupt (" + why +
+    Log::Warning("Preferences file " + file_.string() + " is corrupt (" + loaded.error() +
                  "); starting with no preferences" +
                  (ec ? std::string() : ", the old file is kept as " + aside.string()));
     return;
@@ -44,19 +42,19 @@ void DesktopPreferenceStore::Load() {
     Log::Warning("Preferences file " + file_.string() + ": the value of '" + key +
                  "' is not an integer, a float or a string; ignored");
   }
-  map() = std::move(*loaded);
+  map() = std::move(loaded).value();
 }
 
-void DesktopPreferenceStore::DeleteKey(const std::string& key) {
+void PosixPreferenceStore::DeleteKey(const std::string& key) {
   if (!map().Has(key)) return;
   map().Delete(key);
   Save();
 }
 
-void DesktopPreferenceStore::Save() {
+void PosixPreferenceStore::Save() {
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-  StorageResult result = AtomicFile::Write(file_, map().ToJson());
+  Status result = AtomicFile::Write(file_, map().ToJson());
   if (!result) Log::Warning("Preferences could not be saved: " + result.error());
 }
 
