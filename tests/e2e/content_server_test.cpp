@@ -289,7 +289,7 @@ TEST(ContentServerTest, AVisitInThreeLanguagesChecksRunsInEachAndFetchesANewerGe
   EXPECT_THAT(outcome.output, HasSubstr("\"title\":\"1. Der neue Name\""));
   EXPECT_THAT(outcome.output, HasSubstr("\"language\":\"german\""));
   EXPECT_EQ(ReadFileBytes(data / "Languages/german"), german);
-  DesktopPreferenceStore preferences(data / RunCommand::kPreferenceFile);
+  PosixPreferenceStore preferences(data / RunCommand::kPreferenceFile);
   EXPECT_EQ(preferences.GetInt("german", -1), 2);
   EXPECT_EQ(preferences.GetInt("english", -1), 3);
 }
