@@ -15,7 +15,9 @@
 
 #include "authoring/bundle/demo_bundle.h"
 #include "authoring/bundle/embedded_bundle_files.h"
+#include "bench_folder.h"
 #include "exit_status.h"
+#include "many_points_bundle.h"
 #include "platform/core/scene_changes.h"
 #include "platform/render/texture_atlas.h"
 #include "platform/scene/engine.h"
@@ -25,44 +27,6 @@
 
 namespace {
 
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hv-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// The demo with `count` interest points, its own repeated with new numbers, in a grid on its map.
-void WriteBundle(const std::filesystem::path& root, int count) {
-  for (const hv::EmbeddedFile& file : hv::EmbeddedDemoFiles()) {
-    const std::filesystem::path target = root / std::filesystem::path(std::string(file.path));
-    std::filesystem::create_directories(target.parent_path());
-    std::ofstream(target, std::ios::binary) << file.bytes;
-  }
-  nlohmann::json visit = nlohmann::json::parse(*hv::DemoBundleFiles().Read("visit.json"));
-  const nlohmann::json demo_points = visit["interest_points"];
-  nlohmann::json points = nlohmann::json::array();
-  const int columns = 60;  // on the demo map, 480 × 800
-  for (int i = 0; i < count; ++i) {
-    nlohmann::json point = demo_points[static_cast<std::size_t>(i) % demo_points.size()];
-    point["number"] = i + 1;
-    point["game"]["scene"] = "Game " + std::to_string(i + 1);
-    point["map_position"] = {10 + (i % columns) * 7, 20 + (i / columns) * 9};
-    points.push_back(std::move(point));
-  }
-  visit["interest_points"] = std::move(points);
-  std::ofstream(root / "visit.json", std::ios::binary) << visit.dump(1);
-}
-
 double Seconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
@@ -71,7 +35,8 @@ double Seconds(std::chrono::steady_clock::duration d) {
 // the tree updated, walked again when `changed` (a frame in which something shown changed).
 void MapFrame(benchmark::State& state, bool changed) {
   BenchFolder bundle, data;
-  WriteBundle(bundle.path(), static_cast<int>(state.range(0)));
+  // Sixty to a row, close together on the 480 × 800 map.
+  WriteManyPointsBundle(bundle.path(), static_cast<int>(state.range(0)), {60, 10, 20, 7, 9});
   hv::RunOptions options;
   options.bundle = bundle.path().string();
   options.data = (data.path() / "data").string();

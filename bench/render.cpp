@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "authoring/script/visit_script.h"
+#include "bench_folder.h"
 #include "exit_status.h"
 #include "platform/backends/desktop/offscreen_renderer.h"
 #include "platform/scene/engine.h"
@@ -18,22 +19,6 @@
 #include "run_command.h"
 
 namespace {
-
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hv-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // The demo after the script, on a fresh data folder.
 struct Demo {

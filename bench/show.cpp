@@ -15,55 +15,18 @@
 #include "authoring/bundle/demo_bundle.h"
 #include "authoring/bundle/embedded_bundle_files.h"
 #include "authoring/script/visit_script.h"
+#include "bench_folder.h"
 #include "exit_status.h"
+#include "many_points_bundle.h"
 #include "platform/scene/engine.h"
 #include "run_command.h"
 
 namespace {
 
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hv-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// The demo's files, with `count` interest points: the demo's own, repeated with new numbers
-// and game scenes, laid out in a grid over its map.
-void WriteBundle(const std::filesystem::path& root, int count) {
-  for (const hv::EmbeddedFile& file : hv::EmbeddedDemoFiles()) {
-    const std::filesystem::path target = root / std::filesystem::path(std::string(file.path));
-    std::filesystem::create_directories(target.parent_path());
-    std::ofstream(target, std::ios::binary) << file.bytes;
-  }
-  nlohmann::json visit = nlohmann::json::parse(*hv::DemoBundleFiles().Read("visit.json"));
-  const nlohmann::json demo_points = visit["interest_points"];
-  nlohmann::json points = nlohmann::json::array();
-  const int columns = 40;
-  for (int i = 0; i < count; ++i) {
-    nlohmann::json point = demo_points[static_cast<std::size_t>(i) % demo_points.size()];
-    point["number"] = i + 1;
-    point["game"]["scene"] = "Game " + std::to_string(i + 1);
-    point["map_position"] = {20 + (i % columns) * 11, 40 + (i / columns) * 14};
-    points.push_back(std::move(point));
-  }
-  visit["interest_points"] = std::move(points);
-  std::ofstream(root / "visit.json", std::ios::binary) << visit.dump(1);
-}
-
 class ManyPointsRun {
  public:
   ManyPointsRun(benchmark::State& state, int count) {
-    WriteBundle(bundle_.path(), count);
+    WriteManyPointsBundle(bundle_.path(), count, {});
     hv::RunOptions options;
     options.bundle = bundle_.path().string();
     options.data = (data_.path() / "data").string();

@@ -11,27 +11,12 @@
 #include <string>
 #include <system_error>
 
+#include "bench_folder.h"
 #include "exit_status.h"
 #include "platform/scene/engine.h"
 #include "run_command.h"
 
 namespace {
-
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hv-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 double PeakMemoryMegabytes() {
   rusage usage{};
