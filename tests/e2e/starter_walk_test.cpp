@@ -56,7 +56,10 @@ TEST(StarterWalkTest, AStarterWithEveryKindChecksAndItsWalkWinsEveryGame) {
                        "--system-language", "French", "--script", folder + "/walk.script"},
                       "", Drawing::kThroughGl);
   ASSERT_EQ(in_french.status, 0) << in_french.output;
-  for (const nlohmann::json& point : LastState(in_french.output)["interest_points"]) {
+  // Held in a local: a range-for over a member of a temporary reads freed memory.
+  const nlohmann::json french_state = LastState(in_french.output);
+  ASSERT_EQ(french_state["interest_points"].size(), kinds) << in_french.output;
+  for (const nlohmann::json& point : french_state["interest_points"]) {
     EXPECT_TRUE(point["game_completed"].get<bool>()) << point.dump();
   }
 }
