@@ -288,11 +288,11 @@ void RunCommand::Register(CLI::App& visit, int& exit_status) {
       "Run a visit headless and print its transcript: every log line as [info], [warning] or "
       "[error] TEXT, and what the script asks for. Script lines: frames N, wait SECONDS, tap "
       "TARGET, tap X Y, drag TARGET TARGET [TARGET...], swipe X1 Y1 X2 Y2, turn YAW PITCH ROLL, "
-      "orient 0|90|180|270, show, a11y, "
-      "state, screenshot FILE.png, quit, and # comments (see docs/running.md). "
-      "Without a script, runs until the start-up settles, then shows the screen and the "
-      "state. Exit status 0 when all went well, 1 when visit check rejects the bundle or a "
-      "script line failed, 2 on wrong usage.");
+      "orient 0|90|180|270, show, a11y, state, screenshot FILE.png, quit, and # comments (see "
+      "docs/running.md). Without a script, runs until the start-up settles, then shows the "
+      "screen and the state. Exit status 0 when all went well, 1 when the bundle cannot run "
+      "(what visit check would refuse, judged from the files' headers: a file broken further "
+      "in is reported when it is first used) or a script line failed, 2 on wrong usage.");
   run->add_option("--bundle", options->bundle,
                   "The bundle folder (holding visit.json); the built-in demo when left out")
       ->type_name("DIR");
