@@ -26,6 +26,7 @@ namespace hv {
 namespace {
 
 using nlohmann::json;
+using test::Describe;
 using test::SmallBundle;
 using test::TemporaryFolder;
 
@@ -82,12 +83,6 @@ std::string Jpeg(int width, int height) {
   std::string jpeg;
   stbi_write_jpg_to_func(&Append, &jpeg, width, height, 3, pixels.data(), 90);
   return jpeg;
-}
-
-std::string Describe(const BundleProblems& problems) {
-  std::string text;
-  for (const BundleProblem& problem : problems) text += problem.ToString() + "\n";
-  return text;
 }
 
 TEST(PictureDecoderTest, RefusesAPictureTooLargeForATextureFromItsHeader) {

@@ -14,14 +14,9 @@ namespace hv {
 namespace {
 
 using nlohmann::json;
+using test::Describe;
 using test::SmallBundle;
 using test::TemporaryFolder;
-
-std::string Describe(const BundleProblems& problems) {
-  std::string text;
-  for (const BundleProblem& problem : problems) text += problem.ToString() + "\n";
-  return text;
-}
 
 BundleProblems CheckFolder(const TemporaryFolder& folder) {
   return BundleChecker::Check(DirectoryBundleFiles(folder.path()));

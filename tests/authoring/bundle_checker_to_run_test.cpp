@@ -14,14 +14,9 @@
 namespace hv {
 namespace {
 
+using test::Describe;
 using test::SmallBundle;
 using test::TemporaryFolder;
-
-std::string Describe(const BundleProblems& problems) {
-  std::string text;
-  for (const BundleProblem& problem : problems) text += problem.ToString() + "\n";
-  return text;
-}
 
 TEST(BundleCheckerToRunTest, HeadersDecideWhatARunRefuses) {
   const std::string png = SmallBundle::Png(16, 16);

@@ -139,4 +139,10 @@ void SmallBundle::WriteTo(const TemporaryFolder& folder) const {
   folder.Write("pictures/panorama.png", Png(16, 8));
 }
 
+std::string Describe(const BundleProblems& problems) {
+  std::string text;
+  for (const BundleProblem& problem : problems) text += problem.ToString() + "\n";
+  return text;
+}
+
 }  // namespace hv::test

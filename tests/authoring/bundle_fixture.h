@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "authoring/bundle/bundle_problem.h"
+
 namespace hv::test {
 
 // A temporary folder, removed with everything in it when the object goes.
@@ -58,5 +60,8 @@ class SmallBundle {
   std::map<std::string, std::string> more_languages_;
   std::map<std::string, std::string> files_;
 };
+
+// The problems one a line, as `visit check` prints them: for a failing expectation's message.
+std::string Describe(const BundleProblems& problems);
 
 }  // namespace hv::test

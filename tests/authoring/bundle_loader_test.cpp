@@ -12,6 +12,7 @@ namespace hv {
 namespace {
 
 using nlohmann::json;
+using test::Describe;
 using test::SmallBundle;
 using test::TemporaryFolder;
 
@@ -19,12 +20,6 @@ LoadedBundle LoadFromFolder(const SmallBundle& bundle) {
   TemporaryFolder folder;
   bundle.WriteTo(folder);
   return BundleLoader::Load(DirectoryBundleFiles(folder.path()));
-}
-
-std::string Describe(const BundleProblems& problems) {
-  std::string text;
-  for (const BundleProblem& problem : problems) text += problem.ToString() + "\n";
-  return text;
 }
 
 TEST(BundleLoaderTest, ReadsEveryFieldOfAValidBundle) {

@@ -27,12 +27,6 @@ std::string Tone() {
                           "platform/audio/tone_1250ms_stereo.ogg");
 }
 
-std::string Describe(const BundleProblems& problems) {
-  std::string text;
-  for (const BundleProblem& problem : problems) text += problem.ToString() + "\n";
-  return text;
-}
-
 json& Introduction(SmallBundle& b) { return b.visit()["interest_points"][0]["introduction"]; }
 
 TEST(CommentaryBundleTest, EachContentScreenReadsItsCommentaryPerLanguage) {

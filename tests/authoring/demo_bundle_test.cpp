@@ -10,16 +10,13 @@
 #include "authoring/bundle/bundle_resource_store.h"
 #include "authoring/bundle/directory_bundle_files.h"
 #include "authoring/bundle/game_kinds.h"
+#include "authoring/bundle_fixture.h"
 #include "localisation/language_file_parser.h"
 
 namespace hv {
 namespace {
 
-std::string Describe(const BundleProblems& problems) {
-  std::string text;
-  for (const BundleProblem& problem : problems) text += problem.ToString() + "\n";
-  return text;
-}
+using test::Describe;
 
 TEST(DemoBundleTest, TheBuiltInDemoPassesTheCheck) {
   LoadedBundle loaded = BundleLoader::Load(DemoBundleFiles());

@@ -12,14 +12,9 @@
 namespace hv {
 namespace {
 
+using test::Describe;
 using test::SmallBundle;
 using test::TemporaryFolder;
-
-std::string Describe(const BundleProblems& problems) {
-  std::string text;
-  for (const BundleProblem& problem : problems) text += problem.ToString() + "\n";
-  return text;
-}
 
 // The interest point's name, in English, as the author wrote it.
 BundleProblems WarningsForName(const std::string& name) {

@@ -19,12 +19,6 @@ namespace {
 
 using nlohmann::json;
 
-std::string Describe(const BundleProblems& problems) {
-  std::string text;
-  for (const BundleProblem& problem : problems) text += problem.ToString() + "\n";
-  return text;
-}
-
 SmallBundle ThreeLanguages() {
   SmallBundle bundle;
   bundle.AddLanguage("german", "Deutsch");

@@ -5,22 +5,17 @@
 #include <string>
 
 #include "authoring/bundle/bundle_checker.h"
-#include "authoring/bundle_fixture.h"
 #include "authoring/bundle/bundle_loader.h"
 #include "authoring/bundle/directory_bundle_files.h"
+#include "authoring/bundle_fixture.h"
 #include "platform/core/color.h"
 
 namespace hv {
 namespace {
 
+using test::Describe;
 using test::SmallBundle;
 using test::TemporaryFolder;
-
-std::string Describe(const BundleProblems& problems) {
-  std::string text;
-  for (const BundleProblem& problem : problems) text += problem.ToString() + "\n";
-  return text;
-}
 
 TEST(ThemeContrastCheckTest, RatiosFollowTheRelativeLuminanceOfBothColours) {
   struct Case {

@@ -1,5 +1,7 @@
 #include "authoring/scenes/header_scene_builder.h"
 
+#include <functional>
+
 #include "app/element_list_menu_ui.h"
 #include "app/header_manager.h"
 #include "app/list_menu_ui.h"
@@ -30,6 +32,14 @@ constexpr float kIconButton = 140;
 constexpr float kIconGap = 24;
 constexpr float kEdge = 20;
 
+// A screen reader's name for an element: `key`'s text in the language shown, none before the
+// texts are loaded.
+std::function<std::string()> SpokenText(LanguageManager* language, std::string_view key) {
+  return [language, key = std::string(key)] {
+    return language && language->_isLoaded ? language->GetText(key).value_or("") : std::string();
+  };
+}
+
 // What a header button does, drawn on it: a symbol of the interface font, the same in every
 // language. A screen reader reads `key`'s text instead; its label is returned.
 AccessibleLabel* Icon(SceneObject& button, const char* symbol, const BundleTheme& theme,
@@ -38,9 +48,7 @@ AccessibleLabel* Icon(SceneObject& button, const char* symbol, const BundleTheme
                                         80, theme.colours.text);
   icon->SetAlignment(Text::Alignment::kMiddleCenter);
   auto* label = button.AddComponent<AccessibleLabel>();
-  label->SetNameSource([language, key = std::string(key)] {
-    return language && language->_isLoaded ? language->GetText(key).value_or("") : std::string();
-  });
+  label->SetNameSource(SpokenText(language, key));
   return label;
 }
 
@@ -76,11 +84,7 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   auto* group = menu->AddComponent<ElementGroup>();
   auto* menu_label = menu->AddComponent<AccessibleLabel>();
   menu_label->SetRole(AccessibleLabel::Role::kDialog);
-  menu_label->SetNameSource([language] {
-    return language && language->_isLoaded
-               ? language->GetText(std::string(text_keys::kListTitle)).value_or("")
-               : std::string();
-  });
+  menu_label->SetNameSource(SpokenText(language, text_keys::kListTitle));
   auto* animator = menu->AddComponent<Animator>();
   auto* list = menu->AddComponent<ListMenuUI>();
   list->_animator = animator;
