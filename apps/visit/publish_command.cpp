@@ -36,10 +36,11 @@ void AddPublishCommand(CLI::App& visit, int& exit_status) {
       "Write the content server's files for a bundle into OUT, as static files that a stock "
       "web server serves unchanged (see docs/server.md): the language version list at "
       "Languages/getAllEnabled/index.json and each language file at Sentences/get/NAME, and "
-      "with --web-app the visit as a web app beside them. The bundle is checked first (for the "
-      "web app, also that browsers can play its sounds) and nothing is written unless it is "
-      "sound. Exit status 0 when published, 1 when the check or a write failed, 2 on wrong "
-      "usage (an empty OUT included).");
+      "with --web-app the visit as a web app beside them; files of 1 KB or more that gzip shrinks "
+      "get a NAME.gz copy beside them, for the server to send as they are. The bundle is checked "
+      "first (for the web app, also that browsers can play its sounds) and nothing is written "
+      "unless it is sound. Exit status 0 when published, 1 when the check or a write failed, 2 "
+      "on wrong usage (an empty OUT included).");
   publish
       ->add_option("[DIR] OUT", *paths,
                    "The bundle folder (the built-in demo when left out), then the folder to "
