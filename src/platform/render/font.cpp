@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/render/font_file_check.h"
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #pragma GCC diagnostic ignored "-Wunused-parameter"
@@ -38,7 +40,28 @@ Font::Font(std::span<const unsigned char> face) : bytes_(face), face_(new Face{}
   ok_ = true;
 }
 
+std::unique_ptr<Font> Font::FromOutside(std::span<const unsigned char> face, std::string& error) {
+  if (std::optional<std::string> problem = FontFileCheck::Problem(face)) {
+    error = *problem;
+    return nullptr;
+  }
+  auto font = std::make_unique<Font>(face);
+  if (!font->ok()) {
+    error = "is not a font this app can read";
+    return nullptr;
+  }
+  // The positioning table's lookups are not checked; the older kerning table is.
+  font->face_->info.gpos = 0;
+  return font;
+}
+
 Font::~Font() { delete face_; }
+
+int Font::Glyph(char32_t codepoint) const {
+  if (!ok_ || codepoint > 0x10FFFF) return 0;
+  const int glyph = stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codepoint));
+  return glyph > 0 && glyph < face_->info.numGlyphs ? glyph : 0;
+}
 
 float Font::Scale(float size) const {
   return ok_ && size > 0 ? stbtt_ScaleForMappingEmToPixels(&face_->info, size) : 0.0f;
@@ -50,18 +73,16 @@ float Font::LineHeight(float size) const {
   return static_cast<float>(ascent_ - descent_ + line_gap_) * Scale(size);
 }
 
-bool Font::HasGlyph(char32_t codepoint) const {
-  return ok_ && stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codepoint)) != 0;
-}
+bool Font::HasGlyph(char32_t codepoint) const { return Glyph(codepoint) != 0; }
 
 float Font::Advance(char32_t codepoint, char32_t next, float size) const {
   if (!ok_) return 0;
   int advance = 0;
   int bearing = 0;
-  stbtt_GetCodepointHMetrics(&face_->info, static_cast<int>(codepoint), &advance, &bearing);
-  int kern = next ? stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(codepoint),
-                                                  static_cast<int>(next))
-                  : 0;
+  const int glyph = Glyph(codepoint);
+  stbtt_GetGlyphHMetrics(&face_->info, glyph, &advance, &bearing);
+  const bool kerning = next && (face_->info.kern || face_->info.gpos);
+  const int kern = kerning ? stbtt_GetGlyphKernAdvance(&face_->info, glyph, Glyph(next)) : 0;
   return static_cast<float>(advance + kern) * Scale(size);
 }
 
@@ -69,17 +90,19 @@ GlyphBitmap Font::Rasterise(char32_t codepoint, float size) const {
   GlyphBitmap out;
   const float scale = Scale(size);
   if (scale <= 0) return out;
+  const int glyph = Glyph(codepoint);
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  stbtt_GetCodepointBitmapBox(&face_->info, static_cast<int>(codepoint), scale, scale, &x0, &y0,
-                              &x1, &y1);
+  stbtt_GetGlyphBitmapBox(&face_->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
   if (x1 <= x0 || y1 <= y0) return out;
+  // A damaged face's box can be any size; no letter of an interface is this large.
+  if (x1 - x0 > kMaxGlyphSide || y1 - y0 > kMaxGlyphSide) return out;
   out.width = x1 - x0;
   out.height = y1 - y0;
   out.left = x0;
   out.top = y0;
   out.coverage.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
-  stbtt_MakeCodepointBitmap(&face_->info, out.coverage.data(), out.width, out.height, out.width,
-                            scale, scale, static_cast<int>(codepoint));
+  stbtt_MakeGlyphBitmap(&face_->info, out.coverage.data(), out.width, out.height, out.width, scale,
+                        scale, glyph);
   return out;
 }
 
