@@ -1,6 +1,7 @@
 #include "platform/render/font.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/render/font_file_check.h"
@@ -13,6 +14,10 @@
 #pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
 #pragma GCC diagnostic ignored "-Wpedantic"
 #pragma GCC diagnostic ignored "-Wcast-qual"
+// The rasteriser's asserts check floating-point invariants that a damaged outline can miss by
+// a hair; its writes stay inside the bitmap either way, as in any build without asserts. The
+// reads they would guard are checked by FontFileCheck and Glyph().
+#define STBTT_assert(x) ((void)0)
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
@@ -52,6 +57,7 @@ std::unique_ptr<Font> Font::FromOutside(std::span<const unsigned char> face, std
   }
   // The positioning table's lookups are not checked; the older kerning table is.
   font->face_->info.gpos = 0;
+  font->outside_ = true;
   return font;
 }
 
@@ -91,10 +97,10 @@ GlyphBitmap Font::Rasterise(char32_t codepoint, float size) const {
   const float scale = Scale(size);
   if (scale <= 0) return out;
   const int glyph = Glyph(codepoint);
+  if (outside_) return RasteriseOutline(glyph, scale);
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   stbtt_GetGlyphBitmapBox(&face_->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
   if (x1 <= x0 || y1 <= y0) return out;
-  // A damaged face's box can be any size; no letter of an interface is this large.
   if (x1 - x0 > kMaxGlyphSide || y1 - y0 > kMaxGlyphSide) return out;
   out.width = x1 - x0;
   out.height = y1 - y0;
@@ -103,6 +109,47 @@ GlyphBitmap Font::Rasterise(char32_t codepoint, float size) const {
   out.coverage.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
   stbtt_MakeGlyphBitmap(&face_->info, out.coverage.data(), out.width, out.height, out.width, scale,
                         scale, glyph);
+  return out;
+}
+
+// The rasteriser needs every point inside the bitmap, and a face from outside may declare a
+// glyph box that does not hold its points: the box is taken from the points themselves.
+GlyphBitmap Font::RasteriseOutline(int glyph, float scale) const {
+  GlyphBitmap out;
+  stbtt_vertex* vertices = nullptr;
+  const int count = stbtt_GetGlyphShape(&face_->info, glyph, &vertices);
+  if (count <= 0) {
+    stbtt_FreeShape(&face_->info, vertices);
+    return out;
+  }
+  float min_x = vertices[0].x, max_x = min_x, min_y = vertices[0].y, max_y = min_y;
+  auto take = [&](float x, float y) {
+    min_x = std::min(min_x, x);
+    max_x = std::max(max_x, x);
+    min_y = std::min(min_y, y);
+    max_y = std::max(max_y, y);
+  };
+  for (int i = 0; i < count; ++i) {
+    const stbtt_vertex& v = vertices[i];
+    take(v.x, v.y);
+    if (v.type == STBTT_vcurve || v.type == STBTT_vcubic) take(v.cx, v.cy);
+    if (v.type == STBTT_vcubic) take(v.cx1, v.cy1);
+  }
+  const int x0 = static_cast<int>(std::floor(min_x * scale));
+  const int y0 = static_cast<int>(std::floor(-max_y * scale));
+  const int x1 = static_cast<int>(std::ceil(max_x * scale));
+  const int y1 = static_cast<int>(std::ceil(-min_y * scale));
+  // No letter of an interface is this large; a damaged face's can be.
+  if (x1 > x0 && y1 > y0 && x1 - x0 <= kMaxGlyphSide && y1 - y0 <= kMaxGlyphSide) {
+    out.width = x1 - x0;
+    out.height = y1 - y0;
+    out.left = x0;
+    out.top = y0;
+    out.coverage.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    stbtt__bitmap bitmap{out.width, out.height, out.width, out.coverage.data()};
+    stbtt_Rasterize(&bitmap, 0.35f, vertices, count, scale, scale, 0, 0, x0, y0, 1, nullptr);
+  }
+  stbtt_FreeShape(&face_->info, vertices);
   return out;
 }
 

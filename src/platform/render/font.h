@@ -55,10 +55,13 @@ class Font {
   // The glyph of `codepoint`, 0 (the missing-letter box) for none or for an index past the
   // face's glyphs, which a damaged character map may give.
   int Glyph(char32_t codepoint) const;
+  GlyphBitmap RasteriseOutline(int glyph, float scale) const;
 
   std::span<const unsigned char> bytes_;
   Face* face_ = nullptr;
   bool ok_ = false;
+  // Read from outside: checked, and drawn without trusting its glyph boxes.
+  bool outside_ = false;
   int ascent_ = 0;
   int descent_ = 0;
   int line_gap_ = 0;

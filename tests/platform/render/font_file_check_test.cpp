@@ -148,6 +148,25 @@ TEST(FontFileCheckTest, DamagedOrUnsupportedFilesAreRefusedWithTheirReason) {
   }
 }
 
+TEST(FontFileCheckTest, ALetterIsDrawnWholeWhenItsDeclaredBoxIsWrong) {
+  const FontBytes whole = CastleLetters();
+  FontBytes squashed = whole;
+  // Every outline's box says it ends at the baseline; the points rise above it.
+  for (std::uint32_t g = 1; g < whole.U16(whole.Table("maxp") + 4); ++g) {
+    squashed.SetU16(squashed.Glyph(g) + 8, 0);
+  }
+  std::string error;
+  const auto drawn = Font::FromOutside(Span(whole.bytes), error);
+  const auto damaged = Font::FromOutside(Span(squashed.bytes), error);
+  ASSERT_TRUE(drawn && damaged) << error;
+  const GlyphBitmap expected = drawn->Rasterise(U'\u57CE', 48);
+  const GlyphBitmap got = damaged->Rasterise(U'\u57CE', 48);
+  ASSERT_GT(expected.height, 20);
+  EXPECT_EQ(got.height, expected.height);
+  EXPECT_EQ(got.top, expected.top);
+  EXPECT_EQ(got.coverage, expected.coverage);
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace hv
