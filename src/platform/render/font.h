@@ -29,7 +29,8 @@ class Font {
   // bytes are trusted: they must outlive the font.
   explicit Font(std::span<const unsigned char> face);
   // A face from outside (a visit's own font file), checked by FontFileCheck first; null and
-  // `error` set when it does not pass. The bytes must outlive the font.
+  // `error` set when it does not pass. Its letters are drawn in boxes taken from their points,
+  // its kerning read from its "kern" table alone. The bytes must outlive the font.
   static std::unique_ptr<Font> FromOutside(std::span<const unsigned char> face, std::string& error);
   ~Font();
   Font(const Font&) = delete;
