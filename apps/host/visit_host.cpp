@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "authoring/bundle/bundle_fonts.h"
 #include "authoring/bundle/visit_resource_store.h"
 #include "authoring/scenes/visit_app.h"
 #include "platform/audio/audio_output.h"
@@ -16,6 +17,7 @@
 #include "platform/net/http_client.h"
 #include "platform/physics/null_physics_engine.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/font_stack.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/data_folder.h"
@@ -97,6 +99,9 @@ VisitHost::~VisitHost() {
 }
 
 void VisitHost::Start(const VisitBundle& bundle) {
+  // Before the first scene is built, so that its texts are measured with them.
+  fonts_ = BundleFonts::Load(*files_, bundle);
+  installed_.push_back(std::make_unique<InstalledService<FontStack>>(fonts_.get()));
   app_ = VisitApp::Start(bundle, *files_, *engine_);
   runner_->SetStateProvider([app = app_.get()] { return app->State(); });
 }

@@ -12,6 +12,7 @@ namespace hv {
 
 class BundleFiles;
 class Engine;
+class FontStack;
 class HeadlessOverlay;
 class PhysicsWorld;
 class VisitApp;
@@ -69,6 +70,8 @@ class VisitHost {
   // assets it holds.
   const BundleFiles* files_ = nullptr;
   std::unique_ptr<VisitResourceStore> resources_;
+  // The bundle's fonts before the built-in one, installed by Start.
+  std::unique_ptr<FontStack> fonts_;
   std::vector<std::unique_ptr<Installation>> installed_;
   std::unique_ptr<VisitApp> app_;
   std::unique_ptr<Engine> owned_engine_;

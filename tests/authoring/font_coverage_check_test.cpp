@@ -7,7 +7,7 @@
 #include "authoring/bundle/bundle_checker.h"
 #include "authoring/bundle/directory_bundle_files.h"
 #include "authoring/bundle_fixture.h"
-#include "platform/render/font.h"
+#include "platform/render/font_stack.h"
 
 namespace hv {
 namespace {
@@ -23,7 +23,7 @@ BundleProblems WarningsForName(const std::string& name) {
   TemporaryFolder folder;
   bundle.WriteTo(folder);
   DirectoryBundleFiles files(folder.path());
-  return FontCoverageCheck::Warnings(files, BundleLoader::Load(files).bundle, Font::Default());
+  return FontCoverageCheck::Warnings(files, BundleLoader::Load(files).bundle, FontStack());
 }
 
 TEST(FontCoverageCheckTest, NamesTheKeyAndTheLettersTheFontCannotDraw) {
@@ -53,7 +53,8 @@ TEST(FontCoverageCheckTest, NamesTheKeyAndTheLettersTheFontCannotDraw) {
     EXPECT_EQ(warnings[0].file, "resources/Languages/english.txt");
     const std::string& message = warnings[0].message;
     EXPECT_TRUE(message.starts_with("the text of the key \"p1_name\" has ")) << message;
-    EXPECT_NE(message.find("that the app's font cannot draw, shown as empty boxes: "),
+    EXPECT_NE(message.find("that no font draws (neither the app's nor one of theme.fonts), shown "
+                           "as empty boxes: "),
               std::string::npos)
         << message;
     EXPECT_TRUE(message.ends_with(c.letters)) << message;
@@ -76,7 +77,8 @@ TEST(FontCoverageCheckTest, IsAWarningOfTheCheckForShownKeysOnly) {
       << Describe(warnings);
   EXPECT_EQ(warnings[1].ToString(),
             "resources/Languages/french.txt: the text of the key \"p1_intro\" has a letter that "
-            "the app's font cannot draw, shown as empty boxes: \"城\" (U+57CE)");
+            "no font draws (neither the app's nor one of theme.fonts), shown as empty boxes: "
+            "\"城\" (U+57CE)");
 }
 
 }  // namespace

@@ -77,6 +77,23 @@ TEST_F(WebAppPublisherTest, WritesTheProgramTheBundleItsListAndAnOfflineWorker) 
   EXPECT_FALSE(nlohmann::json::parse(ReadFile(out.path() / "manifest.webmanifest")).empty());
 }
 
+TEST_F(WebAppPublisherTest, TheBundlesFontsAreFetchedBeforeTheStartAndKeptOffline) {
+  const std::string font = ReadFile(std::filesystem::path(__FILE__).parent_path().parent_path() /
+                                    "platform/render/castle_letters.ttf");
+  ASSERT_FALSE(font.empty());
+  bundle_.AddFile("fonts/castle letters.ttf", font);
+  bundle_.visit()["theme"]["fonts"] = {"fonts/castle letters.ttf"};
+  TemporaryFolder out;
+  ASSERT_TRUE(Publish(out.path()).empty());
+  const nlohmann::json lists = nlohmann::json::parse(ReadFile(out.path() / "bundle/files.json"));
+  const nlohmann::json& start = lists["start"];
+  EXPECT_NE(std::find(start.begin(), start.end(), "fonts/castle%20letters.ttf"), start.end())
+      << start.dump();
+  EXPECT_EQ(ReadFile(out.path() / "bundle/fonts/castle letters.ttf"), font);
+  EXPECT_NE(ReadFile(out.path() / "sw.js").find("\"bundle/fonts/castle%20letters.ttf\""),
+            std::string::npos);
+}
+
 TEST(WebAppPublisherUrlTest, EncodesEveryByteThatWouldChangeTheAddress) {
   struct Case {
     const char* path;

@@ -9,6 +9,7 @@
 #include "app/app_scene_names.h"
 #include "authoring/bundle/app_text_key_uses.h"
 #include "authoring/bundle/app_text_keys.h"
+#include "authoring/bundle/bundle_fonts.h"
 #include "authoring/bundle/font_coverage_check.h"
 #include "authoring/bundle/game_kinds.h"
 #include "authoring/bundle/picture_decoder.h"
@@ -17,7 +18,7 @@
 #include "localisation/language_file_parser.h"
 #include "localisation/utf8_text.h"
 #include "platform/audio/audio_clip_decoder.h"
-#include "platform/render/font.h"
+#include "platform/render/font_stack.h"
 
 namespace hv {
 
@@ -603,8 +604,10 @@ BundleProblems BundleChecker::Warnings(const BundleFiles& files, const LoadedBun
   WarnMissingOptionalKeys(files, loaded.bundle, warnings);
   WarnRepeatedListTexts(files, loaded.bundle, warnings);
   WarnOpaqueCharacters(files, loaded.bundle, warnings);
-  for (BundleProblem& warning :
-       FontCoverageCheck::Warnings(files, loaded.bundle, Font::Default())) {
+  // A font that cannot be read is a problem of Check; here its letters count as missing.
+  BundleProblems unread_fonts;
+  const std::unique_ptr<FontStack> fonts = BundleFonts::Load(files, loaded.bundle, &unread_fonts);
+  for (BundleProblem& warning : FontCoverageCheck::Warnings(files, loaded.bundle, *fonts)) {
     warnings.push_back(std::move(warning));
   }
   for (BundleProblem& warning : ThemeContrastCheck::Warnings(loaded.bundle)) {
@@ -636,6 +639,9 @@ BundleProblems BundleChecker::Check(const BundleFiles& files, const LoadedBundle
   CheckLanguageFiles(files, loaded.bundle, problems);
   CheckPictures(files, loaded.bundle, headers_only, problems);
   CheckSounds(files, loaded.bundle, headers_only, problems);
+  for (BundleProblem& problem : BundleFonts::Check(files, loaded.bundle)) {
+    problems.push_back(std::move(problem));
+  }
   CheckGamePictures(files, loaded.bundle, headers_only, problems);
   return problems;
 }

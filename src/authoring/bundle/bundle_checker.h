@@ -15,9 +15,9 @@ namespace hv {
 // key twice, every picture exists inside the bundle, decodes and fits a phone's textures
 // (panoramas twice as wide as high, map positions on the map, the pictures a game draws over
 // others transparent, all of them together within kMaxPictureBytes), every sound exists and
-// decodes, interest point numbers and game scenes are unique, and no game scene takes the name
-// of one of the app's own scenes. Pictures are checked one at a time and only their sizes are
-// kept.
+// decodes, every font of theme.fonts reads safely, interest point numbers and game scenes are
+// unique, and no game scene takes the name of one of the app's own scenes. Pictures are checked one
+// at a time and only their sizes are kept.
 class BundleChecker {
  public:
   // The widest and highest picture, in pixels, that phones' graphics take as one texture.
@@ -37,7 +37,8 @@ class BundleChecker {
   static BundleProblems CheckToRun(const BundleFiles& files, const LoadedBundle& loaded);
   // What runs but is likely a mistake: a key of a language file that no screen shows, two
   // entries of one list of a game's texts that read the same (a quiz's answers), a guide
-  // character without a transparent pixel, letters that the interface font cannot draw.
+  // character without a transparent pixel, letters that no face of the interface (the built-in
+  // one, theme.fonts) can draw.
   // Nothing while "visit.json" has problems.
   static BundleProblems Warnings(const BundleFiles& files, const LoadedBundle& loaded);
 

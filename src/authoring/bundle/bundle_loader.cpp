@@ -223,6 +223,27 @@ void ReadTheme(BundleJsonObject theme, BundleTheme& out) {
   sp.row_height = static_cast<float>(spacing.NumberOr("row_height", sp.row_height, 60, 400));
   sp.gap = static_cast<float>(spacing.NumberOr("gap", sp.gap, 0, 100));
   spacing.ReportUnknownMembers();
+
+  if (theme.Has("fonts")) {
+    if (const json* list = theme.Array("fonts")) {
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        const json& value = (*list)[i];
+        const std::string path = theme.PathOf("fonts", i);
+        if (!value.is_string()) {
+          theme.Problem(path, "must be a font file path (a string), not " +
+                                  BundleJsonObject::TypeName(value));
+          continue;
+        }
+        std::string font = value.get<std::string>();
+        if (!BundleFiles::IsSafePath(font)) {
+          theme.Problem(path, "\"" + font +
+                                  "\" is not a path inside the bundle (relative, \"/\" between "
+                                  "folders, no \"..\")");
+        }
+        out.fonts.push_back(std::move(font));
+      }
+    }
+  }
   theme.ReportUnknownMembers();
 }
 

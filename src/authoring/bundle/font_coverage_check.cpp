@@ -11,7 +11,7 @@
 
 #include "authoring/bundle/bundle_checker.h"
 #include "localisation/language_file_parser.h"
-#include "platform/render/font.h"
+#include "platform/render/font_stack.h"
 #include "platform/toolkit/text_layout.h"
 
 namespace hv {
@@ -31,14 +31,14 @@ std::string Name(char32_t letter) {
 }
 
 // The letters of `text` without a glyph, each once, in order of first appearance.
-std::vector<char32_t> MissingLetters(std::string_view text, const Font& font) {
+std::vector<char32_t> MissingLetters(std::string_view text, const FontStack& fonts) {
   std::vector<char32_t> missing;
   std::set<char32_t> seen;
   // Decoded as the screens decode it, so the letters are the ones drawn.
   for (const char32_t letter : TextLayout::Decode(text)) {
     // Line breaks end a line and tabs are drawn as spaces: neither needs a glyph.
     if (letter == U'\n' || letter == U'\t' || !seen.insert(letter).second) continue;
-    if (!font.HasGlyph(letter)) missing.push_back(letter);
+    if (!fonts.HasGlyph(letter)) missing.push_back(letter);
   }
   return missing;
 }
@@ -46,7 +46,7 @@ std::vector<char32_t> MissingLetters(std::string_view text, const Font& font) {
 }  // namespace
 
 BundleProblems FontCoverageCheck::Warnings(const BundleFiles& files, const VisitBundle& bundle,
-                                           const Font& font) {
+                                           const FontStack& fonts) {
   BundleProblems warnings;
   std::set<std::string, std::less<>> shown;
   for (const BundleChecker::Use& use : BundleChecker::TextKeys(bundle)) shown.insert(use.value);
@@ -59,7 +59,7 @@ BundleProblems FontCoverageCheck::Warnings(const BundleFiles& files, const Visit
         LanguageFileParser::Parse(*text, LanguageFileParser::LineEnds::kCrLfOrLf);
     for (const auto& [key, value] : parsed.texts) {
       if (!shown.contains(key)) continue;
-      const std::vector<char32_t> missing = MissingLetters(value, font);
+      const std::vector<char32_t> missing = MissingLetters(value, fonts);
       if (missing.empty()) continue;
       std::string letters;
       for (std::size_t i = 0; i < missing.size() && i < kLettersNamed; ++i) {
@@ -68,11 +68,12 @@ BundleProblems FontCoverageCheck::Warnings(const BundleFiles& files, const Visit
       if (missing.size() > kLettersNamed) {
         letters += " and " + std::to_string(missing.size() - kLettersNamed) + " more";
       }
-      warnings.push_back(
-          {path, "",
-           "the text of the key \"" + std::string(key) + "\" has " +
-               (missing.size() == 1 ? "a letter" : "letters") +
-               " that the app's font cannot draw, shown as empty boxes: " + letters});
+      warnings.push_back({path, "",
+                          "the text of the key \"" + std::string(key) + "\" has " +
+                              (missing.size() == 1 ? "a letter" : "letters") +
+                              " that no font draws (neither the app's nor one of theme.fonts), "
+                              "shown as empty boxes: " +
+                              letters});
     }
   }
   return warnings;

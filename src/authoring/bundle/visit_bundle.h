@@ -91,6 +91,9 @@ struct BundleTheme {
     float gap = 20;             // between stacked buttons
     bool operator==(const Spacing&) const = default;
   } spacing;
+  // Font files of the bundle, tried in this order before the built-in face, for letters it
+  // lacks; the first one also gives the lines their height.
+  std::vector<std::string> fonts;
   bool operator==(const BundleTheme&) const = default;
 };
 

@@ -169,6 +169,10 @@ std::vector<std::string> WebAppPublisher::BundleFileList(const VisitBundle& bund
   for (const BundleChecker::Use& file : files) {
     if (!file.value.empty() && seen.insert(file.value).second) paths.push_back(file.value);
   }
+  // Fetched before the start, like the pictures: the first screen is measured with them.
+  for (const std::string& font : bundle.theme.fonts) {
+    if (!font.empty() && seen.insert(font).second) paths.push_back(font);
+  }
   return paths;
 }
 

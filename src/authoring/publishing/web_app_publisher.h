@@ -56,7 +56,8 @@ class WebAppPublisher {
   static std::string Page(std::string page, const VisitBundle& bundle, std::uint64_t start_bytes,
                           std::string_view splash);
 
-  // The bundle files the app reads: visit.json, its language files, every picture and sound.
+  // The bundle files the app reads: visit.json, its language files, every picture and sound,
+  // and the fonts of theme.fonts.
   static std::vector<std::string> BundleFileList(const VisitBundle& bundle);
 
   // What would stop a publish, found without writing anything: a program file missing from

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace hv {
@@ -23,8 +25,13 @@ class Font {
   // The face built into the binary (DejaVu Sans).
   static const Font& Default();
 
-  // False when the bytes are not a face stb_truetype can read; every metric is then 0.
+  // False when the bytes are not a face stb_truetype can read; every metric is then 0. The
+  // bytes are trusted: they must outlive the font.
   explicit Font(std::span<const unsigned char> face);
+  // A face from outside (a visit's own font file), checked by FontFileCheck first; null and
+  // `error` set when it does not pass. Its letters are drawn in boxes taken from their points,
+  // its kerning read from its "kern" table alone. The bytes must outlive the font.
+  static std::unique_ptr<Font> FromOutside(std::span<const unsigned char> face, std::string& error);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -39,15 +46,23 @@ class Font {
   float Advance(char32_t codepoint, char32_t next, float size) const;
   bool HasGlyph(char32_t codepoint) const;
 
+  // Empty for a glyph without pixels (a space) or wider or higher than kMaxGlyphSide.
   GlyphBitmap Rasterise(char32_t codepoint, float size) const;
+  static constexpr int kMaxGlyphSide = 2048;
 
  private:
   struct Face;
   float Scale(float size) const;
+  // The glyph of `codepoint`, 0 (the missing-letter box) for none or for an index past the
+  // face's glyphs, which a damaged character map may give.
+  int Glyph(char32_t codepoint) const;
+  GlyphBitmap RasteriseOutline(int glyph, float scale) const;
 
   std::span<const unsigned char> bytes_;
   Face* face_ = nullptr;
   bool ok_ = false;
+  // Read from outside: checked, and drawn without trusting its glyph boxes.
+  bool outside_ = false;
   int ascent_ = 0;
   int descent_ = 0;
   int line_gap_ = 0;

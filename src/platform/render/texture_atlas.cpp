@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/render/font.h"
+#include "platform/render/font_stack.h"
 #include "platform/render/texture.h"
 
 #pragma GCC diagnostic push
@@ -114,11 +114,16 @@ std::optional<TextureAtlas::Region> TextureAtlas::Place(const Texture& texture) 
 }
 
 std::optional<TextureAtlas::Glyph> TextureAtlas::PlaceGlyph(char32_t codepoint, int pixel_size) {
+  const FontStack& fonts = *FontStack::Current();
+  if (fonts.id() != glyph_fonts_) {
+    glyphs_.clear();
+    glyph_fonts_ = fonts.id();
+  }
   const auto key = std::make_pair(codepoint, pixel_size);
   auto it = glyphs_.find(key);
   if (it != glyphs_.end()) return it->second;
   std::optional<Glyph> glyph;
-  GlyphBitmap bitmap = Font::Default().Rasterise(codepoint, static_cast<float>(pixel_size));
+  GlyphBitmap bitmap = fonts.Rasterise(codepoint, static_cast<float>(pixel_size));
   if (bitmap.width > 0 && bitmap.width <= kMaxPictureSize && bitmap.height <= kMaxPictureSize) {
     if (auto region = Pack(bitmap.coverage.data(), bitmap.width, bitmap.height, true)) {
       glyph = Glyph{*region, bitmap.width, bitmap.height, bitmap.left, bitmap.top};

@@ -49,8 +49,8 @@ class TextureAtlas {
   // The texture's area, packing its pixels at first use and again after they changed. Nothing
   // for a texture that is drawn from its own texture; white for one without pixels.
   std::optional<Region> Place(const Texture& texture);
-  // A glyph of the default font at a size in pixels, rasterised at first use; nothing for an
-  // empty glyph (a space) or one that did not fit.
+  // A glyph of the installed faces (FontStack) at a size in pixels, rasterised at first use;
+  // nothing for an empty glyph (a space) or one that did not fit.
   std::optional<Glyph> PlaceGlyph(char32_t codepoint, int pixel_size);
 
   // Starts again with empty pages when something no longer fitted since the last call; the
@@ -77,6 +77,8 @@ class TextureAtlas {
   bool overflowed_ = false;
   std::map<const bool*, TextureEntry> textures_;
   std::map<std::pair<char32_t, int>, std::optional<Glyph>> glyphs_;
+  // The faces the glyphs came from: another stack draws other glyphs for the same letters.
+  std::uint64_t glyph_fonts_ = 0;
 };
 
 }  // namespace hv

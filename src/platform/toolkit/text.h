@@ -7,8 +7,8 @@
 namespace hv {
 
 // A text element: UTF-8 text, an integer font size and an alignment in its rectangle. It is
-// measured with the built-in font's metrics (TextLayout), headless or not, so layouts are the
-// same in every run and on every screen.
+// measured with the installed faces' metrics (TextLayout, FontStack), headless or not, so
+// layouts are the same in every run and on every screen.
 class Text : public Graphic {
   HV_KIND(Text)
 

@@ -1,10 +1,11 @@
 #include "platform/toolkit/text_layout.h"
 
-#include <algorithm>
-#include <iterator>
 #include <utf8cpp/utf8.h>
 
-#include "platform/render/font.h"
+#include <algorithm>
+#include <iterator>
+
+#include "platform/render/font_stack.h"
 
 namespace hv {
 namespace {
@@ -26,8 +27,8 @@ std::u32string TextLayout::Decode(std::string_view utf8) {
 }
 
 TextLayout TextLayout::Make(std::string_view text, float font_size, float wrap_width,
-                            const Font* font) {
-  const Font& face = font ? *font : Font::Default();
+                            const FontStack* fonts) {
+  const FontStack& face = fonts ? *fonts : *FontStack::Current();
   TextLayout out;
   font_size = std::max(0.0f, font_size);
   out.line_height_ = face.LineHeight(font_size);
@@ -47,12 +48,12 @@ TextLayout TextLayout::Make(std::string_view text, float font_size, float wrap_w
 }
 
 void TextLayout::AddParagraph(const std::u32string& text, std::size_t begin, std::size_t end,
-                              float font_size, float wrap_width, const Font& font) {
+                              float font_size, float wrap_width, const FontStack& fonts) {
   std::vector<float> advance(end - begin);
   for (std::size_t i = begin; i < end; ++i) {
     const char32_t c = IsSpace(text[i]) ? U' ' : text[i];
     const char32_t next = i + 1 < end ? text[i + 1] : 0;
-    advance[i - begin] = font.Advance(c, next, font_size);
+    advance[i - begin] = fonts.Advance(c, next, font_size);
   }
   auto emit = [&](std::size_t from, std::size_t to) {
     Line line;

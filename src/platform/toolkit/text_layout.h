@@ -7,7 +7,7 @@
 
 namespace hv {
 
-class Font;
+class FontStack;
 
 // Where the characters of a text go: lines broken at line breaks and, given a width, wrapped
 // at spaces (a word wider than the width is broken between characters). The same numbers serve
@@ -24,9 +24,9 @@ class TextLayout {
     float width = 0;  // without trailing spaces
   };
 
-  // `wrap_width` of 0 or less keeps each line whole. The default font when `font` is null.
+  // `wrap_width` of 0 or less keeps each line whole. The installed faces when `fonts` is null.
   static TextLayout Make(std::string_view text, float font_size, float wrap_width,
-                         const Font* font = nullptr);
+                         const FontStack* fonts = nullptr);
 
   const std::vector<Glyph>& glyphs() const { return glyphs_; }
   const std::vector<Line>& lines() const { return lines_; }
@@ -41,8 +41,8 @@ class TextLayout {
   static std::u32string Decode(std::string_view utf8);
 
  private:
-  void AddParagraph(const std::u32string& text, std::size_t begin, std::size_t end,
-                    float font_size, float wrap_width, const Font& font);
+  void AddParagraph(const std::u32string& text, std::size_t begin, std::size_t end, float font_size,
+                    float wrap_width, const FontStack& fonts);
 
   std::vector<Glyph> glyphs_;
   std::vector<Line> lines_;
