@@ -218,7 +218,7 @@ def hills(p, base, height, colour, seed, period=None, wrap=False):
     """A hill line along the whole width; on a panorama its waves repeat across the seam."""
     rng = np.random.default_rng(seed)
     period = period or p.width
-    waves = [(int(rng.integers(1, 4)) * (1 if wrap else 1), rng.uniform(0, 2 * math.pi),
+    waves = [(int(rng.integers(1, 4)), rng.uniform(0, 2 * math.pi),
               rng.uniform(0.3, 1)) for _ in range(4)]
     points = [(0, p.height)]
     steps = 200
@@ -330,7 +330,6 @@ def house(p, x, base, w, h, wall_colour=PLASTER, roof=ROOF, timber=True, seed=3,
     p.polygon([(x - w * 0.08, base - h), (x + w / 2, peak), (x + w * 1.08, base - h)], roof)
     p.polygon([(x + w / 2, peak), (x + w * 1.08, base - h), (x + w / 2, base - h)],
               shade(roof, 0.8))
-    rng = np.random.default_rng(seed)
     layer = p.blank()
     rows = 6
     for i in range(1, rows):
@@ -342,7 +341,6 @@ def house(p, x, base, w, h, wall_colour=PLASTER, roof=ROOF, timber=True, seed=3,
     p.put(layer)
     p.rect(x + w * 0.7, peak + (base - h - peak) * 0.35, x + w * 0.8,
            peak + (base - h - peak) * 0.05 + 0.01, shade(STONE, 0.9))
-    del rng
 
 
 def chapel(p, cx, base, w, h, seed=4):
