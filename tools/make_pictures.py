@@ -168,11 +168,16 @@ class Picture:
         small = self.image.convert("RGBa").resize((self.width, self.height), Image.LANCZOS)
         return small.convert("RGBA")
 
-    def save(self, relative):
+    def save(self, relative, palette=False):
+        """JPEG or PNG by the name's extension. With `palette`, a PNG of 256 colours with
+        transparency: a fraction of the bytes to inflate for a large, mostly clear picture."""
         path = os.path.join(OUT, relative)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         picture = self.final()
-        if relative.endswith(".jpg"):
+        if palette:
+            picture.quantize(256, method=Image.FASTOCTREE, dither=Image.FLOYDSTEINBERG).save(
+                path, "PNG", optimize=True)
+        elif relative.endswith(".jpg"):
             picture.convert("RGB").save(path, "JPEG", quality=JPEG_QUALITY, optimize=True,
                                         subsampling=2)
         else:
@@ -1341,7 +1346,7 @@ def make_selfie_overlays():
         frame.circle(x, y, 30, GULES)
         frame.circle(x - 8, y - 8, 9, (255, 255, 255, 120))
     blazon_shape(frame, 540, h - 420, 150, AZURE, town_charge)
-    frame.save("selfie/frame.png")
+    frame.save("selfie/frame.png", palette=True)
 
     bunting = Picture(w, h)
     bunting.line([(0, 70), (w / 2, 120), (w, 90)], 8, INK)
@@ -1351,32 +1356,33 @@ def make_selfie_overlays():
         colour = (GULES, OR, AZURE)[i % 3]
         bunting.shadow(lambda l, c, x=x, y=y: bunting.polygon([(x, y), (x + 80, y + 4), (x + 40, y + 130)],
                                                               c, l), offset=(4, 6), blur=4, opacity=0.35)
-        bunting.gradient_shape(lambda l, c, x=x, y=y: bunting.polygon([(x, y), (x + 80, y + 4),
-                                                                        (x + 40, y + 130)], c, l),
-                               shade(colour, 1.2), shade(colour, 0.8), span=(y, y + 130))
+        # Two flat tones, a fold down the middle: a palette of 256 colours holds them unbanded.
+        bunting.polygon([(x, y), (x + 80, y + 4), (x + 40, y + 130)], colour)
+        bunting.polygon([(x, y), (x + 40, y + 2), (x + 40, y + 130)], shade(colour, 1.18))
     for i in range(14):
         cx = 40 + i * 78
         bunting.ellipse(cx, h - 30, 60, 44, LEAF)
         bunting.ellipse(cx - 12, h - 44, 30, 18, LEAF_LIGHT)
         if i % 2:
             bunting.circle(cx, h - 56, 14, GULES)
-    bunting.save("selfie/bunting.png")
+    bunting.save("selfie/bunting.png", palette=True)
 
     crown = Picture(w, h)
     cx = 420  # left of the middle: the Switch button takes the top right corner
     points = [(cx - 200, 300), (cx - 200, 150), (cx - 110, 220), (cx, 90), (cx + 110, 220),
               (cx + 200, 150), (cx + 200, 300)]
     crown.shadow(lambda l, c: crown.polygon(points, c, l), offset=(6, 10), blur=8, opacity=0.4)
-    crown.gradient_shape(lambda l, c: crown.polygon(points, c, l), rgb("F8DD8A"), rgb("B4821E"))
+    crown.polygon(points, OR)
+    crown.polygon([(cx - 200, 300), (cx - 200, 150), (cx - 110, 220), (cx, 90), (cx, 300)],
+                  shade(OR, 1.2))
     for x, y in ((cx - 200, 140), (cx, 80), (cx + 200, 140)):
         crown.circle(x, y, 26, OR)
     crown.rect(cx - 200, 260, cx + 200, 300, GULES)
     for i in range(5):
         crown.circle(cx - 160 + i * 80, 280, 12, (AZURE, VERT)[i % 2])
-    crown.gradient_shape(lambda l, c: crown.rect(0, h - 150, w, h, c, l), AZURE[:3] + (200,),
-                         shade(AZURE, 0.7)[:3] + (230,))
+    crown.rect(0, h - 150, w, h, AZURE[:3] + (215,))
     wavy(crown, 0, w, h - 90, 10, 20, ARGENT)
-    crown.save("selfie/crown.png")
+    crown.save("selfie/crown.png", palette=True)
 
 
 def p_rect_frame(p, layer, colour, band):
