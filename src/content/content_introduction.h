@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/content.h"
+#include "platform/core/vector2.h"
 
 namespace hv {
 
@@ -16,6 +17,8 @@ class ContentIntroduction : public Content {
   std::string _descriptionKey;
   const Sprite* _characterImage = nullptr;
   const Sprite* _backgroundImage = nullptr;
+  // What cropping the background to the screen keeps in view, from its bottom-left corner.
+  Vector2 _backgroundFocus{0.5f, 0.5f};
 };
 
 }  // namespace hv

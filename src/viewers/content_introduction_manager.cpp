@@ -13,7 +13,10 @@ void ContentIntroductionManager::OnActivate() {
   ContentIntroduction* introduction = _interestPoint->_contentIntroduction.get();
   if (!introduction) return;
   if (_mainText) _mainText->SetTextKey(introduction->_descriptionKey);
-  if (_backgroundImage) _backgroundImage->SetSprite(introduction->_backgroundImage);
+  if (_backgroundImage) {
+    _backgroundImage->SetSprite(introduction->_backgroundImage);
+    _backgroundImage->SetCoverFocus(introduction->_backgroundFocus);
+  }
   if (_characterImage) _characterImage->SetSprite(introduction->_characterImage);
   fit_.Start(*this, _contentSizeFitter);
 }

@@ -8,16 +8,16 @@ import { openVisit, startSite, unavailable, within } from "./site.mjs";
 
 const missing = unavailable();
 // A name that, fetched as it stands, would ask for "ip1 " with a query and a fragment.
-const oddName = "pictures/documents/ip1 #1?50%.png";
+const oddName = "pictures/documents/ip1 #1?50%.jpg";
 // A start file lost from the server after publishing.
-const lost = "pictures/documents/ip2.png";
+const lost = "pictures/documents/ip2.jpg";
 
 let site;
 before(async () => {
   if (missing) return;
   site = await startSite({
     editBundle(bundle, visit) {
-      fs.renameSync(path.join(bundle, "pictures/documents/ip1.png"), path.join(bundle, oddName));
+      fs.renameSync(path.join(bundle, "pictures/documents/ip1.jpg"), path.join(bundle, oddName));
       visit.interest_points[0].document.picture = oddName;
     },
     // With its gzip copy, which the server would hand out in its place; and the pack of the

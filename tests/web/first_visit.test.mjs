@@ -57,7 +57,7 @@ test("the page draws the splash and a progress bar before the program has come",
     };
   });
   // The demo's splash and its active and default button colours.
-  assert.deepEqual(shown, { visible: true, picture: fs.statSync(path.join(site.root, "bundle/pictures/splash.png")).size,
+  assert.deepEqual(shown, { visible: true, picture: fs.statSync(path.join(site.root, "bundle/pictures/splash.jpg")).size,
                             bar: "rgb(217, 164, 65)", track: "rgb(242, 235, 220)" });
   // The start files count towards the bar while the program is held back; it never reaches
   // the end before the visit runs.
@@ -82,9 +82,9 @@ test("the map needs neither the physics nor the sounds, the start files come in 
   // The start files came in one request, each whole.
   assert.deepEqual(visitor.asked.filter((pathname) => pathname.startsWith("/bundle") && !pathname.startsWith("/bundle/sounds/")).sort(),
                    ["/bundle.pack", "/bundle/files.json"]);
-  const sizes = await page.evaluate(() => ["visit.json", "pictures/map.png", "resources/Languages/french.txt"]
+  const sizes = await page.evaluate(() => ["visit.json", "pictures/map.jpg", "resources/Languages/french.txt"]
     .map((file) => FS.stat("/bundle/" + file).size));
-  assert.deepEqual(sizes, ["visit.json", "pictures/map.png", "resources/Languages/french.txt"]
+  assert.deepEqual(sizes, ["visit.json", "pictures/map.jpg", "resources/Languages/french.txt"]
     .map((file) => fs.statSync(path.join(site.root, "bundle", file)).size));
   // The bell game opened before the simulation has come: its pieces wait for it.
   const bell = "Bell Belfry:Bell Belfry/Screen";

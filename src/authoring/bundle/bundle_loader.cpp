@@ -171,8 +171,24 @@ void ReadLanguages(BundleJsonObject languages, BundleLanguages& out) {
   languages.ReportUnknownMembers();
 }
 
+// An optional [x, y] next to a picture: the point of it, in fractions from its top-left corner,
+// that cropping the picture to the screen keeps in view.
+Vector2 ReadFocus(BundleJsonObject& object, std::string_view key) {
+  if (!object.present() || !object.Has(key)) return kCentredFocus;
+  const std::size_t known = object.problems().size();
+  const Vector2 focus = object.Point(key);
+  if (object.problems().size() != known) return kCentredFocus;
+  if (!(focus.x >= 0 && focus.x <= 1 && focus.y >= 0 && focus.y <= 1)) {
+    object.Problem(object.PathOf(key),
+                   "must lie on the picture: x and y are fractions of it, from 0 to 1");
+    return kCentredFocus;
+  }
+  return focus;
+}
+
 void ReadSplash(BundleJsonObject splash, BundleSplash& out) {
   out.picture = splash.Picture("picture");
+  out.focus = ReadFocus(splash, "focus");
   out.display_time = splash.Number("display_time", 0, 60);
   // The fade divides by its duration.
   out.fade_time = splash.Number("fade_time", 0.001, 60);
@@ -249,6 +265,7 @@ void ReadTheme(BundleJsonObject theme, BundleTheme& out) {
 
 void ReadMap(BundleJsonObject map, BundleMap& out) {
   out.picture = map.Picture("picture");
+  out.focus = ReadFocus(map, "focus");
   out.progress_mark = map.Picture("progress_mark");
   map.ReportUnknownMembers();
 }
@@ -333,6 +350,7 @@ void ReadIntroduction(BundleJsonObject introduction, const BundleLanguages& lang
   out.description_key = introduction.Key("description_key");
   out.character = introduction.Picture("character");
   out.background = introduction.Picture("background");
+  out.background_focus = ReadFocus(introduction, "background_focus");
   ReadCommentary(introduction, languages, out.commentary);
   introduction.ReportUnknownMembers();
 }

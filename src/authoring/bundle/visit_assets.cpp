@@ -128,6 +128,9 @@ std::unique_ptr<VisitAssets> VisitAssets::Make(const VisitBundle& bundle, const 
       intro->_descriptionKey = p.introduction->description_key;
       intro->_characterImage = out->sprite(p.introduction->character);
       intro->_backgroundImage = out->sprite(p.introduction->background);
+      // The bundle counts from the picture's top, the screen from its bottom.
+      intro->_backgroundFocus = {p.introduction->background_focus.x,
+                                 1 - p.introduction->background_focus.y};
     }
     ContentDocument* document = nullptr;
     if (p.document) {

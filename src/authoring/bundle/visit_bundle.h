@@ -50,8 +50,13 @@ struct BundleLanguages {
   }
 };
 
+// The point of a picture that a cover crop keeps in view, as fractions of the picture from its
+// top-left corner; the centre unless the bundle says otherwise.
+inline constexpr Vector2 kCentredFocus{0.5f, 0.5f};
+
 struct BundleSplash {
   std::string picture;
+  Vector2 focus = kCentredFocus;
   double display_time = 0;
   double fade_time = 0;
 };
@@ -99,6 +104,7 @@ struct BundleTheme {
 
 struct BundleMap {
   std::string picture;
+  Vector2 focus = kCentredFocus;
   std::string progress_mark;
 };
 
@@ -118,6 +124,7 @@ struct BundleIntroduction {
   std::string description_key;
   std::string character;
   std::string background;
+  Vector2 background_focus = kCentredFocus;
   std::optional<BundleCommentary> commentary;
 };
 

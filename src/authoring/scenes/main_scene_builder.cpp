@@ -126,6 +126,8 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     auto* fitter = picture->scene_object().AddComponent<AspectRatioFitter>();
     fitter->SetMode(AspectRatioFitter::AspectMode::kEnvelopeParent);
     fitter->SetAspectRatio(map_picture->aspect_ratio());
+    // The bundle counts from the picture's top, the screen from its bottom.
+    fitter->SetFocus({bundle.map.focus.x, 1 - bundle.map.focus.y});
   }
   auto* picture_rect = picture->scene_object().GetComponent<RectTransform>();
   const std::vector<Rect> areas = PointAreas(bundle, map_picture, map_area);
@@ -194,6 +196,7 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     auto* fitter = splash_image->scene_object().AddComponent<AspectRatioFitter>();
     fitter->SetMode(AspectRatioFitter::AspectMode::kEnvelopeParent);
     fitter->SetAspectRatio(splash_picture->aspect_ratio());
+    fitter->SetFocus({bundle.splash.focus.x, 1 - bundle.splash.focus.y});
   }
   auto* splashscreen = splash->AddComponent<Splashscreen>();
   splashscreen->_canvasGroup = group;

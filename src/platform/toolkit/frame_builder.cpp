@@ -208,13 +208,15 @@ void FrameBuilder::AddImage(const Image& image, Rect area, float alpha, Rect cli
     const float ratio = sprite->aspect_ratio();
     const float area_ratio = area.width / area.height;
     if (image.cover_area()) {
+      // The crop is moved towards the focus as far as the picture still covers the area.
+      const Vector2 focus = image.cover_focus();
       if (ratio > area_ratio) {
         const float shown = area_ratio / ratio;
-        s0 = (1 - shown) / 2;
+        s0 = std::clamp(focus.x - shown / 2, 0.0f, 1 - shown);
         s1 = s0 + shown;
       } else {
         const float shown = ratio / area_ratio;
-        t0 = (1 - shown) / 2;
+        t0 = std::clamp(1 - focus.y - shown / 2, 0.0f, 1 - shown);
         t1 = t0 + shown;
       }
     } else {

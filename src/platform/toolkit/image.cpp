@@ -23,6 +23,14 @@ void Image::SetCoverArea(bool cover) {
   SetVerticesDirty();
 }
 
+void Image::SetCoverFocus(Vector2 focus) {
+  if (!std::isfinite(focus.x) || !std::isfinite(focus.y)) return;
+  focus = {std::clamp(focus.x, 0.0f, 1.0f), std::clamp(focus.y, 0.0f, 1.0f)};
+  if (cover_focus_ == focus) return;
+  cover_focus_ = focus;
+  SetVerticesDirty();
+}
+
 void Image::SetCornerRadius(float radius) {
   radius = std::isfinite(radius) ? std::max(0.0f, radius) : 0.0f;
   if (corner_radius_ == radius) return;

@@ -4,6 +4,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/ref.h"
+#include "platform/core/vector2.h"
 #include "platform/render/sprite.h"
 #include "platform/toolkit/graphic.h"
 
@@ -27,6 +28,10 @@ class Image : public Graphic {
   // With preserve_aspect, covers the whole rectangle instead, cropping what does not fit.
   bool cover_area() const { return cover_area_; }
   void SetCoverArea(bool cover);
+  // The point of the sprite (a fraction of it from its bottom-left corner) that a cover keeps
+  // as near the rectangle's centre as covering allows; the centre by default.
+  Vector2 cover_focus() const { return cover_focus_; }
+  void SetCoverFocus(Vector2 focus);
 
   // Rounded corners of this radius, in canvas units (half the shorter side makes a disc or a
   // pill); 0 for square ones.
@@ -49,6 +54,7 @@ class Image : public Graphic {
   Ref<const Sprite> sprite_;
   bool preserve_aspect_ = false;
   bool cover_area_ = false;
+  Vector2 cover_focus_{0.5f, 0.5f};
   float corner_radius_ = 0;
   float ring_ = 0;
   Color outline_color_ = Color::Clear();

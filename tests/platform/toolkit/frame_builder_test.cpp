@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -238,6 +239,54 @@ TEST_F(FrameBuilderTest, ACamerasViewIsDrawnInItsScenesPlaceAmongTheInterfaceRoo
   // The 360 scene's box and the header's above it share a batch, which begins after the view.
   ASSERT_EQ(frame.batches.size(), 2u);
   EXPECT_EQ(frame.batches[1].first_vertex, 4u) << "no batch runs across the view";
+}
+
+TEST_F(FrameBuilderTest, ACoverCropsTowardsItsFocusAsFarAsCoveringAllows) {
+  // Pictures too large for the atlas keep their own texture, so that the texture coordinates are
+  // fractions of the picture itself.
+  auto tall = FlatTexture("tall", 400, 2000);  // in a square, a fifth of it shows
+  auto wide = FlatTexture("wide", 2000, 400);
+  Sprite tall_sprite("tall", tall.get());
+  Sprite wide_sprite("wide", wide.get());
+  struct Case {
+    const char* what;
+    const Sprite* sprite;
+    Vector2 focus;   // from the picture's bottom-left corner
+    float from, to;  // the part of the picture shown along its long side, from its top or left
+  };
+  const float fifth = 0.2f;
+  const std::vector<Case> cases = {
+      {"centred", &tall_sprite, {0.5f, 0.5f}, 0.5f - fifth / 2, 0.5f + fifth / 2},
+      {"at the top", &tall_sprite, {0.5f, 1}, 0, fifth},
+      {"near the top, held at the edge", &tall_sprite, {0.5f, 0.98f}, 0, fifth},
+      {"at the bottom", &tall_sprite, {0.5f, 0}, 1 - fifth, 1},
+      {"a quarter down", &tall_sprite, {0.5f, 0.75f}, 0.25f - fifth / 2, 0.25f + fifth / 2},
+      {"at the left", &wide_sprite, {0, 0.5f}, 0, fifth},
+      {"at the right", &wide_sprite, {1, 0.5f}, 1 - fifth, 1},
+  };
+  Image* image = nullptr;
+  Register("S", [&](Scene& s) {
+    image = MakeElement(*MakeCanvas(s), "Picture", {0, 0, 250, 250})->GetComponent<Image>();
+    image->SetPreserveAspect(true);
+    image->SetCoverArea(true);
+  });
+  Load("S");
+  ASSERT_NE(image, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    image->SetSprite(c.sprite);
+    image->SetCoverFocus(c.focus);
+    const RenderFrame frame = Build();
+    ASSERT_EQ(frame.vertices.size(), 4u);
+    float low = 2, high = -1;
+    for (const RenderFrame::Vertex& vertex : frame.vertices) {
+      const float along = c.sprite == &tall_sprite ? vertex.v : vertex.u;
+      low = std::min(low, along);
+      high = std::max(high, along);
+    }
+    EXPECT_NEAR(low, c.from, 1e-4f);
+    EXPECT_NEAR(high, c.to, 1e-4f);
+  }
 }
 
 }  // namespace
