@@ -50,14 +50,18 @@ test("the page draws the splash and a progress bar before the program has come",
     const screen = document.getElementById("loading");
     return {
       visible: !screen.hidden && screen.getBoundingClientRect().height > 0,
-      // Written into the page: its bytes, decoded.
-      picture: atob(document.getElementById("loading-picture").src.split("base64,")[1]).length,
+      // A small splash is written into the page (its bytes, decoded), a larger one named.
+      picture: (() => {
+        const src = document.getElementById("loading-picture").src;
+        return src.startsWith("data:") ? atob(src.split("base64,")[1]).length : new URL(src).pathname;
+      })(),
       bar: getComputedStyle(document.getElementById("loading-bar")).backgroundColor,
       track: getComputedStyle(document.getElementById("loading-track")).backgroundColor,
     };
   });
   // The demo's splash and its active and default button colours.
-  assert.deepEqual(shown, { visible: true, picture: fs.statSync(path.join(site.root, "bundle/pictures/splash.jpg")).size,
+  const splash = fs.statSync(path.join(site.root, "bundle/pictures/splash.jpg")).size;
+  assert.deepEqual(shown, { visible: true, picture: splash <= 32 * 1024 ? splash : "/bundle/pictures/splash.jpg",
                             bar: "rgb(217, 164, 65)", track: "rgb(242, 235, 220)" });
   // The start files count towards the bar while the program is held back; it never reaches
   // the end before the visit runs.
