@@ -5,12 +5,16 @@
 namespace hv {
 
 std::span<const BuiltInTexts::Entry> BuiltInTexts::All() {
-  static constexpr std::array<Entry, 5> kTexts = {{
+  static constexpr std::array<Entry, 9> kTexts = {{
       {"view_motion", "Mouvement du téléphone", "Phone motion on/off"},
       {"commentary_listen", "Écouter", "Listen"},
       {"header_back", "Retour", "Back"},
       {"header_list", "Liste des lieux", "List of places"},
       {"point_completed", "terminé", "completed"},
+      {"game_piece", "Pièce", "Piece"},
+      {"game_slot", "Case", "Slot"},
+      {"memory_card", "Carte", "Card"},
+      {"bell_ring", "Sonner la cloche", "Ring the bell"},
   }};
   return kTexts;
 }

@@ -129,6 +129,7 @@ void AccessibilityTree::Visit(const SceneObject& object, float alpha, int parent
       if (node.name.empty()) TextsBelow(object, node.name);
       node.disabled = control && !control->IsInteractable();
       if (toggle && toggle->is_on()) (toggle->group() ? node.selected : node.pressed) = true;
+      if (label && label->selected()) node.selected = true;
       walked_.push_back(std::move(node));
       walked_objects_.push_back(&object);
       return;  // what a control holds is its name
