@@ -5,7 +5,7 @@
 namespace hv {
 
 std::span<const BuiltInTexts::Entry> BuiltInTexts::All() {
-  static constexpr std::array<Entry, 9> kTexts = {{
+  static constexpr std::array<Entry, 10> kTexts = {{
       {"view_motion", "Mouvement du téléphone", "Phone motion on/off"},
       {"commentary_listen", "Écouter", "Listen"},
       {"header_back", "Retour", "Back"},
@@ -15,6 +15,7 @@ std::span<const BuiltInTexts::Entry> BuiltInTexts::All() {
       {"game_slot", "Case", "Slot"},
       {"memory_card", "Carte", "Card"},
       {"bell_ring", "Sonner la cloche", "Ring the bell"},
+      {"game_blazon", "Blason", "Blazon"},
   }};
   return kTexts;
 }

@@ -9,7 +9,7 @@ namespace hv {
 
 std::string AppTextKeyUses::Of(std::string_view key) {
   using namespace text_keys;
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 41> kUses = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 42> kUses = {{
       {kHeaderTitle, "the header: its title on the map"},
       {kHeaderMap, "the header: its subtitle on the map"},
       {kHeaderSettings, "the header: its subtitle on the settings screen"},
@@ -49,6 +49,9 @@ std::string AppTextKeyUses::Of(std::string_view key) {
        "the puzzle and the tree: what a screen reader reads for a slot, before its number"},
       {kMemoryCard, "the memory game: what a screen reader reads for a card, before its number"},
       {kBellRing, "the bell game: what a screen reader reads for the bell, which rings it"},
+      {kGameBlazon,
+       "the blazons game: what a screen reader reads for a blazon without a name_key, before its "
+       "number"},
       {kGameStart, "the games: the start button of their introduction panel"},
       {kGameRetry, "the games: the retry button of their fail panel"},
       {kQuizValidate, "the quiz: its confirm button"},

@@ -17,7 +17,7 @@ std::span<const std::string_view> AppTextKeys::All() {
       kViewHint,        kViewClose,       kViewMotion,          kCommentaryListen, kGameStart,
       kGameRetry,       kQuizValidate,    kGamesPanelMap,       kGamesPanelFinal,  kHeaderBack,
       kHeaderList,      kPointCompleted,  kGamePiece,           kGameSlot,         kMemoryCard,
-      kBellRing,
+      kBellRing,        kGameBlazon,
   };
   return kAll;
 }

@@ -8,6 +8,7 @@
 #include "platform/input/pointer_script.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/toolkit/accessible_label.h"
+#include "platform/toolkit/accessible_world_object.h"
 #include "platform/toolkit/announcements.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
@@ -89,6 +90,7 @@ bool AccessibilityTree::Update(const SceneManager& scenes) {
     Visit(*root, 1.0f, -1, 0);
   }
   DropCovered(scenes);
+  AccessibleWorldObject::AppendTo(scenes, walked_);
   for (const SceneObject* object : walked_live_) {
     if (std::find(live_.begin(), live_.end(), object) != live_.end()) continue;
     const AccessibleLabel* label = Active<AccessibleLabel>(*object);
