@@ -31,6 +31,12 @@ Vector3 HalfExtents(const Collider& collider) {
   return {0.5f, 0.5f, 0.5f};
 }
 
+// How many are active: the tree walks the scenes for them only when some are.
+int& ActiveCount() {
+  static int count = 0;
+  return count;
+}
+
 bool MovedFar(const std::optional<Rect>& a, const std::optional<Rect>& b) {
   if (a.has_value() != b.has_value()) return true;
   if (!a) return false;
@@ -89,6 +95,7 @@ std::optional<Rect> AccessibleWorldObject::ScreenBox() const {
 
 void AccessibleWorldObject::AppendTo(const SceneManager& scenes,
                                      std::vector<AccessibilityTree::Node>& nodes) {
+  if (ActiveCount() == 0) return;
   const Rect screen{0, 0, static_cast<float>(Screen::width()),
                     static_cast<float>(Screen::height())};
   for (SceneObject* root : HitTester::RootsInDrawingOrder(scenes)) {
@@ -110,11 +117,15 @@ void AccessibleWorldObject::AppendTo(const SceneManager& scenes,
 }
 
 void AccessibleWorldObject::OnActivate() {
+  ++ActiveCount();
   noted_box_ = ScreenBox();
   ShownChanges::Note();
 }
 
-void AccessibleWorldObject::OnDeactivate() { ShownChanges::Note(); }
+void AccessibleWorldObject::OnDeactivate() {
+  --ActiveCount();
+  ShownChanges::Note();
+}
 
 void AccessibleWorldObject::OnLateFrame() {
   std::optional<Rect> box = ScreenBox();
