@@ -8,7 +8,7 @@
 #include "games/bell/bell_manager.h"
 #include "games/bell/bell_trigger.h"
 #include "games/bell/kind/bell_parameters.h"
-#include "localisation/language_manager.h"
+#include "localisation/spoken_text.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/hinge_joint.h"
@@ -19,16 +19,6 @@
 
 namespace hv {
 namespace {
-
-// What a screen reader reads for `key`, in the language shown, with `number` after it when
-// it is not 0.
-std::function<std::string()> Spoken(LanguageManager* language, std::string_view key,
-                                    int number = 0) {
-  return [language, key = std::string(key), number] {
-    std::string text = language && language->_isLoaded ? language->GetText(key).value_or("") : "";
-    return number ? text + " " + std::to_string(number) : text;
-  };
-}
 
 using E = SceneElements;
 using G = GameSceneElements;
@@ -100,7 +90,7 @@ void BellSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
   body->AddComponent<SphereCollider>()->SetRadius(kBellRadius);
   // Pressed, it swings as a tap on it does (in swipe mode).
   body->AddComponent<AccessibleWorldObject>()->SetNameSource(
-      Spoken(assets.language_manager(), text_keys::kBellRing));
+      SpokenText::Of(assets.language_manager(), text_keys::kBellRing));
   auto* rigidbody = body->AddComponent<Rigidbody>();
   rigidbody->SetAngularDrag(0.05f);
   auto* hinge = body->AddComponent<HingeJoint>();

@@ -10,7 +10,7 @@
 #include "authoring/scenes/scene_elements.h"
 #include "games/blazons/blazons_game_manager.h"
 #include "games/blazons/kind/blazons_parameters.h"
-#include "localisation/language_manager.h"
+#include "localisation/spoken_text.h"
 #include "platform/animation/animation_player.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
@@ -20,16 +20,6 @@
 
 namespace hv {
 namespace {
-
-// What a screen reader reads for `key`, in the language shown, with `number` after it when
-// it is not 0.
-std::function<std::string()> Spoken(LanguageManager* language, std::string_view key,
-                                    int number = 0) {
-  return [language, key = std::string(key), number] {
-    std::string text = language && language->_isLoaded ? language->GetText(key).value_or("") : "";
-    return number ? text + " " + std::to_string(number) : text;
-  };
-}
 
 using E = SceneElements;
 using G = GameSceneElements;
@@ -98,8 +88,9 @@ void BlazonsSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const B
     object->AddComponent<BoxCollider>()->SetSize(kBlazonSize);
     object->AddComponent<AnimationPlayer>()->SetDefaultClip(Flight(place, static_cast<int>(i)));
     object->AddComponent<AccessibleWorldObject>()->SetNameSource(
-        entry.name_key.empty() ? Spoken(language, text_keys::kGameBlazon, static_cast<int>(i) + 1)
-                               : Spoken(language, entry.name_key));
+        entry.name_key.empty()
+            ? SpokenText::Of(language, text_keys::kGameBlazon, static_cast<int>(i) + 1)
+            : SpokenText::Of(language, entry.name_key));
     auto* blazon = object->AddComponent<FlyingBlazon>();
     blazon->_textKey = entry.fail_key;
     blazon->_blazonSprite = assets.sprite(entry.picture);

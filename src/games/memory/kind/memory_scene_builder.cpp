@@ -10,7 +10,7 @@
 #include "games/memory/kind/memory_board_layout.h"
 #include "games/memory/kind/memory_parameters.h"
 #include "games/memory/memory_cards_manager.h"
-#include "localisation/language_manager.h"
+#include "localisation/spoken_text.h"
 #include "platform/animation/animation_player.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
@@ -22,16 +22,6 @@
 
 namespace hv {
 namespace {
-
-// What a screen reader reads for `key`, in the language shown, with `number` after it when
-// it is not 0.
-std::function<std::string()> Spoken(LanguageManager* language, std::string_view key,
-                                    int number = 0) {
-  return [language, key = std::string(key), number] {
-    std::string text = language && language->_isLoaded ? language->GetText(key).value_or("") : "";
-    return number ? text + " " + std::to_string(number) : text;
-  };
-}
 
 using E = SceneElements;
 using G = GameSceneElements;
@@ -146,7 +136,7 @@ void MemorySceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
     // whatever the shuffle.
     Ref<SceneObject> card_object = object;
     object->AddComponent<AccessibleWorldObject>()->SetNameSource(
-        [card_object, name = Spoken(assets.language_manager(), text_keys::kMemoryCard)] {
+        [card_object, name = SpokenText::Of(assets.language_manager(), text_keys::kMemoryCard)] {
           const SceneObject* cell = card_object ? card_object->parent() : nullptr;
           return name() + " " + std::to_string(cell ? cell->sibling_index() + 1 : 0);
         });

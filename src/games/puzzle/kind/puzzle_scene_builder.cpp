@@ -11,7 +11,7 @@
 #include "games/drag_drop/droppable_word.h"
 #include "games/puzzle/kind/puzzle_parameters.h"
 #include "games/puzzle/puzzle_manager.h"
-#include "localisation/language_manager.h"
+#include "localisation/spoken_text.h"
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/button.h"
@@ -25,17 +25,12 @@ namespace {
 
 using E = SceneElements;
 
-// What a screen reader reads for a piece or a slot with no text of its own: "Slot 3", in the
-// language shown.
+// A piece or a slot with no text of its own, read as "Slot 3" in the language shown.
 void NameByNumber(SceneObject& object, LanguageManager* language, std::string_view key,
                   int number) {
   auto* label = object.AddComponent<AccessibleLabel>();
   label->SetRole(AccessibleLabel::Role::kButton);
-  label->SetNameSource([language, key = std::string(key), number] {
-    const bool loaded = language && language->_isLoaded;
-    return (loaded ? language->GetText(key).value_or("") : std::string()) + " " +
-           std::to_string(number);
-  });
+  label->SetNameSource(SpokenText::Of(language, key, number));
 }
 
 constexpr Rect kBoardArea{60, 1050, 960, 640};

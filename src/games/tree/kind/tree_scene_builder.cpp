@@ -11,7 +11,7 @@
 #include "games/drag_drop/droppable_word.h"
 #include "games/tree/kind/tree_parameters.h"
 #include "games/tree/tree_game_manager.h"
-#include "localisation/language_manager.h"
+#include "localisation/spoken_text.h"
 #include "localisation/text_translated.h"
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/accessible_label.h"
@@ -26,17 +26,12 @@ namespace {
 
 using E = SceneElements;
 
-// What a screen reader reads for a piece or a slot with no text of its own: "Slot 3", in the
-// language shown.
+// A piece or a slot with no text of its own, read as "Slot 3" in the language shown.
 void NameByNumber(SceneObject& object, LanguageManager* language, std::string_view key,
                   int number) {
   auto* label = object.AddComponent<AccessibleLabel>();
   label->SetRole(AccessibleLabel::Role::kButton);
-  label->SetNameSource([language, key = std::string(key), number] {
-    const bool loaded = language && language->_isLoaded;
-    return (loaded ? language->GetText(key).value_or("") : std::string()) + " " +
-           std::to_string(number);
-  });
+  label->SetNameSource(SpokenText::Of(language, key, number));
 }
 
 // Up to twelve words, four a row, below the tree; a slot is the size of a word, so that a word
