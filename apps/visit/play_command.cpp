@@ -198,8 +198,9 @@ void PlayCommand::Register(CLI::App& visit, int& exit_status) {
       "Play a visit in a desktop window (OpenGL ES through SDL2), with the real data folder "
       "and network as in visit run. The mouse or a finger is the visitor's finger; the arrow "
       "keys or W A S D, or a drag with the right mouse button, turn and tilt the phone (a "
-      "gyroscope that SDL finds is used too). Sounds play on the computer's speakers. Close the "
-      "window to quit.");
+      "gyroscope that SDL finds is used too), and the arrows turn the 360 view once its phone "
+      "motion is off. Tab, Shift+Tab, Enter, Space and Escape play without the mouse. Sounds "
+      "play on the computer's speakers. Close the window to quit.");
   play->add_option("--bundle", options->bundle,
                    "The bundle folder (holding visit.json); the built-in demo when left out")
       ->type_name("DIR");

@@ -55,6 +55,12 @@ EMSCRIPTEN_KEEPALIVE int hv_a11y_back() {
   return app && app->Back();
 }
 
+// An arrow key; 0 when nothing on the screen moves with it, so the page keeps the key.
+EMSCRIPTEN_KEEPALIVE int hv_arrow_key(int right, int up) {
+  hv::WebApp* app = hv::WebApp::Running();
+  return app && app->Arrow(right, up);
+}
+
 // Starts script lines; Module.hvScriptDone(result) is called when they end. 0 when refused.
 EMSCRIPTEN_KEEPALIVE int hv_script(const char* lines) {
   hv::WebApp* app = hv::WebApp::Running();

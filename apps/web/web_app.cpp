@@ -23,6 +23,7 @@
 #include "platform/system/log.h"
 #include "platform/system/scoped_log_sink.h"
 #include "platform/toolkit/element_inspector.h"
+#include "platform/toolkit/keyboard_focus.h"
 #include "platform/toolkit/rect_transform.h"
 #include "visit_host.h"
 #include "web_backend_set.h"
@@ -55,6 +56,8 @@ struct WebApp::Services {
   VisitHost host{backends.backends(), *files, HookOutput()};
   WebPointer finger{"#screen", host.pointer()};
   WebAccessibilityMirror mirror{host.pointer()};
+  // The page's own buttons take Tab and Enter; the program takes only the arrows.
+  KeyboardFocus keys{host.pointer()};
 
   ~Services() { host.Stop(); }
 };
@@ -145,6 +148,13 @@ void WebApp::Draw() {
 
 bool WebApp::Activate(std::uint64_t version, std::size_t index) {
   return services_->mirror.Activate(version, index);
+}
+
+bool WebApp::Arrow(int right, int up) {
+  using Key = KeyboardFocus::Key;
+  if (right == 0 && up == 0) return false;
+  const Key key = right > 0 ? Key::kRight : right < 0 ? Key::kLeft : up > 0 ? Key::kUp : Key::kDown;
+  return services_->keys.Press(key, services_->host.engine().scenes());
 }
 
 bool WebApp::Back() { return WebAccessibilityMirror::Back(services_->host.engine().scenes()); }

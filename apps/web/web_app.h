@@ -29,6 +29,8 @@ class WebApp {
   bool Activate(std::uint64_t version, std::size_t index);
   // Escape or the screen reader's back gesture.
   bool Back();
+  // An arrow key (`right` or `up` is -1 or 1): true when the screen turned or moved with it.
+  bool Arrow(int right, int up);
   // Where the element at `path` (as `show` names it) lies on the screen:
   // {"x","y","width","height","screen_width","screen_height"}, origin at the bottom left;
   // "null" for no such element.

@@ -5,12 +5,17 @@
 namespace hv {
 
 std::span<const BuiltInTexts::Entry> BuiltInTexts::All() {
-  static constexpr std::array<Entry, 5> kTexts = {{
+  static constexpr std::array<Entry, 10> kTexts = {{
       {"view_motion", "Mouvement du téléphone", "Phone motion on/off"},
       {"commentary_listen", "Écouter", "Listen"},
       {"header_back", "Retour", "Back"},
       {"header_list", "Liste des lieux", "List of places"},
       {"point_completed", "terminé", "completed"},
+      {"game_piece", "Pièce", "Piece"},
+      {"game_slot", "Case", "Slot"},
+      {"memory_card", "Carte", "Card"},
+      {"bell_ring", "Sonner la cloche", "Ring the bell"},
+      {"game_blazon", "Blason", "Blazon"},
   }};
   return kTexts;
 }

@@ -22,17 +22,26 @@ SceneObject* DragLookController::CameraObject() const {
 }
 
 void DragLookController::Turn(Vector2 pixels) {
-  SceneObject* camera = CameraObject();
-  if (!camera || GyroscopeDrives()) return;
   const float per_pixel = kDegreesPerScreenWidth / static_cast<float>(std::max(1, Screen::width()));
-  // Yaw and pitch are read back from where the camera looks, so a drag goes on from wherever
-  // the gyroscope or the last drag left the view; its roll is dropped.
+  TurnBy(-pixels.x * per_pixel, -pixels.y * per_pixel);
+}
+
+bool DragLookController::OnArrowKey(int right, int up) {
+  return TurnBy(static_cast<float>(right) * kDegreesPerKey,
+                static_cast<float>(up) * kDegreesPerKey);
+}
+
+bool DragLookController::TurnBy(float right, float up) {
+  SceneObject* camera = CameraObject();
+  if (!camera || GyroscopeDrives()) return false;
+  // Yaw and pitch are read back from where the camera looks, so a turn goes on from wherever
+  // the gyroscope or the last turn left the view; its roll is dropped.
   const Vector3 forward = camera->transform().forward();
-  const float yaw = Mathf::Degrees(std::atan2(forward.x, forward.z)) - pixels.x * per_pixel;
+  const float yaw = Mathf::Degrees(std::atan2(forward.x, forward.z)) + right;
   const float pitch = Mathf::Clamp(
-      Mathf::Degrees(std::asin(Mathf::Clamp(forward.y, -1.0f, 1.0f))) - pixels.y * per_pixel,
-      -kMaxPitch, kMaxPitch);
+      Mathf::Degrees(std::asin(Mathf::Clamp(forward.y, -1.0f, 1.0f))) + up, -kMaxPitch, kMaxPitch);
   camera->transform().SetRotation(Quaternion::Euler(-pitch, yaw, 0));
+  return true;
 }
 
 void DragLookController::ToggleMotion() {

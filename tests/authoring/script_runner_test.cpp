@@ -198,6 +198,35 @@ TEST_F(ScriptRunnerTest, FailingTargetsStopTheRunWithTheirLineNumber) {
   }
 }
 
+// Keys as the window's keyboard has them: Tab says where the focus went, Enter presses there.
+TEST_F(ScriptRunnerTest, KeysMoveTheFocusAndPressThroughThePointer) {
+  LoadButtons();
+  ASSERT_TRUE(Run("key tab\nkey tab\nkey shift+tab\nkey enter\nkey tab\nkey space").ok())
+      << out_.str();
+  EXPECT_EQ(out_.str(), "focus \"Go\"\nfocus \"Stop\"\nfocus \"Go\"\nfocus \"Stop\"\n");
+  EXPECT_EQ(go_clicks_, 1);
+  EXPECT_EQ(stop_clicks_, 1);
+}
+
+TEST_F(ScriptRunnerTest, AKeyThatDoesNothingFailsTheLine) {
+  const struct {
+    const char* command;
+    const char* message;
+  } cases[] = {
+      {"key enter", "no button has the focus (press tab first)"},
+      {"key left", "nothing on the screen moves with the arrow keys now"},
+      {"key escape", "nothing on the screen goes back"},
+  };
+  LoadButtons();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const ScriptRunner::Result result = Run(c.command);
+    EXPECT_EQ(result.status, Status::kFailed);
+    EXPECT_THAT(result.message, HasSubstr(c.message));
+  }
+  EXPECT_EQ(go_clicks_ + stop_clicks_, 0);
+}
+
 TEST_F(ScriptRunnerTest, TapFailsWithoutAnInputEventSystem) {
   Register("Main", [this](Scene& s) {
     SceneObject* canvas = MakeCanvas(s, false);

@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/core/mathf.h"
 #include "platform/core/scene_object.h"
+#include "platform/input/queued_pointer.h"
 #include "platform/render/screen.h"
+#include "platform/toolkit/keyboard_focus.h"
 #include "platform/toolkit/pointer_event_data.h"
 #include "support/installed.h"
 #include "support/world_test.h"
@@ -111,6 +114,48 @@ TEST_F(DragLookControllerTest, WithoutAGyroscopeADragTurnsTheViewByTheWayThePoin
   const Quaternion left = camera_->transform().rotation();
   Step(30);
   EXPECT_EQ(camera_->transform().rotation(), left);
+}
+
+// The keyboard's arrows reach the view through the keyboard focus, as the window's and the
+// browser's keys do.
+TEST_F(DragLookControllerTest, TheArrowKeysTurnTheViewByAStepWhereNoGyroscopeDrivesIt) {
+  using Key = KeyboardFocus::Key;
+  QueuedPointer pointer;
+  KeyboardFocus keys(pointer);
+  // Nothing on the screen moves with the arrows before the view shows.
+  EXPECT_FALSE(keys.Press(Key::kRight, scenes()));
+  sensors_->SetGyroscopeExists(false);
+  Build();
+  const float step = DragLookController::kDegreesPerKey;
+  struct Case {
+    const char* name;
+    std::vector<Key> keys;
+    Look expected;
+  };
+  const Case cases[] = {
+      {"right looks right", {Key::kRight}, {step, 0}},
+      {"left looks left", {Key::kLeft, Key::kLeft}, {-2 * step, 0}},
+      {"up looks up", {Key::kUp}, {0, step}},
+      {"down then right", {Key::kDown, Key::kRight}, {step, -step}},
+      {"held up stops short of the top",
+       std::vector<Key>(10, Key::kUp),
+       {0, DragLookController::kMaxPitch}},
+  };
+  for (const Case& c : cases) {
+    camera_->transform().SetRotation(Quaternion::Identity());
+    for (Key key : c.keys) EXPECT_TRUE(keys.Press(key, scenes())) << c.name;
+    const Look look = LookOf(*camera_);
+    EXPECT_NEAR(look.yaw, c.expected.yaw, 0.05f) << c.name;
+    EXPECT_NEAR(look.pitch, c.expected.pitch, 0.05f) << c.name;
+  }
+  // While the phone's motion turns the view, the arrows leave it alone.
+  sensors_->SetGyroscopeExists(true);
+  look_->ToggleMotion();
+  ASSERT_TRUE(look_->GyroscopeDrives());
+  const Quaternion driven = camera_->transform().rotation();
+  EXPECT_FALSE(keys.Press(Key::kLeft, scenes()));
+  EXPECT_EQ(camera_->transform().rotation(), driven);
+  EXPECT_EQ(pointer.queued(), 0u);
 }
 
 TEST_F(DragLookControllerTest,

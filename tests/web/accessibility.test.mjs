@@ -55,7 +55,7 @@ test("the map reads every point by its number and name and the header's buttons 
   await page.close();
 });
 
-test("a keyboard-only visitor opens point 1, reads its introduction, wins the quiz and changes the language", { skip: missing }, async () => {
+test("a keyboard-only visitor opens point 1, reads its introduction, wins the quiz and the puzzle, and changes the language", { skip: missing }, async () => {
   const page = await site.browser.newPage();
   await page.setViewport({ width: 390, height: 844 });
   // Every pointer, mouse or touch event the page gets, from the start.
@@ -112,9 +112,36 @@ test("a keyboard-only visitor opens point 1, reads its introduction, wins the qu
   await until(() => document.getElementById("a11y-live").textContent.startsWith("Well answered!"),
               "the won game was not announced");
 
-  // Escape goes back to the map; the settings change the language.
+  // Escape goes back to the map.
   await page.keyboard.press("Escape");
   await until(() => window.visitState().map_shown, "Escape did not go back to the map");
+
+  // The puzzle of point 10, without dragging: each piece pressed, then its slot.
+  await focus("10, The Chapel of Saint Aubin");
+  await page.keyboard.press("Enter");
+  await until(() => window.visitState().interest_point === 10, "point 10 did not open");
+  await focus("Game");
+  await page.keyboard.press("Enter");
+  await focus("Start");
+  await page.keyboard.press("Enter");
+  for (let piece = 1; piece <= 6; ++piece) {
+    await focus(`Piece ${piece}`);
+    await page.keyboard.press("Enter");
+    await until((name) => [...document.querySelectorAll("#a11y button[aria-current=true]")]
+      .some((b) => b.textContent === name), `piece ${piece} was not picked up`, `Piece ${piece}`);
+    await focus(`Slot ${piece}`);
+    await page.keyboard.press("Enter");
+    // Until it has glided into its slot, which it then covers.
+    await until((name) => ![...document.querySelectorAll("#a11y button")].some((b) => b.textContent === name),
+                `piece ${piece} did not reach its slot`, `Slot ${piece}`);
+  }
+  await focus("Confirm");
+  await page.keyboard.press("Enter");
+  await until(() => window.visitState().interest_points[9].game_completed, "the puzzle was not won");
+  await page.keyboard.press("Escape");
+  await until(() => window.visitState().map_shown, "Escape did not go back to the map");
+
+  // The settings change the language.
   await focus("Settings");
   await page.keyboard.press("Enter");
   await focus("Français");
@@ -124,5 +151,32 @@ test("a keyboard-only visitor opens point 1, reads its introduction, wins the qu
               "the mirror is not in French");
 
   assert.deepEqual(await page.evaluate(() => window.pointerEvents), [], "no pointer event was sent");
+  await page.close();
+});
+
+test("the arrow keys turn the 360 view where no gyroscope does, and keep their use elsewhere", { skip: missing }, async () => {
+  const page = await site.browser.newPage();
+  await page.setViewport({ width: 390, height: 844 });
+  await openVisit(site, page);
+  // Whether the page let the last arrow key through to its default.
+  await page.evaluate(() => addEventListener("keydown", (event) => { window.arrowKept = !event.defaultPrevented; }));
+  await script(page, "wait 2.5");
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await page.evaluate(() => window.arrowKept), true, "on the map an arrow is the page's");
+
+  await script(page, "tap \"1\"\nframes 2\ntap 'InterestPoint:InterestPoint/Screen/360'\nwait 1");
+  const spot = "360:360/Screen/Panorama 1/Hotspots/Spot 1";
+  const ahead = await page.evaluate((path) => window.visitElementBox(path), spot);
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await page.evaluate(() => window.arrowKept), false, "the view took the arrow");
+  await script(page, "frames 2");
+  const right = await page.evaluate((path) => window.visitElementBox(path), spot);
+  assert.ok(ahead && right, "the hotspot is on the screen");
+  // Looking to the right moves what is ahead to the left of the screen.
+  assert.ok(right.x < ahead.x - 10, `the hotspot moved from ${ahead.x} to ${right.x}`);
+  await page.keyboard.press("ArrowLeft");
+  await script(page, "frames 2");
+  const back = await page.evaluate((path) => window.visitElementBox(path), spot);
+  assert.ok(Math.abs(back.x - ahead.x) < 1, `back where it was: ${ahead.x}, now ${back.x}`);
   await page.close();
 });

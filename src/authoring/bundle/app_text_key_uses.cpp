@@ -9,7 +9,7 @@ namespace hv {
 
 std::string AppTextKeyUses::Of(std::string_view key) {
   using namespace text_keys;
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 37> kUses = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 42> kUses = {{
       {kHeaderTitle, "the header: its title on the map"},
       {kHeaderMap, "the header: its subtitle on the map"},
       {kHeaderSettings, "the header: its subtitle on the settings screen"},
@@ -44,6 +44,14 @@ std::string AppTextKeyUses::Of(std::string_view key) {
       {kHeaderBack, "the header: what a screen reader reads for the back button"},
       {kHeaderList, "the header: what a screen reader reads for the list button"},
       {kPointCompleted, "the map: what a screen reader reads after a point that is done"},
+      {kGamePiece, "the puzzle: what a screen reader reads for a piece, before its number"},
+      {kGameSlot,
+       "the puzzle and the tree: what a screen reader reads for a slot, before its number"},
+      {kMemoryCard, "the memory game: what a screen reader reads for a card, before its number"},
+      {kBellRing, "the bell game: what a screen reader reads for the bell, which rings it"},
+      {kGameBlazon,
+       "the blazons game: what a screen reader reads for a blazon without a name_key, before its "
+       "number"},
       {kGameStart, "the games: the start button of their introduction panel"},
       {kGameRetry, "the games: the retry button of their fail panel"},
       {kQuizValidate, "the quiz: its confirm button"},

@@ -16,7 +16,8 @@ std::span<const std::string_view> AppTextKeys::All() {
       kSettingsClose,   kDeleteQuestion,  kDeleteConfirm,       kDeleteCancel,     kLoadingText,
       kViewHint,        kViewClose,       kViewMotion,          kCommentaryListen, kGameStart,
       kGameRetry,       kQuizValidate,    kGamesPanelMap,       kGamesPanelFinal,  kHeaderBack,
-      kHeaderList,      kPointCompleted,
+      kHeaderList,      kPointCompleted,  kGamePiece,           kGameSlot,         kMemoryCard,
+      kBellRing,        kGameBlazon,
   };
   return kAll;
 }

@@ -67,6 +67,15 @@ inline constexpr std::string_view kHeaderBack = "header_back";
 inline constexpr std::string_view kHeaderList = "header_list";
 inline constexpr std::string_view kPointCompleted = "point_completed";
 
+// What a screen reader reads for the games' pieces without text of their own: a puzzle's
+// pieces and slots, the memory cards, the bell, a blazon without a name (added after the first
+// release).
+inline constexpr std::string_view kGamePiece = "game_piece";
+inline constexpr std::string_view kGameSlot = "game_slot";
+inline constexpr std::string_view kMemoryCard = "memory_card";
+inline constexpr std::string_view kBellRing = "bell_ring";
+inline constexpr std::string_view kGameBlazon = "game_blazon";
+
 // Game scenes and the games panel.
 inline constexpr std::string_view kGameStart = "game_start";
 inline constexpr std::string_view kGameRetry = "game_retry";

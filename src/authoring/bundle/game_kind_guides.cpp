@@ -45,7 +45,7 @@ const std::array<GameKindGuide, 8>& Guides() {
        "frames 2\n"},
       {"memory",
        "Memory",
-       {kStart, kGameRetry, kMap, kFinal},
+       {kStart, kGameRetry, kMap, kFinal, kMemoryCard},
        {"Card Na", "Card Nb", "Timer/Minute tens", "Timer/Minute units", "Timer/Second tens",
         "Timer/Second units"},
        {{"pairs", 200, 280}, {"card_back", 200, 280}, {"digits", 110, 150}},
@@ -63,7 +63,7 @@ const std::array<GameKindGuide, 8>& Guides() {
        "wait 1.2\n"},
       {"bell",
        "Bell",
-       {kStart, kMap, kFinal},
+       {kStart, kMap, kFinal, kBellRing},
        {"Swipe mode", "Restart", "Notes/Note N"},
        {{"notes", 150, 150}},
        "tap '{scene}:{scene}/Screen/Introduction/Start'\n"
@@ -75,7 +75,7 @@ const std::array<GameKindGuide, 8>& Guides() {
        "wait 11\n"},
       {"blazons",
        "Blazons",
-       {kStart, kGameRetry, kMap, kFinal},
+       {kStart, kGameRetry, kMap, kFinal, kGameBlazon},
        {"Blazon N", "Validate"},
        {{"blazons[b].picture", 260, 260}},
        "tap '{scene}:{scene}/Screen/Introduction/Start'\n"
@@ -100,7 +100,7 @@ const std::array<GameKindGuide, 8>& Guides() {
        "frames 2\n"},
       {"puzzle",
        "Puzzle",
-       {kStart, kQuizValidate, kGameRetry, kMap, kFinal},
+       {kStart, kQuizValidate, kGameRetry, kMap, kFinal, kGamePiece, kGameSlot},
        {"Pieces/Piece N", "Board/Slot N", "Previous", "Next", "Validate"},
        {{"picture", 960, 640}},
        "tap '{scene}:{scene}/Screen/Introduction/Start'\n"
@@ -131,7 +131,7 @@ const std::array<GameKindGuide, 8>& Guides() {
        "wait 1.5\n"},
       {"tree",
        "Tree",
-       {kStart, kQuizValidate, kGameRetry, kMap, kFinal},
+       {kStart, kQuizValidate, kGameRetry, kMap, kFinal, kGameSlot},
        {"Words/Word N", "Tree/Slot N", "Validate", "Restart"},
        {{"picture", 1000, 990}, {"right_mark", 64, 64}, {"wrong_mark", 64, 64}},
        "tap '{scene}:{scene}/Screen/Introduction/Start'\n"

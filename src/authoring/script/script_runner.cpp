@@ -1,6 +1,7 @@
 #include "authoring/script/script_runner.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 #include "platform/core/float_text.h"
@@ -69,7 +70,11 @@ Vector2 Lerp(Vector2 a, Vector2 b, float t) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(Engine& engine, PointerScript& pointer, std::ostream& out)
-    : engine_(engine), pointer_(pointer), out_(out), inspector_(engine.scenes()) {}
+    : engine_(engine),
+      pointer_(pointer),
+      out_(out),
+      inspector_(engine.scenes()),
+      keyboard_(pointer) {}
 
 ScriptRunner::Result ScriptRunner::Run(const VisitScript& script) {
   Start(script);
@@ -164,6 +169,9 @@ std::optional<ScriptRunner::Result> ScriptRunner::Begin(const Command& command) 
     case Command::Kind::kOrient:
       done = Orient(command);
       break;
+    case Command::Kind::kKey:
+      done = Key(command);
+      break;
     case Command::Kind::kShow:
       out_ << Show();
       done = Result{};
@@ -229,6 +237,44 @@ std::optional<ScriptRunner::Result> ScriptRunner::StepPending() {
   if (p.next_gesture < p.gestures.size() || p.idle_frames > 0 || p.waiting) return std::nullopt;
   pending_ = {};
   return Result{};
+}
+
+std::optional<ScriptRunner::Result> ScriptRunner::Key(const Command& command) {
+  using K = KeyboardFocus::Key;
+  static constexpr std::array<K, VisitScript::kKeys.size()> kPressed = {
+      K::kNext, K::kPrevious, K::kActivate, K::kActivate, K::kBack,
+      K::kLeft, K::kRight,    K::kUp,       K::kDown};
+  const auto at = std::find(VisitScript::kKeys.begin(), VisitScript::kKeys.end(), command.key);
+  if (at == VisitScript::kKeys.end()) return Fail(command, "unknown key");
+  const K key = kPressed[static_cast<std::size_t>(at - VisitScript::kKeys.begin())];
+  if (key == K::kActivate) {
+    std::string error;
+    if (!CheckInputReachesElements(error)) return Fail(command, error);
+  }
+  if (!keyboard_.Press(key, engine_.scenes())) {
+    switch (key) {
+      case K::kNext:
+      case K::kPrevious:
+        return Fail(command, "no button on the screen to move the focus to");
+      case K::kActivate:
+        return Fail(command, keyboard_.focused_name()
+                                 ? "the button with the focus cannot be pressed now"
+                                 : "no button has the focus (press tab first)");
+      case K::kBack:
+        return Fail(command, "nothing on the screen goes back");
+      case K::kLeft:
+      case K::kRight:
+      case K::kUp:
+      case K::kDown:
+        return Fail(command, "nothing on the screen moves with the arrow keys now");
+    }
+  }
+  if (key == K::kNext || key == K::kPrevious) {
+    out_ << "focus " << VisitScript::QuoteText(keyboard_.focused_name().value_or("")) << '\n';
+  }
+  // The press and the release that the key queued, a frame each, as a tap.
+  if (key == K::kActivate) pending_.idle_frames = 2;
+  return std::nullopt;
 }
 
 std::optional<ScriptRunner::Result> ScriptRunner::Screenshot(const Command& command) {

@@ -11,6 +11,7 @@
 #include "platform/core/vector2.h"
 #include "platform/toolkit/accessibility_tree.h"
 #include "platform/toolkit/element_inspector.h"
+#include "platform/toolkit/keyboard_focus.h"
 
 namespace hv {
 
@@ -40,7 +41,9 @@ class PointerScript;
 // no input event system would deliver them. A tap on the path of a 3D object presses where
 // its collider's centre shows through the main camera; `tap X Y` and `swipe` press at screen
 // points, a swipe moving like a drag; `turn` holds the installed sensors at an orientation and
-// runs no frame.
+// runs no frame. `key` presses a key as the window's keyboard would (KeyboardFocus): Tab and
+// Shift+Tab print the button that takes the focus, Enter and Space press it through the
+// pointer in two frames, as a tap; a key that does nothing on the screen fails.
 class ScriptRunner {
  public:
   // The app's state for `state`, as one JSON value.
@@ -130,6 +133,7 @@ class ScriptRunner {
   std::optional<Result> Swipe(const VisitScript::Command& command);
   std::optional<Result> Turn(const VisitScript::Command& command);
   std::optional<Result> Orient(const VisitScript::Command& command);
+  std::optional<Result> Key(const VisitScript::Command& command);
   std::optional<Result> Wait(const VisitScript::Command& command);
   // The object of a 3D scene at `path` and where its collider shows; an empty `error` with no
   // object when the path names no such object.
@@ -144,6 +148,7 @@ class ScriptRunner {
   std::ostream& out_;
   ElementInspector inspector_;
   AccessibilityTree accessibility_;
+  KeyboardFocus keyboard_;
   StateProvider state_provider_;
   ScreenshotTaker screenshot_taker_;
   bool echo_ = false;

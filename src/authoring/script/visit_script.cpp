@@ -1,5 +1,6 @@
 #include "authoring/script/visit_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -167,6 +168,7 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
       {"swipe", Kind::kSwipe, 4, 4, "swipe X1 Y1 X2 Y2"},
       {"turn", Kind::kTurn, 3, 3, "turn YAW PITCH ROLL"},
       {"orient", Kind::kOrient, 1, 1, "orient 0|90|180|270"},
+      {"key", Kind::kKey, 1, 1, "key tab|shift+tab|enter|space|escape|left|right|up|down"},
       {"show", Kind::kShow, 0, 0, "show"},
       {"a11y", Kind::kA11y, 0, 0, "a11y"},
       {"state", Kind::kState, 0, 0, "state"},
@@ -186,7 +188,7 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
   }
   if (!spec) {
     return "unknown command " + VisitScript::QuoteText(name.value) +
-           " (commands: frames, wait, tap, drag, swipe, turn, orient, show, a11y, state, "
+           " (commands: frames, wait, tap, drag, swipe, turn, orient, key, show, a11y, state, "
            "screenshot, quit)";
   }
   command.kind = spec->kind;
@@ -244,6 +246,16 @@ std::optional<std::string> ParseCommand(const std::vector<Token>& tokens,
                " (0, 90, 180 or 270 degrees)";
       }
       command.numbers[0] = std::stoi(angle);
+      return std::nullopt;
+    }
+    case Kind::kKey: {
+      const std::string& key = tokens[1].value;
+      const auto& keys = VisitScript::kKeys;
+      if (tokens[1].quote || std::find(keys.begin(), keys.end(), key) == keys.end()) {
+        return "key: unknown key " + VisitScript::QuoteText(key) +
+               " (tab, shift+tab, enter, space, escape, left, right, up or down)";
+      }
+      command.key = key;
       return std::nullopt;
     }
     case Kind::kScreenshot:

@@ -22,6 +22,8 @@ namespace hv {
 //                     hold the device at an orientation, in degrees (see SensorScript)
 //   orient ANGLE      turn the screen's picture against the device, as a phone held sideways
 //                     does: 0 portrait, 90 turned anticlockwise, 180, 270 turned clockwise
+//   key KEY           press a key of the keyboard: tab, shift+tab, enter, space, escape,
+//                     left, right, up, down (see KeyboardFocus)
 //   show              print the visible interface elements
 //   state             print the app's state as one line of JSON
 //   screenshot FILE   draw the screen into a PNG file (FILE ends in .png; quoted when it
@@ -54,6 +56,7 @@ class VisitScript {
       kSwipe,
       kTurn,
       kOrient,
+      kKey,
       kShow,
       kA11y,
       kState,
@@ -68,6 +71,7 @@ class VisitScript {
     // Where a drag slides to, in order, before the release over the last one.
     std::vector<Target> through;
     std::string file;  // screenshot
+    std::string key;   // key, as written: "tab", "shift+tab", "enter", ...
     // tap X Y; swipe X1 Y1 X2 Y2; turn YAW PITCH ROLL; orient ANGLE
     std::array<double, 4> numbers{};
     std::string text;  // the line as written, without surrounding blanks
@@ -83,6 +87,9 @@ class VisitScript {
 
   static constexpr int kMaxFrames = 1'000'000;
   static constexpr double kMaxWaitSeconds = 3600;
+  // What `key` takes, in its usage's order.
+  static constexpr std::array<std::string_view, 9> kKeys = {
+      "tab", "shift+tab", "enter", "space", "escape", "left", "right", "up", "down"};
 
   // Parses every line; each bad line gives one error and no command.
   static VisitScript Parse(std::string_view text);

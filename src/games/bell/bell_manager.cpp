@@ -4,6 +4,7 @@
 #include "platform/input/pointer.h"
 #include "platform/input/sensors.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 #include "platform/system/log.h"
 #include "ui/utils.h"
@@ -67,10 +68,15 @@ void BellManager::OnFrame() {
     const Vector3 position{pointer->position().x, pointer->position().y, 0};
     if (_swipeStarted && pointer->released_this_frame()) {
       Log::Info("end swipe");
-      const Vector3 swipe = position - _swipeBeginPos;
+      Vector3 swipe = position - _swipeBeginPos;
       _swipeStarted = false;
+      Rigidbody* body = _rb.get();
+      if (body && swipe.Magnitude() < kTapDistance && OnBell(_swipeBeginPos)) {
+        // Pushed along its swing, or to the right from rest.
+        swipe = {body->velocity().x < 0 ? -kTapSwingPixels : kTapSwingPixels, 0, 0};
+      }
       Log::Info(swipe.ToString());
-      if (Rigidbody* body = _rb.get()) body->AddImpulse(swipe * _forceMultiplier);
+      if (body) body->AddImpulse(swipe * _forceMultiplier);
     } else if (pointer->pressed_this_frame()) {
       Log::Info("Start swipe");
       _swipeBeginPos = position;
@@ -82,6 +88,15 @@ void BellManager::OnFrame() {
   // The device's gravity as it is: the bell's world falls at about 1 unit per second squared.
   world->SetGravity(Sensors::Current()->gravity());
   Log::Info(world->gravity().ToString());
+}
+
+bool BellManager::OnBell(Vector3 position) const {
+  const Camera* camera = Camera::Main();
+  const SceneObject* target = _target.get();
+  if (!camera || !target) return false;
+  const auto hit =
+      PhysicsWorld::Current()->Raycast(camera->ScreenPointToRay({position.x, position.y}));
+  return hit && hit->object == target;
 }
 
 void BellManager::RingBell(Collider* /*col*/) {

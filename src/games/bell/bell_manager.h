@@ -20,11 +20,17 @@ namespace hv {
 // The bell game: the bell swings under the device's gravity (gravity mode) or under the
 // impulse of a swipe (swipe mode, without a gyroscope or when the visitor asks for it). Each
 // strike lights a note, plays the bell at a slightly random pitch and vibrates the device; the
-// fourth wins.
+// fourth wins. In swipe mode a tap on the bell (or its button for a screen reader or the
+// keyboard) pushes it as a swipe of kTapSwingPixels would, the way it already swings, so that
+// taps in time swing it higher.
 class BellManager : public Component {
   HV_KIND(BellManager)
 
  public:
+  // A press and release closer than this, in pixels, is a tap rather than a swipe.
+  static constexpr float kTapDistance = 10;
+  static constexpr float kTapSwingPixels = 400;
+
   // Bound to the scene's buttons.
   void StartGame();
   void Restart();
@@ -63,6 +69,8 @@ class BellManager : public Component {
   void UpdateImages();
   void PlaySound();
   void Win();
+  // Whether a press at `position` (screen pixels) lies on the bell, seen by the main camera.
+  bool OnBell(Vector3 position) const;
 
   bool gravity_read_ = false;
 };

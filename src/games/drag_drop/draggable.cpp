@@ -3,6 +3,7 @@
 #include "games/drag_drop/droppable.h"
 #include "platform/core/scene_object.h"
 #include "platform/scene/engine.h"
+#include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/element_group.h"
 
 namespace hv {
@@ -16,13 +17,24 @@ double SquaredDistance(Vector3 a, Vector3 b) {
   return dx * dx + dy * dy + dz * dz;
 }
 
+// One element at a time is picked up, whichever game it belongs to.
+Ref<Draggable>& SelectedRef() {
+  static Ref<Draggable> selected;
+  return selected;
+}
+
 }  // namespace
+
+Draggable* Draggable::Selected() { return SelectedRef().get(); }
 
 ElementGroup& Draggable::Group() { return *scene_object().GetOrAddComponent<ElementGroup>(); }
 
 void Draggable::OnFirstFrame() {
   _originalPosition = scene_object().transform().local_position();
   Group();
+  // A screen reader and the keyboard reach it as a button, which a tap selects.
+  auto* label = scene_object().GetOrAddComponent<AccessibleLabel>();
+  if (label->role() == AccessibleLabel::Role::kAuto) label->SetRole(AccessibleLabel::Role::kButton);
 }
 
 void Draggable::LeaveSlot() {
@@ -33,6 +45,8 @@ void Draggable::LeaveSlot() {
 }
 
 void Draggable::SetCurrentState(State state) {
+  // Whatever moves the element ends its selection: it is no longer where it was picked up.
+  if (state != State::Static) Unselect(false);
   _currentState = state;
   switch (state) {
     case State::BeingReleased:
@@ -50,6 +64,7 @@ void Draggable::SetCurrentState(State state) {
 
 void Draggable::AcceptElement(Droppable* droppedOn) {
   if (!droppedOn) return;
+  Unselect(false);
   LeaveSlot();
   droppedOn->_draggedElement = this;
   _droppedOn = droppedOn;
@@ -61,6 +76,8 @@ void Draggable::SwapBetweenDraggable(Draggable* other) {
   Droppable* mine = _droppedOn.get();
   Droppable* theirs = other->_droppedOn.get();
   if (!mine || !theirs) return;
+  Unselect(false);
+  other->Unselect(false);
   _droppedOn = theirs;
   other->_droppedOn = mine;
   theirs->_draggedElement = this;
@@ -70,6 +87,7 @@ void Draggable::SwapBetweenDraggable(Draggable* other) {
 }
 
 void Draggable::ResetElement() {
+  Unselect(false);
   scene_object().transform().SetLocalPosition(_originalPosition);
   SetCurrentState(State::Static);
   LeaveSlot();
@@ -77,6 +95,8 @@ void Draggable::ResetElement() {
 
 void Draggable::OnBeginDrag(PointerEventData& data) {
   if (_currentState != State::Static) return;
+  // Dragged after all: the drag carries it from where it is.
+  Unselect(false);
   Group().SetBlocksHits(false);
   const Vector3 position = scene_object().transform().position();
   _offset = {position.x - data.position().x, position.y - data.position().y};
@@ -99,6 +119,53 @@ void Draggable::OnDrop(PointerEventData& data) {
   if (!dragged || !dragged->GetComponent<Draggable>()) return;
   if (Droppable* slot = _droppedOn.get()) slot->OnDrop(data);
 }
+
+bool Draggable::Movable() { return _currentState == State::Static && Group().blocks_hits(); }
+
+void Draggable::Select() {
+  if (Draggable* other = Selected()) other->Unselect(true);
+  SelectedRef() = this;
+  Transform& transform = scene_object().transform();
+  transform.SetLocalPosition(transform.local_position() + Vector3{0, kSelectedLift, 0});
+  // Drawn over the others, as when dragged.
+  scene_object().SetAsLastSibling();
+  if (auto* label = scene_object().GetComponent<AccessibleLabel>()) label->SetSelected(true);
+}
+
+void Draggable::Unselect(bool put_down) {
+  if (SelectedRef().get() != this) return;
+  SelectedRef() = nullptr;
+  if (put_down) {
+    Transform& transform = scene_object().transform();
+    transform.SetLocalPosition(transform.local_position() - Vector3{0, kSelectedLift, 0});
+  }
+  if (auto* label = scene_object().GetComponent<AccessibleLabel>()) label->SetSelected(false);
+}
+
+void Draggable::OnPointerClick(PointerEventData& data) {
+  Draggable* selected = Selected();
+  if (selected == this) {
+    Unselect(true);
+    return;
+  }
+  // A tap on an element in a slot, with another one picked up, is a tap on its slot, as a
+  // drop over it is a drop on its slot.
+  if (selected && _droppedOn) {
+    _droppedOn->OnPointerClick(data);
+    return;
+  }
+  if (Movable()) Select();
+}
+
+void Draggable::DropSelectedOn(Droppable& slot) {
+  Unselect(true);
+  // Frozen since it was picked up (a game judging the board): a drag could not move it now.
+  if (!Movable()) return;
+  // Refused: home, as after a drag that no slot took.
+  if (!slot.Take(*this, scene_object())) SetCurrentState(State::BeingReleased);
+}
+
+void Draggable::OnDeactivate() { Unselect(true); }
 
 void Draggable::OnFrame() {
   const float t = Engine::Current().clock().delta_time() * _releaseSpeed;

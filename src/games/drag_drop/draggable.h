@@ -18,11 +18,17 @@ class ElementGroup;
 // glides into the slot; let go anywhere else, it glides back home. Only an element at rest
 // reacts to dragging. While dragged, its element group stops blocking hit tests so that the
 // slot under the finger receives the drop.
+//
+// For those who cannot drag (a keyboard, a screen reader, a hand that cannot hold a finger
+// down), a tap does the same in two steps: a tap on an element at rest selects it (it lifts
+// and reads "selected"), and a tap on a slot then drops it there under the same rules as a
+// drag. A tap on the selected element puts it down again.
 class Draggable : public Component,
                   public BeginDragHandler,
                   public DragHandler,
                   public EndDragHandler,
-                  public DropHandler {
+                  public DropHandler,
+                  public PointerClickHandler {
   HV_KIND(Draggable)
 
  public:
@@ -35,6 +41,11 @@ class Draggable : public Component,
 
   // Within this squared distance of its target a gliding element counts as arrived.
   static constexpr double kArrivalSquaredDistance = 0.1;
+  // How far a selected element rises above where it rests, in canvas units.
+  static constexpr float kSelectedLift = 24;
+
+  // The element a tap selected, waiting for a slot; null when none.
+  static Draggable* Selected();
 
   State CurrentState() const { return _currentState; }
   // Releasing frees the slot and raises OnRelease; resting makes the element hittable again.
@@ -53,6 +64,8 @@ class Draggable : public Component,
   void OnEndDrag(PointerEventData& data) override;
   // Another element let go over this one is handed to the slot this one sits in.
   void OnDrop(PointerEventData& data) override;
+  // Selects this element, puts it down, or, while another is selected, stands for its slot.
+  void OnPointerClick(PointerEventData& data) override;
 
   // Home in the parent's local space; taken at the first frame.
   Vector3 _originalPosition;
@@ -64,12 +77,20 @@ class Draggable : public Component,
  protected:
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnDeactivate() override;
 
  private:
   friend class Droppable;
   ElementGroup& Group();
   // Frees the slot this element is in, if it still holds this element.
   void LeaveSlot();
+  void Select();
+  // Ends the selection; `put_down` moves the element back to where it rested.
+  void Unselect(bool put_down);
+  // Whether the visitor could drag the element now: at rest and within the pointer's reach.
+  bool Movable();
+  // A tap on `slot` with this element selected: the drop a drag would make there.
+  void DropSelectedOn(Droppable& slot);
 
   Vector2 _offset;
   State _currentState = State::Static;

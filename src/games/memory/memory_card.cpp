@@ -1,11 +1,13 @@
 #include "games/memory/memory_card.h"
 
 #include "platform/core/scene_object.h"
+#include "platform/toolkit/accessible_world_object.h"
 
 namespace hv {
 
 void MemoryCard::SetCurrentState(State state) {
   _currentState = state;
+  ShowFace();
   switch (state) {
     case State::Floating:
       Fire("UP");
@@ -25,6 +27,7 @@ void MemoryCard::ResetCard() {
     _currentState = State::Hidden;
     Fire("DOWN verso");
   }
+  ShowFace();
   _canInteract = true;
 }
 
@@ -37,6 +40,13 @@ Task MemoryCard::delayAnimationTrigger(std::string trigger, float delay) {
   Fire(trigger);
   _canInteract = true;
   co_await NextFrame{};
+}
+
+void MemoryCard::ShowFace() {
+  // A screen reader reads a card that shows its face as pressed.
+  if (auto* spoken = scene_object().GetComponent<AccessibleWorldObject>()) {
+    spoken->SetPressed(_currentState != State::Hidden);
+  }
 }
 
 void MemoryCard::Fire(const std::string& trigger) {

@@ -35,6 +35,8 @@ class MemoryCard : public Component {
  private:
   Task delayAnimationTrigger(std::string trigger, float delay);
   void Fire(const std::string& trigger);
+  // Tells assistive technology whether the card shows its face.
+  void ShowFace();
 
   State _currentState = State::Hidden;
   Ref<Animator> _animator;

@@ -8,6 +8,7 @@
 #include "platform/input/pointer_script.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/toolkit/accessible_label.h"
+#include "platform/toolkit/accessible_world_object.h"
 #include "platform/toolkit/announcements.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
@@ -89,6 +90,7 @@ bool AccessibilityTree::Update(const SceneManager& scenes) {
     Visit(*root, 1.0f, -1, 0);
   }
   DropCovered(scenes);
+  AccessibleWorldObject::AppendTo(scenes, walked_);
   for (const SceneObject* object : walked_live_) {
     if (std::find(live_.begin(), live_.end(), object) != live_.end()) continue;
     const AccessibleLabel* label = Active<AccessibleLabel>(*object);
@@ -129,6 +131,7 @@ void AccessibilityTree::Visit(const SceneObject& object, float alpha, int parent
       if (node.name.empty()) TextsBelow(object, node.name);
       node.disabled = control && !control->IsInteractable();
       if (toggle && toggle->is_on()) (toggle->group() ? node.selected : node.pressed) = true;
+      if (label && label->selected()) node.selected = true;
       walked_.push_back(std::move(node));
       walked_objects_.push_back(&object);
       return;  // what a control holds is its name

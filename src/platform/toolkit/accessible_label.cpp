@@ -17,6 +17,12 @@ void AccessibleLabel::SetName(std::string name) {
   ShownChanges::Note();
 }
 
+void AccessibleLabel::SetSelected(bool selected) {
+  if (selected == selected_) return;
+  selected_ = selected;
+  ShownChanges::Note();
+}
+
 void AccessibleLabel::SetNameSource(std::function<std::string()> source) {
   name_source_ = std::move(source);
   ShownChanges::Note();

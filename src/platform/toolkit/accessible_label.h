@@ -30,6 +30,10 @@ class AccessibleLabel : public Component {
   bool goes_back() const { return goes_back_; }
   void SetGoesBack(bool goes_back) { goes_back_ = goes_back; }
 
+  // A button that stands for a choice made and not yet used (a piece picked up to place).
+  bool selected() const { return selected_; }
+  void SetSelected(bool selected);
+
   // Said aloud when it shows (a won game's panel): its name, or its first text.
   bool live() const { return live_; }
   void SetLive(bool live) { live_ = live; }
@@ -40,6 +44,7 @@ class AccessibleLabel : public Component {
   std::function<std::string()> name_source_;
   bool goes_back_ = false;
   bool live_ = false;
+  bool selected_ = false;
 };
 
 }  // namespace hv

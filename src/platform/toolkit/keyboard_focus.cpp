@@ -1,5 +1,8 @@
 #include "platform/toolkit/keyboard_focus.h"
 
+#include "platform/scene/scene_manager.h"
+#include "platform/toolkit/arrow_key_handler.h"
+
 namespace hv {
 namespace {
 
@@ -32,6 +35,13 @@ void KeyboardFocus::Update(const SceneManager& scenes) {
 }
 
 bool KeyboardFocus::Press(Key key, const SceneManager& scenes) {
+  if (key == Key::kLeft || key == Key::kRight || key == Key::kUp || key == Key::kDown) {
+    // The focus has no part in it, so the tree is not walked for it.
+    ArrowKeyHandler* handler = scenes.FindFirstActive<ArrowKeyHandler>();
+    const int right = key == Key::kRight ? 1 : key == Key::kLeft ? -1 : 0;
+    const int up = key == Key::kUp ? 1 : key == Key::kDown ? -1 : 0;
+    return handler && handler->OnArrowKey(right, up);
+  }
   Update(scenes);
   const auto& nodes = tree_.nodes();
   switch (key) {
@@ -55,6 +65,11 @@ bool KeyboardFocus::Press(Key key, const SceneManager& scenes) {
       return focused_ && tree_.Activate(*focused_, pointer_);
     case Key::kBack:
       return AccessibilityTree::PressBack(scenes);
+    case Key::kLeft:
+    case Key::kRight:
+    case Key::kUp:
+    case Key::kDown:
+      break;
   }
   return false;
 }

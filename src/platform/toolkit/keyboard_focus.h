@@ -19,7 +19,8 @@ class SceneManager;
 // screen changes around it, and leaves when that button goes.
 class KeyboardFocus {
  public:
-  enum class Key { kNext, kPrevious, kActivate, kBack };
+  // The arrows go to what the screen turns or moves with them (ArrowKeyHandler).
+  enum class Key { kNext, kPrevious, kActivate, kBack, kLeft, kRight, kUp, kDown };
 
   explicit KeyboardFocus(PointerScript& pointer) : pointer_(pointer) {}
 

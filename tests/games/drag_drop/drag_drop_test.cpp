@@ -7,6 +7,7 @@
 
 #include "games/drag_drop/draggable_word.h"
 #include "games/drag_drop/droppable_word.h"
+#include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/toolkit_fixture.h"
 
@@ -64,6 +65,13 @@ class DragDropTest : public ToolkitTest {
       pointer().MoveTo({from.x + (to.x - from.x) * i / 3, from.y + (to.y - from.y) * i / 3});
       Step();
     }
+    pointer().Release();
+    Step();
+  }
+  // A finger pressed and lifted in place: a tap, never a drag.
+  void Tap(Vector2 at) {
+    pointer().Press(at);
+    Step();
     pointer().Release();
     Step();
   }
@@ -345,6 +353,114 @@ TEST_F(DragDropTest, AWordSlotIsValidOnlyWithItsOwnWord) {
   EXPECT_EQ(pieces_[1]->scene_object().transform().local_position(), pieces_[1]->_originalPosition);
   slots_[1]->Reset();  // empty: nothing happens
   EXPECT_TRUE(releases_.empty());
+}
+
+// Without dragging: a tap picks a piece up, a tap on a slot puts it there by a drop's rules.
+TEST_F(DragDropTest, ATapSelectsAPieceAndATapOnASlotDropsItThere) {
+  SceneObject& piece = pieces_[0]->scene_object();
+  const auto* label = piece.GetComponent<AccessibleLabel>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->role(), AccessibleLabel::Role::kButton);
+  const Vector3 rest = WorldOf(pieces_[0]);
+
+  Tap(Centre(pieces_[0]));
+  EXPECT_EQ(Draggable::Selected(), pieces_[0]);
+  EXPECT_TRUE(label->selected());
+  EXPECT_EQ(WorldOf(pieces_[0]).y, rest.y + Draggable::kSelectedLift);
+  EXPECT_EQ(piece.parent()->child(piece.parent()->child_count() - 1), &piece);
+  // Tapped again, it is put down where it was.
+  Tap(Centre(pieces_[0]));
+  EXPECT_EQ(Draggable::Selected(), nullptr);
+  EXPECT_FALSE(label->selected());
+  EXPECT_EQ(WorldOf(pieces_[0]), rest);
+  // Picking another one up puts the first down.
+  Tap(Centre(pieces_[0]));
+  Tap(Centre(pieces_[1]));
+  EXPECT_EQ(Draggable::Selected(), pieces_[1]);
+  EXPECT_EQ(WorldOf(pieces_[0]), rest);
+
+  Tap(Centre(slots_[0]));
+  EXPECT_THAT(InfoLines(), ::testing::ElementsAre("[info] Dropped Piece 2 on Slot 1"));
+  EXPECT_THAT(drops_, ::testing::ElementsAre("Slot 1<-Piece 2"));
+  EXPECT_TRUE(Holds(slots_[0], pieces_[1]));
+  EXPECT_EQ(Draggable::Selected(), nullptr);
+  Settle();
+  EXPECT_EQ(pieces_[1]->CurrentState(), State::Accepted);
+  EXPECT_LE((WorldOf(pieces_[1]) - WorldOf(slots_[0])).SqrMagnitude(), 0.1f);
+  // A tap on a slot with nothing picked up does nothing.
+  log().Clear();
+  Tap(Centre(slots_[1]));
+  EXPECT_TRUE(InfoLines().empty());
+  EXPECT_FALSE(slots_[1]->_draggedElement);
+}
+
+TEST_F(DragDropTest, ATapOnAHeldSlotReplacesSwapsOrIsRefusedAsADropWould) {
+  struct Case {
+    const char* name;
+    bool re_draggable;
+    bool second_placed;
+    const char* log;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"free piece on a re-draggable one", true, false, "[info] accept new and release old", true},
+      {"swap between two slots", true, true, "[info] swap", true},
+      {"free piece on a piece that stays", false, false,
+       "[info] Can't drop Piece 2 (SceneObject) on Slot 1 because Piece 1 is already there", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scenes().UnloadAllNow();
+    Load("Board");
+    Step();
+    releases_.clear();
+    for (auto* p : pieces_) p->_canBeDraggedAgain = c.re_draggable;
+    DragTo(pieces_[0], Centre(slots_[0]));
+    if (c.second_placed) DragTo(pieces_[1], Centre(slots_[1]));
+    Settle();
+    drops_.clear();
+    log().Clear();
+
+    Tap(Centre(pieces_[1]));
+    ASSERT_EQ(Draggable::Selected(), pieces_[1]);
+    // Over slot 1 lies piece 1 (or, once it is out of reach, the slot itself): either way the
+    // tap is the slot's.
+    Tap(Centre(slots_[0]));
+    EXPECT_THAT(InfoLines(), ::testing::ElementsAre(c.log));
+    EXPECT_EQ(Draggable::Selected(), nullptr);
+    Settle();
+    EXPECT_TRUE(Holds(slots_[0], c.taken ? pieces_[1] : pieces_[0]));
+    if (c.second_placed) {
+      EXPECT_TRUE(Holds(slots_[1], pieces_[0]));
+    }
+    if (!c.taken) {
+      // Refused: home, as a drag let go there would go.
+      EXPECT_THAT(releases_, ::testing::ElementsAre("Piece 2"));
+      EXPECT_EQ(pieces_[1]->scene_object().transform().local_position(),
+                pieces_[1]->_originalPosition);
+    }
+  }
+}
+
+TEST_F(DragDropTest, APieceFrozenOrMovedAfterItWasPickedUpIsNoLongerSelected) {
+  // A game freezes the pieces while it judges the board: the slot's tap moves nothing.
+  Tap(Centre(pieces_[0]));
+  pieces_[0]->scene_object().GetComponent<ElementGroup>()->SetBlocksHits(false);
+  Tap(Centre(slots_[0]));
+  EXPECT_FALSE(slots_[0]->_draggedElement);
+  EXPECT_EQ(Draggable::Selected(), nullptr);
+  EXPECT_EQ(pieces_[0]->scene_object().transform().local_position(), pieces_[0]->_originalPosition);
+  pieces_[0]->scene_object().GetComponent<ElementGroup>()->SetBlocksHits(true);
+
+  // A reset, or a drag after all, ends the selection.
+  Tap(Centre(pieces_[0]));
+  pieces_[0]->ResetElement();
+  EXPECT_EQ(Draggable::Selected(), nullptr);
+  EXPECT_FALSE(pieces_[0]->scene_object().GetComponent<AccessibleLabel>()->selected());
+  Tap(Centre(pieces_[0]));
+  DragTo(pieces_[0], Centre(slots_[1]));
+  EXPECT_EQ(Draggable::Selected(), nullptr);
+  EXPECT_TRUE(Holds(slots_[1], pieces_[0]));
 }
 
 TEST_F(DragDropTest, ADropOfAnObjectWithoutDraggableIsIgnored) {

@@ -1,5 +1,6 @@
 #include "games/bell/kind/bell_scene_builder.h"
 
+#include "authoring/bundle/app_text_keys.h"
 #include "authoring/bundle/visit_assets.h"
 #include "authoring/scenes/game_scene_elements.h"
 #include "authoring/scenes/game_world_elements.h"
@@ -7,11 +8,13 @@
 #include "games/bell/bell_manager.h"
 #include "games/bell/bell_trigger.h"
 #include "games/bell/kind/bell_parameters.h"
+#include "localisation/spoken_text.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/mesh.h"
+#include "platform/toolkit/accessible_world_object.h"
 #include "platform/toolkit/button.h"
 
 namespace hv {
@@ -85,6 +88,9 @@ void BellSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
                                Mesh::Scaled(Mesh::Sphere(), {diameter, diameter, diameter}),
                                nullptr, {0.76f, 0.6f, 0.25f, 1});
   body->AddComponent<SphereCollider>()->SetRadius(kBellRadius);
+  // Pressed, it swings as a tap on it does (in swipe mode).
+  body->AddComponent<AccessibleWorldObject>()->SetNameSource(
+      SpokenText::Of(assets.language_manager(), text_keys::kBellRing));
   auto* rigidbody = body->AddComponent<Rigidbody>();
   rigidbody->SetAngularDrag(0.05f);
   auto* hinge = body->AddComponent<HingeJoint>();

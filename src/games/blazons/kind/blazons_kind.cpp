@@ -46,6 +46,8 @@ std::shared_ptr<const GameParameters> BlazonsKind::Read(BundleJsonObject& parame
     if ((correct_known && static_cast<int>(i) != game->correct) || entry.Has("fail_key")) {
       blazon.fail_key = entry.Key("fail_key");
     }
+    // What a screen reader reads for it: optional, a number stands in.
+    if (entry.Has("name_key")) blazon.name_key = entry.Key("name_key");
     entry.ReportUnknownMembers();
     game->blazons.push_back(std::move(blazon));
   }
@@ -59,6 +61,9 @@ std::vector<GameParameterUse> BlazonsKind::TextKeysOf(const BlazonsParameters& g
                                         {game.end_key, "end_key"},
                                         {game.validate_key, "validate_key"}};
   for (std::size_t i = 0; i < game.blazons.size(); ++i) {
+    if (!game.blazons[i].name_key.empty()) {
+      keys.push_back({game.blazons[i].name_key, "blazons[" + std::to_string(i) + "].name_key"});
+    }
     if (game.blazons[i].fail_key.empty()) continue;
     keys.push_back({game.blazons[i].fail_key, "blazons[" + std::to_string(i) + "].fail_key"});
   }

@@ -13,6 +13,7 @@ struct BlazonsParameters : GameParameters {
   struct Blazon {
     std::string picture;
     std::string fail_key;  // why it is not this one; may be empty for the right one
+    std::string name_key;  // what a screen reader reads for it; "Blazon N" when empty
   };
   std::string introduction_key;
   std::string end_key;

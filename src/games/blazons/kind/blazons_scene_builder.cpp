@@ -3,17 +3,20 @@
 #include <cmath>
 #include <memory>
 
+#include "authoring/bundle/app_text_keys.h"
 #include "authoring/bundle/visit_assets.h"
 #include "authoring/scenes/game_scene_elements.h"
 #include "authoring/scenes/game_world_elements.h"
 #include "authoring/scenes/scene_elements.h"
 #include "games/blazons/blazons_game_manager.h"
 #include "games/blazons/kind/blazons_parameters.h"
+#include "localisation/spoken_text.h"
 #include "platform/animation/animation_player.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
+#include "platform/toolkit/accessible_world_object.h"
 
 namespace hv {
 namespace {
@@ -84,6 +87,10 @@ void BlazonsSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const B
                                                            kDefaultMetallic);
     object->AddComponent<BoxCollider>()->SetSize(kBlazonSize);
     object->AddComponent<AnimationPlayer>()->SetDefaultClip(Flight(place, static_cast<int>(i)));
+    object->AddComponent<AccessibleWorldObject>()->SetNameSource(
+        entry.name_key.empty()
+            ? SpokenText::Of(language, text_keys::kGameBlazon, static_cast<int>(i) + 1)
+            : SpokenText::Of(language, entry.name_key));
     auto* blazon = object->AddComponent<FlyingBlazon>();
     blazon->_textKey = entry.fail_key;
     blazon->_blazonSprite = assets.sprite(entry.picture);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "authoring/bundle/app_text_keys.h"
 #include "authoring/bundle/visit_assets.h"
 #include "authoring/scenes/game_scene_elements.h"
 #include "authoring/scenes/game_world_elements.h"
@@ -9,10 +10,12 @@
 #include "games/memory/kind/memory_board_layout.h"
 #include "games/memory/kind/memory_parameters.h"
 #include "games/memory/memory_cards_manager.h"
+#include "localisation/spoken_text.h"
 #include "platform/animation/animation_player.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh.h"
+#include "platform/toolkit/accessible_world_object.h"
 #include "platform/toolkit/animator.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
@@ -129,6 +132,14 @@ void MemorySceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
         W::Solid(*object, "Face", {0, 0, kCardSize.z / 2}, side,
                  assets.texture(memory.pairs[static_cast<std::size_t>(pair)]), Color::White());
     face->transform().SetLocalRotation(Quaternion::Euler(0, 180, 0));
+    // Read by the cell it lies in, so that "Card 1" to the last go over the board in order
+    // whatever the shuffle.
+    Ref<SceneObject> card_object = object;
+    object->AddComponent<AccessibleWorldObject>()->SetNameSource(
+        [card_object, name = SpokenText::Of(assets.language_manager(), text_keys::kMemoryCard)] {
+          const SceneObject* cell = card_object ? card_object->parent() : nullptr;
+          return name() + " " + std::to_string(cell ? cell->sibling_index() + 1 : 0);
+        });
     auto* card = object->AddComponent<MemoryCard>();
     card->_id = pair;
     manager->_cards.push_back(card);

@@ -11,7 +11,9 @@
 #include "games/drag_drop/droppable_word.h"
 #include "games/puzzle/kind/puzzle_parameters.h"
 #include "games/puzzle/puzzle_manager.h"
+#include "localisation/spoken_text.h"
 #include "platform/core/scene_object.h"
+#include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/raw_image.h"
@@ -22,6 +24,14 @@ namespace hv {
 namespace {
 
 using E = SceneElements;
+
+// A piece or a slot with no text of its own, read as "Slot 3" in the language shown.
+void NameByNumber(SceneObject& object, LanguageManager* language, std::string_view key,
+                  int number) {
+  auto* label = object.AddComponent<AccessibleLabel>();
+  label->SetRole(AccessibleLabel::Role::kButton);
+  label->SetNameSource(SpokenText::Of(language, key, number));
+}
 
 constexpr Rect kBoardArea{60, 1050, 960, 640};
 constexpr Rect kPileArea{60, 410, 960, 590};
@@ -155,6 +165,7 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
                     static_cast<float>(puzzle.rows - 1 - row) * height, width, height};
     SceneObject* slot = BoardElement(*board, "Slot " + number, cell);
     slot->AddComponent<Image>()->SetColor(kSlotColor);
+    NameByNumber(*slot, language, text_keys::kGameSlot, i + 1);
     auto* droppable = slot->AddComponent<DroppableWord>();
     droppable->_slotId = i + 1;
     manager->_droppableElements.emplace_back(droppable);
@@ -174,6 +185,7 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
           index < puzzle.pieces.size() ? assets.sprite(puzzle.pieces[index]) : nullptr;
       piece->AddComponent<Image>()->SetSprite(sprite);
     }
+    NameByNumber(*piece, language, text_keys::kGamePiece, i + 1);
     auto* draggable = piece->AddComponent<DraggableWord>();
     draggable->_id = i + 1;
     draggable->_canBeDraggedAgain = puzzle.movable;

@@ -11,8 +11,10 @@
 #include "games/drag_drop/droppable_word.h"
 #include "games/tree/kind/tree_parameters.h"
 #include "games/tree/tree_game_manager.h"
+#include "localisation/spoken_text.h"
 #include "localisation/text_translated.h"
 #include "platform/core/scene_object.h"
+#include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/rect_transform.h"
@@ -23,6 +25,14 @@ namespace hv {
 namespace {
 
 using E = SceneElements;
+
+// A piece or a slot with no text of its own, read as "Slot 3" in the language shown.
+void NameByNumber(SceneObject& object, LanguageManager* language, std::string_view key,
+                  int number) {
+  auto* label = object.AddComponent<AccessibleLabel>();
+  label->SetRole(AccessibleLabel::Role::kButton);
+  label->SetNameSource(SpokenText::Of(language, key, number));
+}
 
 // Up to twelve words, four a row, below the tree; a slot is the size of a word, so that a word
 // that glides into it covers it exactly.
@@ -88,6 +98,7 @@ void TreeSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
         BoardElement(*tree_object, "Slot " + std::to_string(i + 1),
                      {cx - kWordWidth / 2, cy - kWordHeight / 2, kWordWidth, kWordHeight});
     slot_object->AddComponent<Image>()->SetColor(kSlotColor);
+    NameByNumber(*slot_object, language, text_keys::kGameSlot, static_cast<int>(i) + 1);
     auto* droppable = slot_object->AddComponent<DroppableWord>();
     const auto expected = std::find(tree.words.begin(), tree.words.end(), slot.word);
     droppable->_slotId = static_cast<std::int32_t>(expected - tree.words.begin()) + 1;

@@ -22,6 +22,19 @@ void SdlKeyboard::Handle(const SDL_Event& event, const SceneManager& scenes) {
     case SDLK_ESCAPE:
       if (!event.key.repeat) focus_.Press(Key::kBack, scenes);
       break;
+    // Held down, an arrow goes on turning, a step each repeat.
+    case SDLK_LEFT:
+      focus_.Press(Key::kLeft, scenes);
+      break;
+    case SDLK_RIGHT:
+      focus_.Press(Key::kRight, scenes);
+      break;
+    case SDLK_UP:
+      focus_.Press(Key::kUp, scenes);
+      break;
+    case SDLK_DOWN:
+      focus_.Press(Key::kDown, scenes);
+      break;
     default:
       break;
   }

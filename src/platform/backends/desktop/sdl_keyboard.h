@@ -8,7 +8,8 @@ class KeyboardFocus;
 class SceneManager;
 
 // The window's keys for those who do not use the mouse: Tab and Shift+Tab move the focus,
-// Enter or Space presses, Escape goes back. The arrow keys and W A S D stay the phone's turns.
+// Enter or Space presses, Escape goes back, the arrows turn the 360 view where the phone's
+// motion does not (they turn the phone too, as W A S D do: SdlSensors).
 class SdlKeyboard {
  public:
   explicit SdlKeyboard(KeyboardFocus& focus) : focus_(focus) {}
