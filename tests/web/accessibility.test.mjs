@@ -98,6 +98,13 @@ test("a keyboard-only visitor opens point 1, reads its introduction, wins the qu
               "the introduction's text is not read");
   const read = (await snapshot(page)).map((n) => n.name).join("\n");
   assert.match(read, /Halt, traveller! I am the gatekeeper/);
+  // The commentary's player is described by that text, its transcript.
+  const described = await page.evaluate(() => {
+    const button = [...document.querySelectorAll("#a11y button")].find((b) => b.textContent === "Listen");
+    const by = button && document.getElementById(button.getAttribute("aria-describedby"));
+    return by ? by.textContent : null;
+  });
+  assert.match(described ?? "", /^Halt, traveller!/, "the player is described by its transcript");
 
   await focus("Game");
   await page.keyboard.press(" ");

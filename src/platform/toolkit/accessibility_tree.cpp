@@ -144,6 +144,7 @@ bool AccessibilityTree::Update(const SceneManager& scenes) {
   }
   KeepUncovered();
   SortForReading();
+  LinkDescriptions();
   for (const SceneObject* object : walked_live_) {
     if (std::find(live_.begin(), live_.end(), object) != live_.end()) continue;
     const AccessibleLabel* label = Active<AccessibleLabel>(*object);
@@ -297,7 +298,7 @@ void AccessibilityTree::Visit(const SceneObject& object, Path path) {
     if (listed) {
       made = walked_.size();
       walked_.push_back(std::move(node));
-      walked_objects_.push_back({&object, 0});
+      walked_objects_.push_back({&object, 0, label ? label->described_by() : nullptr});
       if (walked_.back().role == Role::kList || walked_.back().role == Role::kDialog) {
         path.parent = static_cast<int>(walked_.size()) - 1;
         ++path.depth;
@@ -472,6 +473,16 @@ void AccessibilityTree::SortForReading() {
   walked_objects_.swap(ordered_objects);
 }
 
+void AccessibilityTree::LinkDescriptions() {
+  for (std::size_t i = 0; i < walked_.size(); ++i) {
+    const SceneObject* by = walked_objects_[i].described_by;
+    if (!by) continue;
+    for (std::size_t j = 0; j < walked_objects_.size(); ++j) {
+      if (j != i && walked_objects_[j].object == by) walked_[i].described_by = static_cast<int>(j);
+    }
+  }
+}
+
 bool AccessibilityTree::Activate(std::size_t index, PointerScript& pointer) const {
   if (index >= nodes_.size()) return false;
   const Node& node = nodes_[index];
@@ -522,18 +533,36 @@ std::string_view AccessibilityTree::RoleName(Role role) {
 std::string AccessibilityTree::ToText() const {
   auto whole = [](float v) { return std::to_string(std::lround(v)); };
   std::string out;
-  for (const Node& node : nodes_) {
-    out.append(2 * static_cast<std::size_t>(node.depth), ' ');
-    out += RoleName(node.role);
-    out += " \"";
-    for (char c : node.name) {
+  auto quoted = [&out](std::string_view text) {
+    out += '"';
+    for (char c : text) {
       if (c == '"' || c == '\\') out += '\\';
       out += c == '\n' ? ' ' : c;
     }
     out += '"';
+  };
+  for (const Node& node : nodes_) {
+    out.append(2 * static_cast<std::size_t>(node.depth), ' ');
+    out += RoleName(node.role);
+    out += ' ';
+    quoted(node.name);
     if (node.pressed) out += " pressed";
     if (node.selected) out += " selected";
     if (node.disabled) out += " disabled";
+    if (node.described_by >= 0) {
+      // Its start is enough to find it: the whole text is a line of its own.
+      constexpr std::size_t kShown = 32;
+      std::string_view text = nodes_[static_cast<std::size_t>(node.described_by)].name;
+      if (text.size() > kShown) {
+        const std::size_t cut = text.rfind(' ', kShown);
+        text = text.substr(0, cut == std::string_view::npos ? 0 : cut);
+        out += " described by ";
+        quoted(std::string(text) + "\u2026");
+      } else {
+        out += " described by ";
+        quoted(text);
+      }
+    }
     out += " at " + whole(node.box.x) + "," + whole(node.box.y) + " " + whole(node.box.width) +
            "x" + whole(node.box.height) + "\n";
   }

@@ -68,6 +68,7 @@ class AccessibilityTree {
   struct Walked {
     const SceneObject* object = nullptr;
     std::size_t covers_from = 0;  // in targets_: what follows its own subtree
+    const SceneObject* described_by = nullptr;
   };
 
   // The viewports of the scroll views that hold an element, the nearest first.
@@ -99,6 +100,8 @@ class AccessibilityTree {
   void KeepUncovered();
   // Puts walked_ in reading order.
   void SortForReading();
+  // Points each node described by an element to that element's node, where it is read.
+  void LinkDescriptions();
 
   std::vector<Node> nodes_;
   std::vector<const SceneObject*> objects_;  // beside nodes_, valid until the next Update

@@ -22,4 +22,9 @@ void AccessibleLabel::SetNameSource(std::function<std::string()> source) {
   ShownChanges::Note();
 }
 
+void AccessibleLabel::SetDescribedBy(SceneObject* text) {
+  described_by_ = text;
+  ShownChanges::Note();
+}
+
 }  // namespace hv

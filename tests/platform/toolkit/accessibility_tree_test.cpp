@@ -226,6 +226,35 @@ TEST_F(AccessibilityTreeTest, ActivationTapsThroughThePointerAndBackPressesTheLa
   EXPECT_EQ(started, 2) << "drawn after the settings";
 }
 
+// A control described by a text (a player by its transcript) points to that text's node; the
+// text printed is its start, and nothing is described by a text that is not read.
+TEST_F(AccessibilityTreeTest, AControlDescribedByATextPointsToItsNode) {
+  SceneObject* note = panel_->scene_object().child(0);
+  auto* label = start_->scene_object().AddComponent<AccessibleLabel>();
+  label->SetDescribedBy(note);
+  ASSERT_TRUE(tree_.Update(scenes()));
+  const auto& nodes = tree_.nodes();
+  ASSERT_EQ(nodes.back().name, "2, The ramparts");
+  ASSERT_GE(nodes.back().described_by, 0);
+  EXPECT_EQ(nodes[static_cast<std::size_t>(nodes.back().described_by)].name, "Closed on Mondays");
+  EXPECT_NE(tree_.ToText().find("button \"2, The ramparts\" described by \"Closed on Mondays\" at"),
+            std::string::npos)
+      << tree_.ToText();
+
+  note->GetComponent<Text>()->SetText(
+      "Closed on Mondays, and on the first Sunday of each month from October to March");
+  ASSERT_TRUE(tree_.Update(scenes()));
+  EXPECT_NE(tree_.ToText().find("described by \"Closed on Mondays, and on the\u2026\" at"),
+            std::string::npos)
+      << "cut at a space\n"
+      << tree_.ToText();
+
+  panel_->SetAlpha(0);
+  ASSERT_TRUE(tree_.Update(scenes()));
+  EXPECT_EQ(tree_.nodes().back().described_by, -1) << tree_.ToText();
+  EXPECT_EQ(tree_.ToText().find("described by"), std::string::npos);
+}
+
 // A live panel is said once each time it comes into view, by its first text.
 TEST_F(AccessibilityTreeTest, ALivePanelIsSaidWhenItComesIntoView) {
   panel_->scene_object().AddComponent<AccessibleLabel>()->SetLive(true);
