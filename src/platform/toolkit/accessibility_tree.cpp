@@ -112,7 +112,7 @@ int CellOf(float v, float origin, float size, int count) {
   return at >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(at);
 }
 
-// For sorting: a coordinate that is not a number goes last.
+// For sorting: a coordinate that is not a number counts as the lowest.
 float Ordered(float v) { return std::isnan(v) ? -INFINITY : v; }
 
 std::string FirstTextBelow(const SceneObject& object) {
@@ -297,8 +297,7 @@ void AccessibilityTree::Visit(const SceneObject& object, Path path) {
     }
     if (listed) {
       made = walked_.size();
-      walked_.push_back(std::move(node));
-      walked_objects_.push_back({&object, 0, label ? label->described_by() : nullptr});
+      Append(std::move(node), &object, label ? label->described_by() : nullptr);
       if (walked_.back().role == Role::kList || walked_.back().role == Role::kDialog) {
         path.parent = static_cast<int>(walked_.size()) - 1;
         ++path.depth;
@@ -312,6 +311,12 @@ void AccessibilityTree::Visit(const SceneObject& object, Path path) {
   }
   for (std::size_t i = 0; i < object.child_count(); ++i) Visit(*object.child(i), path);
   if (made) walked_objects_[*made].covers_from = targets_.size();
+}
+
+void AccessibilityTree::Append(Node node, const SceneObject* object,
+                               const SceneObject* described_by) {
+  walked_.push_back(std::move(node));
+  walked_objects_.push_back({object, targets_.size(), described_by});
 }
 
 std::vector<bool> AccessibilityTree::Covered() const {
@@ -392,15 +397,20 @@ void AccessibilityTree::KeepUncovered() {
     } else {
       node.depth = 0;
     }
-    const SceneObject& object = *walked_objects_[i].object;
-    if (const AccessibleLabel* label = Active<AccessibleLabel>(object)) node.name = label->name();
-    if (node.name.empty()) {
-      if (node.role == Role::kButton) {
-        TextsBelow(object, node.name);
-      } else if (node.role == Role::kHeading || node.role == Role::kText) {
-        if (const Text* text = Active<Text>(object)) node.name = text->text();
-        if (node.name.empty()) continue;  // a text with nothing to read; it holds nothing
+    // A node made with its name (not from an element's texts) keeps it.
+    if (const SceneObject* object = walked_objects_[i].object; object && node.name.empty()) {
+      if (const AccessibleLabel* label = Active<AccessibleLabel>(*object))
+        node.name = label->name();
+      if (node.name.empty()) {
+        if (node.role == Role::kButton) {
+          TextsBelow(*object, node.name);
+        } else if (node.role == Role::kHeading || node.role == Role::kText) {
+          if (const Text* text = Active<Text>(*object)) node.name = text->text();
+        }
       }
+    }
+    if (node.name.empty() && (node.role == Role::kHeading || node.role == Role::kText)) {
+      continue;  // a text with nothing to read; it holds nothing
     }
     kept_index[i] = static_cast<int>(kept.size());
     kept.push_back(std::move(node));

@@ -91,6 +91,9 @@ class AccessibilityTree {
   };
 
   void Visit(const SceneObject& object, Path path);
+  // Adds a walked node for `object`: what is drawn after this call covers it. A node given a
+  // name keeps it; one without is named from its element once it is known to be read.
+  void Append(Node node, const SceneObject* object, const SceneObject* described_by = nullptr);
   // Which of the kinds the tree reads `component` is (a bit each), asked once per class.
   unsigned KindsOf(const Component& component);
   // Whether an element drawn above each walked node hides its centre.
