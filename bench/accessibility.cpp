@@ -52,12 +52,13 @@ void MapFrame(benchmark::State& state, bool changed) {
   tree.Update(run.engine().scenes());
   double frame = 0, walk = 0;
   for (auto _ : state) {
+    // As a change made during the frame: the frame is drawn from it, then the tree is built.
+    if (changed) hv::SceneChanges::Note();
     const auto start = std::chrono::steady_clock::now();
     run.engine().Step();
     hv::FrameBuilder builder(atlas);
     benchmark::DoNotOptimize(builder.Build(run.engine().scenes()));
     const auto built = std::chrono::steady_clock::now();
-    if (changed) hv::SceneChanges::Note();
     benchmark::DoNotOptimize(tree.Update(run.engine().scenes()));
     const auto end = std::chrono::steady_clock::now();
     frame += Seconds(built - start);

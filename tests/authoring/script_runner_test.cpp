@@ -109,12 +109,12 @@ class ScriptRunnerTest : public WorldTest {
   }
   unsigned long long frame() { return engine().clock().frame_count(); }
 
-  // Two buttons "Go" and "Stop" counting their clicks, and a text that is no button.
+  // Two buttons "Go" and, below it, "Stop" counting their clicks, and a text that is no button.
   void LoadButtons() {
     Register("Main", [this](Scene& s) {
       SceneObject* canvas = MakeCanvas(s);
-      MakeButton(*canvas, "Go", {100, 100, 200, 100}, "Go")->AddListener([this] { ++go_clicks_; });
-      MakeButton(*canvas, "Stop", {100, 300, 200, 100}, "Stop")->AddListener([this] {
+      MakeButton(*canvas, "Go", {100, 300, 200, 100}, "Go")->AddListener([this] { ++go_clicks_; });
+      MakeButton(*canvas, "Stop", {100, 100, 200, 100}, "Stop")->AddListener([this] {
         ++stop_clicks_;
       });
       MakeLabel(*canvas, "Title", "Welcome");

@@ -66,8 +66,9 @@ TEST_F(DemoAccessibilityTest, EachMainScreenReadsItsElementsByRoleNameAndState) 
       {"an interest point's introduction",
        "tap \"Close\"\nwait 1\ntap \"1\"\nframes 1",
        {"button \"Introduction\" at", "button \"Game\" at", "text \"Halt, traveller! I am",
-        "button \"Listen\" at", "button \"Back\" at", "heading \"1. The Orvèle Gate\" at",
-        "text \"Introduction\" at"},
+        // The commentary's player is described by its transcript, the text beside it.
+        "button \"Listen\" described by \"Halt, traveller! I am the\u2026\" at",
+        "button \"Back\" at", "heading \"1. The Orvèle Gate\" at", "text \"Introduction\" at"},
        {"button \"1, The Orvèle Gate\""}},
       {"the game's introduction",
        "tap \"Game\"\nframes 2",

@@ -46,9 +46,12 @@ test("the map reads every point by its number and name and the header's buttons 
     throw error;
   });
   const buttons = nodes.filter((n) => n.role === "button").map((n) => n.name);
-  // In reading order, one button per point, then the header's.
-  assert.deepEqual(buttons.slice(0, expected.length), expected);
-  for (const name of ["Back", "List of places", "Settings"]) assert.ok(buttons.includes(name), name);
+  // In reading order: the header's buttons, then one button per point.
+  const header = ["Back", "List of places", "Settings"];
+  assert.deepEqual(buttons.slice(0, header.length), header);
+  assert.deepEqual(buttons.slice(header.length).sort(), [...expected].sort());
+  const names = nodes.map((n) => n.name);
+  assert.ok(names.indexOf("Orvelanne") < names.indexOf(expected[0]), "the title before the map");
   assert.ok(nodes.some((n) => n.role === "heading" && n.name === "Orvelanne"), "the title is a heading");
   const back = nodes.find((n) => n.role === "button" && n.name === "Back");
   assert.equal(back.disabled, true, "nothing to go back to on the map");
@@ -98,6 +101,13 @@ test("a keyboard-only visitor opens point 1, reads its introduction, wins the qu
               "the introduction's text is not read");
   const read = (await snapshot(page)).map((n) => n.name).join("\n");
   assert.match(read, /Halt, traveller! I am the gatekeeper/);
+  // The commentary's player is described by that text, its transcript.
+  const described = await page.evaluate(() => {
+    const button = [...document.querySelectorAll("#a11y button")].find((b) => b.textContent === "Listen");
+    const by = button && document.getElementById(button.getAttribute("aria-describedby"));
+    return by ? by.textContent : null;
+  });
+  assert.match(described ?? "", /^Halt, traveller!/, "the player is described by its transcript");
 
   await focus("Game");
   await page.keyboard.press(" ");

@@ -12,6 +12,7 @@
 #include "authoring/bundle/bundle_fonts.h"
 #include "authoring/bundle/font_coverage_check.h"
 #include "authoring/bundle/game_kinds.h"
+#include "authoring/bundle/picture_button_label_check.h"
 #include "authoring/bundle/picture_decoder.h"
 #include "authoring/bundle/theme_contrast_check.h"
 #include "localisation/built_in_texts.h"
@@ -611,6 +612,9 @@ BundleProblems BundleChecker::Warnings(const BundleFiles& files, const LoadedBun
     warnings.push_back(std::move(warning));
   }
   for (BundleProblem& warning : ThemeContrastCheck::Warnings(loaded.bundle)) {
+    warnings.push_back(std::move(warning));
+  }
+  for (BundleProblem& warning : PictureButtonLabelCheck::Warnings(files, loaded.bundle)) {
     warnings.push_back(std::move(warning));
   }
   return warnings;

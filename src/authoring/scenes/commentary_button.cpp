@@ -13,6 +13,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
+#include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
 #include "ui/sprite_changer.h"
@@ -92,7 +93,7 @@ const Content* ContentOf(const InterestPoint& point, Content::Type type) {
 }  // namespace
 
 ContentCommentary* CommentaryButton::Add(SceneObject& screen, Rect area, const VisitAssets& assets,
-                                         Content::Type type) {
+                                         Content::Type type, SceneObject* transcript) {
   using E = SceneElements;
   const BundleTheme& theme = assets.bundle().theme;
   SceneObject& object = *E::Element(screen, "Commentary", area);
@@ -109,6 +110,7 @@ ContentCommentary* CommentaryButton::Add(SceneObject& screen, Rect area, const V
   pictures->_sprites = {PlayingPicture(), PausedPicture()};
   E::ControlLabel(object, "Label", {side + 20, 0, area.width - side - 30, area.height},
                   assets.language_manager(), text_keys::kCommentaryListen, theme);
+  if (transcript) object.AddComponent<AccessibleLabel>()->SetDescribedBy(transcript);
   auto* player = object.AddComponent<SimpleAudioPlayer>();
   // Set here rather than found at creation: the picture switcher is the icon's, and the
   // commentary hands the source its clip before the button is first shown.

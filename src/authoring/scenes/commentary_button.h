@@ -16,8 +16,10 @@ class CommentaryButton {
  public:
   // Adds the button at `area` of `screen` (the object shown and hidden with the screen) and
   // the commentary to `screen`, with the clips of every interest point's content of `type`.
+  // `transcript`, the screen's text that the commentary reads aloud, describes the button to a
+  // screen reader.
   static ContentCommentary* Add(SceneObject& screen, Rect area, const VisitAssets& assets,
-                                Content::Type type);
+                                Content::Type type, SceneObject* transcript = nullptr);
 };
 
 }  // namespace hv

@@ -80,7 +80,7 @@ void DocumentSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   CommentaryButton::Add(*screen,
                         {E::kWidth - margin - 280, 1020 + 660 - theme.spacing.button_height - 10,
                          270, theme.spacing.button_height},
-                        assets, Content::Type::Document);
+                        assets, Content::Type::Document, &text->scene_object());
 }
 
 }  // namespace hv

@@ -68,7 +68,7 @@ void IntroductionSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   manager->_interestPoint = assets.current_interest_point();
   // Over the rest of the screen; hidden where the content has no commentary.
   CommentaryButton::Add(*screen, {E::kWidth - 290, bottom + 20, 270, theme.spacing.button_height},
-                        assets, Content::Type::Introduction);
+                        assets, Content::Type::Introduction, &text->scene_object());
 }
 
 }  // namespace hv

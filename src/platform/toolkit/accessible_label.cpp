@@ -28,4 +28,9 @@ void AccessibleLabel::SetNameSource(std::function<std::string()> source) {
   ShownChanges::Note();
 }
 
+void AccessibleLabel::SetDescribedBy(SceneObject* text) {
+  described_by_ = text;
+  ShownChanges::Note();
+}
+
 }  // namespace hv

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/scene_object.h"
 
 namespace hv {
 
@@ -34,6 +36,11 @@ class AccessibleLabel : public Component {
   bool selected() const { return selected_; }
   void SetSelected(bool selected);
 
+  // The element whose text is read after this one's name, as its description: the text a
+  // commentary's player reads aloud, which is the transcript beside it.
+  SceneObject* described_by() const { return described_by_.get(); }
+  void SetDescribedBy(SceneObject* text);
+
   // Said aloud when it shows (a won game's panel): its name, or its first text.
   bool live() const { return live_; }
   void SetLive(bool live) { live_ = live; }
@@ -42,6 +49,7 @@ class AccessibleLabel : public Component {
   Role role_ = Role::kAuto;
   std::string name_;
   std::function<std::string()> name_source_;
+  Ref<SceneObject> described_by_;
   bool goes_back_ = false;
   bool live_ = false;
   bool selected_ = false;

@@ -93,9 +93,10 @@ std::optional<Rect> AccessibleWorldObject::ScreenBox() const {
   return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-void AccessibleWorldObject::AppendTo(const SceneManager& scenes,
-                                     std::vector<AccessibilityTree::Node>& nodes) {
-  if (ActiveCount() == 0) return;
+std::vector<AccessibilityTree::Node> AccessibleWorldObject::Shown(
+    const SceneManager& scenes, const std::vector<AccessibilityTree::Node>& interface) {
+  std::vector<AccessibilityTree::Node> nodes;
+  if (ActiveCount() == 0) return nodes;
   const Rect screen{0, 0, static_cast<float>(Screen::width()),
                     static_cast<float>(Screen::height())};
   for (SceneObject* root : HitTester::RootsInDrawingOrder(scenes)) {
@@ -105,7 +106,7 @@ void AccessibleWorldObject::AppendTo(const SceneManager& scenes,
       if (!object->IsActiveAndEnabled()) continue;
       const std::optional<Rect> box = object->ScreenBox();
       if (!box || !screen.Contains(box->center())) continue;
-      if (UnderADialog(nodes, box->center())) continue;
+      if (UnderADialog(interface, box->center())) continue;
       AccessibilityTree::Node node;
       node.role = AccessibilityTree::Role::kButton;
       node.name = object->name();
@@ -114,6 +115,7 @@ void AccessibleWorldObject::AppendTo(const SceneManager& scenes,
       nodes.push_back(std::move(node));
     }
   }
+  return nodes;
 }
 
 void AccessibleWorldObject::OnActivate() {

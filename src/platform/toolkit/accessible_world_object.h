@@ -41,9 +41,10 @@ class AccessibleWorldObject : public Component {
   // the camera.
   std::optional<Rect> ScreenBox() const;
 
-  // Appends a button for each active one in `scenes`, in the scenes' order, whose box lies on
-  // the screen and is not under a dialog of `nodes` at its centre.
-  static void AppendTo(const SceneManager& scenes, std::vector<AccessibilityTree::Node>& nodes);
+  // A button for each active one in `scenes`, in the scenes' order, whose box lies on the
+  // screen and is not under a dialog of `interface` at its centre.
+  static std::vector<AccessibilityTree::Node> Shown(
+      const SceneManager& scenes, const std::vector<AccessibilityTree::Node>& interface);
 
  protected:
   void OnActivate() override;

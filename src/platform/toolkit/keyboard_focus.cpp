@@ -78,6 +78,9 @@ void KeyboardFocus::Focus(std::size_t index) {
   focused_ = index;
   name_ = tree_.nodes()[index].name;
   rank_ = RankOf(tree_, index);
+  // A row that Tab reached below or above a list's viewport is brought into it; the focus then
+  // follows the row to its new box at the next update.
+  tree_.ScrollIntoView(index);
 }
 
 std::optional<Rect> KeyboardFocus::ring() const {

@@ -16,7 +16,8 @@ class SceneManager;
 // buttons of the accessibility tree in reading order, round at the ends; Enter or Space
 // presses the focused one through the pointer, as a tap would; Escape goes back. The focus
 // stays on the same button (its name, and its rank among buttons of that name) while the
-// screen changes around it, and leaves when that button goes.
+// screen changes around it, and leaves when that button goes. A focused row of a scroll view
+// is scrolled whole into its viewport.
 class KeyboardFocus {
  public:
   // The arrows go to what the screen turns or moves with them (ArrowKeyHandler).

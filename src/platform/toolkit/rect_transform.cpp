@@ -100,12 +100,16 @@ Rect RectTransform::rect() const {
 }
 
 Rect RectTransform::screen_rect() const {
+  // Whatever can move a rectangle counts as a scene change.
+  if (screen_rect_at_ == SceneChanges::count()) return screen_rect_;
   Sync();
   const Transform& t = scene_object().transform();
   Vector3 world = t.position();
   Vector3 scale = t.lossy_scale();
   Vector2 s = Vector2::Scale(size(), {scale.x, scale.y});
-  return {world.x - s.x * pivot_.x, world.y - s.y * pivot_.y, s.x, s.y};
+  screen_rect_ = {world.x - s.x * pivot_.x, world.y - s.y * pivot_.y, s.x, s.y};
+  screen_rect_at_ = SceneChanges::count();
+  return screen_rect_;
 }
 
 Rect RectTransform::ParentRect() const {

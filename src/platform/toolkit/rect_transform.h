@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/core/component.h"
@@ -68,6 +69,11 @@ class RectTransform : public Component {
   // differs was moved from outside.
   mutable std::optional<Vector3> written_;
   mutable Vector2 written_reference_;
+  // The last screen rectangle, and the count of scene changes it was read at: each element's
+  // rectangle walks all its ancestors, and the frame and the accessibility tree both ask for
+  // every element's each time they are built.
+  mutable Rect screen_rect_;
+  mutable std::uint64_t screen_rect_at_ = ~std::uint64_t{0};
 };
 
 }  // namespace hv

@@ -43,6 +43,25 @@ void ScrollView::PlaceContent() {
   content->SetAnchoredPosition(content->anchored_position() + Vector2{0, shift});
 }
 
+void ScrollView::ShowWhole(Rect area) {
+  RectTransform* content = content_.get();
+  RectTransform* view = viewport();
+  const float hidden = HiddenHeight();
+  if (!content || !view || hidden <= 0) return;
+  const Rect v = view->screen_rect();
+  const float area_top = area.y + area.height, view_top = v.y + v.height;
+  float lift = 0;  // how far the content moves up
+  if (area_top > view_top || area.height > v.height) {
+    lift = view_top - area_top;
+  } else if (area.y < v.y) {
+    lift = v.y - area.y;
+  }
+  if (lift == 0 || !std::isfinite(lift)) return;
+  const Rect c = content->screen_rect();
+  const float raised = std::clamp(c.y + c.height - view_top + lift, 0.0f, hidden);
+  SetVerticalNormalizedPosition(1 - raised / hidden);
+}
+
 void ScrollView::OnBeginDrag(PointerEventData& /*data*/) {}
 
 void ScrollView::OnDrag(PointerEventData& data) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/rect.h"
 #include "platform/core/ref.h"
 #include "platform/toolkit/pointer_handlers.h"
 
@@ -22,6 +23,10 @@ class ScrollView : public Component, public BeginDragHandler, public DragHandler
   float vertical_normalized_position() const { return position_; }
   // Clamped to 0..1; moves the content at once.
   void SetVerticalNormalizedPosition(float position);
+
+  // Scrolls the least that puts `area` (screen units, a row of the content) whole in the
+  // viewport, or its top at the viewport's top when it is taller; as far as the content goes.
+  void ShowWhole(Rect area);
 
   void OnBeginDrag(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;

@@ -69,6 +69,9 @@ class AccessibilityTreeTest : public ToolkitTest {
   SceneObject* backdrop_ = nullptr;
 };
 
+// Reading order is top to bottom, and left to right along a line, whatever the drawing order:
+// the start button is drawn before the list and the panel but read last; a list keeps its rows'
+// own order.
 TEST_F(AccessibilityTreeTest, ReadsRolesNamesStatesAndBoxesInReadingOrder) {
   rows_[1]->SetIsOn(true);
   start_->SetInteractable(false);
@@ -76,22 +79,23 @@ TEST_F(AccessibilityTreeTest, ReadsRolesNamesStatesAndBoxesInReadingOrder) {
   EXPECT_EQ(tree_.ToText(),
             "heading \"Orvelanne\" at 0,1800 1080x100\n"
             "button \"Settings\" at 900,1800 160x100\n"
-            "button \"2, The ramparts\" disabled at 100,100 300x100\n"
+            "text \"Closed on Mondays\" at 0,1200 1080x400\n"
+            "button \"\" at 0,1000 200x100\n"
             "list \"\" at 0,300 1080x600\n"
             "  button \"French\" at 0,300 1080x200\n"
             "  button \"English\" selected at 0,500 1080x200\n"
-            "button \"\" at 0,1000 200x100\n"
-            "text \"Closed on Mondays\" at 0,1200 1080x400\n");
+            "button \"2, The ramparts\" disabled at 100,100 300x100\n");
   const auto& nodes = tree_.nodes();
   ASSERT_EQ(nodes.size(), 8u);
-  EXPECT_EQ(nodes[4].parent, 3);
-  EXPECT_EQ(nodes[6].parent, -1);
+  EXPECT_EQ(nodes[5].parent, 4);
+  EXPECT_EQ(nodes[6].parent, 4);
+  EXPECT_EQ(nodes[7].parent, -1);
 
   // A lone toggle reads pressed; a panel faded out to nothing is not read at all.
   lone_->SetIsOn(true);
   panel_->SetAlpha(0);
   ASSERT_TRUE(tree_.Update(scenes()));
-  EXPECT_TRUE(tree_.nodes()[6].pressed);
+  EXPECT_TRUE(tree_.nodes()[2].pressed);
   EXPECT_EQ(tree_.nodes().size(), 7u);
   EXPECT_EQ(tree_.ToText().find("Mondays"), std::string::npos);
 
@@ -99,6 +103,47 @@ TEST_F(AccessibilityTreeTest, ReadsRolesNamesStatesAndBoxesInReadingOrder) {
   backdrop_->SetSiblingIndex(static_cast<int>(backdrop_->parent()->child_count()) - 1);
   ASSERT_TRUE(tree_.Update(scenes()));
   EXPECT_TRUE(tree_.nodes().empty()) << tree_.ToText();
+}
+
+// What a tap could not reach is not read: a node whose centre an element drawn above takes. Its
+// own children do not hide it; an element that takes no tap, or lies in a group that lets taps
+// through, does not either; a covered list takes its rows with it.
+TEST_F(AccessibilityTreeTest, ANodeIsHiddenOnlyByWhatATapAtItsCentreWouldReachAbove) {
+  SceneObject* canvas = backdrop_->parent();
+  // Over the start button's centre (250,150) and then over the list's (540,600).
+  SceneObject* cover = MakeElement(*canvas, "Cover", {200, 50, 100, 200});
+  auto* cover_image = cover->GetComponent<Image>();
+  auto* cover_group = cover->AddComponent<ElementGroup>();
+  auto read = [&] {
+    tree_.Update(scenes());
+    return tree_.ToText();
+  };
+  const auto reads = [&](const char* what) { return read().find(what) != std::string::npos; };
+  EXPECT_FALSE(reads("The ramparts")) << "covered by an element drawn after it";
+  EXPECT_TRUE(reads("Settings")) << "elsewhere";
+
+  cover_image->SetRaycastTarget(false);
+  EXPECT_TRUE(reads("The ramparts")) << "a picture that takes no tap";
+  cover_image->SetRaycastTarget(true);
+  cover_group->SetBlocksHits(false);
+  EXPECT_TRUE(reads("The ramparts")) << "in a group that lets taps through";
+  cover_group->SetBlocksHits(true);
+  cover_group->SetAlpha(0);
+  EXPECT_FALSE(reads("The ramparts")) << "faded out, but it still takes the tap";
+  cover_group->SetAlpha(1);
+
+  // Under the start button, drawn after it: the button's own picture does not hide it.
+  cover->SetParent(&start_->scene_object());
+  cover->GetComponent<RectTransform>()->SetAnchoredPosition({100, 0});
+  ASSERT_EQ(cover->GetComponent<RectTransform>()->screen_rect(), (Rect{200, 100, 100, 200}));
+  EXPECT_TRUE(reads("The ramparts")) << "its own child";
+
+  cover->SetParent(canvas);
+  cover->GetComponent<RectTransform>()->SetAnchoredPosition({500, 550});
+  const std::string text = read();
+  EXPECT_TRUE(reads("The ramparts"));
+  EXPECT_EQ(text.find("list"), std::string::npos) << text;
+  EXPECT_EQ(text.find("French"), std::string::npos) << "went with its list\n" << text;
 }
 
 // The tree is walked again only after a change, and each change that alters what is read
@@ -155,7 +200,9 @@ TEST_F(AccessibilityTreeTest, ActivationTapsThroughThePointerAndBackPressesTheLa
   start_->AddListener([&] { ++started; });
   icon_label_->scene_object().GetComponent<Button>()->AddListener([&] { ++settings; });
   ASSERT_TRUE(tree_.Update(scenes()));
-  EXPECT_TRUE(tree_.Activate(2, pointer()));  // "2, The ramparts"
+  const std::size_t start = tree_.nodes().size() - 1;  // "2, The ramparts", read last
+  ASSERT_EQ(tree_.nodes()[start].name, "2, The ramparts");
+  EXPECT_TRUE(tree_.Activate(start, pointer()));
   EXPECT_FALSE(tree_.Activate(0, pointer())) << "a heading";
   EXPECT_FALSE(tree_.Activate(tree_.nodes().size(), pointer()));
   Step(2);
@@ -164,7 +211,7 @@ TEST_F(AccessibilityTreeTest, ActivationTapsThroughThePointerAndBackPressesTheLa
 
   start_->SetInteractable(false);
   ASSERT_TRUE(tree_.Update(scenes()));
-  EXPECT_FALSE(tree_.Activate(2, pointer()));
+  EXPECT_FALSE(tree_.Activate(start, pointer()));
   Step(2);
   EXPECT_EQ(started, 1);
 
@@ -177,6 +224,35 @@ TEST_F(AccessibilityTreeTest, ActivationTapsThroughThePointerAndBackPressesTheLa
   start_->SetInteractable(true);
   EXPECT_TRUE(AccessibilityTree::PressBack(scenes()));
   EXPECT_EQ(started, 2) << "drawn after the settings";
+}
+
+// A control described by a text (a player by its transcript) points to that text's node; the
+// text printed is its start, and nothing is described by a text that is not read.
+TEST_F(AccessibilityTreeTest, AControlDescribedByATextPointsToItsNode) {
+  SceneObject* note = panel_->scene_object().child(0);
+  auto* label = start_->scene_object().AddComponent<AccessibleLabel>();
+  label->SetDescribedBy(note);
+  ASSERT_TRUE(tree_.Update(scenes()));
+  const auto& nodes = tree_.nodes();
+  ASSERT_EQ(nodes.back().name, "2, The ramparts");
+  ASSERT_GE(nodes.back().described_by, 0);
+  EXPECT_EQ(nodes[static_cast<std::size_t>(nodes.back().described_by)].name, "Closed on Mondays");
+  EXPECT_NE(tree_.ToText().find("button \"2, The ramparts\" described by \"Closed on Mondays\" at"),
+            std::string::npos)
+      << tree_.ToText();
+
+  note->GetComponent<Text>()->SetText(
+      "Closed on Mondays, and on the first Sunday of each month from October to March");
+  ASSERT_TRUE(tree_.Update(scenes()));
+  EXPECT_NE(tree_.ToText().find("described by \"Closed on Mondays, and on the\u2026\" at"),
+            std::string::npos)
+      << "cut at a space\n"
+      << tree_.ToText();
+
+  panel_->SetAlpha(0);
+  ASSERT_TRUE(tree_.Update(scenes()));
+  EXPECT_EQ(tree_.nodes().back().described_by, -1) << tree_.ToText();
+  EXPECT_EQ(tree_.ToText().find("described by"), std::string::npos);
 }
 
 // A live panel is said once each time it comes into view, by its first text.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/button.h"
+#include "platform/toolkit/scroll_view.h"
 #include "platform/toolkit/text.h"
 #include "toolkit_fixture.h"
 
@@ -86,6 +89,68 @@ TEST_F(KeyboardFocusTest, ActivationTapsTheFocusedButtonAndTheFocusFollowsTheScr
   EXPECT_EQ(presses_[0], 1);
   buttons_[0]->SetInteractable(false);
   EXPECT_FALSE(Press(Key::kBack));
+}
+
+}  // namespace
+}  // namespace hv::test
+
+namespace hv::test {
+namespace {
+
+// A 400-high list at (100, 100) of six 200-high rows, "Row 0" at the top: two show at a time.
+class KeyboardFocusScrollTest : public ToolkitTest {
+ protected:
+  void SetUp() override {
+    Register("List", [this](Scene& s) {
+      SceneObject* canvas = MakeCanvas(s);
+      InputEventSystem::AddWithInputModule(*canvas);
+      SceneObject* view = MakeElement(*canvas, "View", {100, 100, 600, 400});
+      scroll_ = view->AddComponent<ScrollView>();
+      SceneObject* content = MakeElement(*view, "Content", {0, -800, 600, 1200}, false);
+      scroll_->SetContent(content->GetComponent<RectTransform>());
+      for (int i = 0; i < 6; ++i) {
+        SceneObject* row = MakeElement(*content, "Row", {0, 1000.0f - 200 * i, 600, 200});
+        row->AddComponent<Button>();
+        MakeElement(*row, "Label", {0, 0, 600, 200}, false)
+            ->AddComponent<Text>()
+            ->SetText("Row " + std::to_string(i));
+        rows_[i] = row->GetComponent<RectTransform>();
+      }
+    });
+    Load("List");
+    Step();
+  }
+
+  // Whether row `i` lies whole in the view.
+  bool Whole(int i) const {
+    const Rect r = rows_[i]->screen_rect();
+    return r.y >= 100 - 0.01f && r.y + r.height <= 500 + 0.01f;
+  }
+
+  KeyboardFocus focus_{pointer()};
+  ScrollView* scroll_ = nullptr;
+  RectTransform* rows_[6] = {};
+};
+
+// Tab down the list scrolls each row it reaches into view, Shift+Tab back up does too, and the
+// ring follows the row to where it now shows.
+TEST_F(KeyboardFocusScrollTest, AFocusedRowIsScrolledWholeIntoTheView) {
+  ASSERT_TRUE(Whole(0) && Whole(1) && !Whole(2));
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_TRUE(focus_.Press(KeyboardFocus::Key::kNext, scenes()));
+    EXPECT_EQ(focus_.focused_name(), "Row " + std::to_string(i));
+    EXPECT_TRUE(Whole(i)) << i;
+  }
+  EXPECT_FLOAT_EQ(scroll_->vertical_normalized_position(), 0) << "the last row: at the bottom";
+  focus_.Update(scenes());
+  EXPECT_EQ(focus_.ring(), (Rect{100, 100, 600, 200})) << "the ring on the row where it shows";
+
+  ASSERT_TRUE(focus_.Press(KeyboardFocus::Key::kPrevious, scenes()));
+  ASSERT_TRUE(focus_.Press(KeyboardFocus::Key::kPrevious, scenes()));
+  ASSERT_TRUE(focus_.Press(KeyboardFocus::Key::kPrevious, scenes()));
+  EXPECT_EQ(focus_.focused_name(), "Row 2");
+  EXPECT_TRUE(Whole(2) && Whole(3)) << "scrolled up by one row, no more";
+  EXPECT_FALSE(Whole(1));
 }
 
 }  // namespace

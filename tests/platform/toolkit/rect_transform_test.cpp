@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "toolkit_fixture.h"
 
 namespace hv::test {
@@ -99,6 +101,52 @@ TEST_F(RectTransformTest, SetSizeKeepsAnchorsAndScaleShrinksTheScreenRect) {
   EXPECT_EQ(child_->size(), (Vector2{300, 40}));
   panel_->scene_object().transform().SetLocalScale({0.5f, 0.5f, 1});
   EXPECT_FLOAT_EQ(child_->screen_rect().width, 150);
+}
+
+// A screen rectangle, once read, is kept until the scene changes: every change above it that
+// moves or resizes it is still seen at the next read.
+TEST_F(RectTransformTest, AScreenRectangleReadOnceFollowsEachLaterChangeAboveIt) {
+  Build();
+  child_->SetAnchors({0, 0}, {0, 0});
+  child_->SetPivot({0, 0});
+  child_->SetSizeDelta({100, 50});
+  child_->SetAnchoredPosition({10, 20});
+  ExpectRect(child_->screen_rect(), {50, 80, 100, 50});
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    Rect expected;
+  };
+  const Case cases[] = {
+      {"the parent resized",
+       [&] {
+         panel_->SetSizeDelta({-280, -120});
+       },
+       {150, 80, 100, 50}},
+      {"the parent's transform moved",
+       [&] {
+         panel_->scene_object().transform().SetLocalPosition({100, 0, 0});
+       },
+       {250, 80, 100, 50}},
+      {"the parent scaled",
+       [&] {
+         panel_->scene_object().transform().SetLocalScale({2, 2, 1});
+       },
+       {-140, -800, 200, 100}},
+      {"the child moved to the canvas",
+       [&] {
+         child_->scene_object().SetParent(panel_->scene_object().parent());
+         child_->SetAnchoredPosition({10, 20});
+       },
+       {10, 20, 100, 50}},
+      {"the screen's size", [&] { Screen::SetSize(540, 960); }, {10, 20, 100, 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    ExpectRect(child_->screen_rect(), c.expected);
+    ExpectRect(child_->screen_rect(), c.expected);  // read again, from what was kept
+  }
 }
 
 }  // namespace

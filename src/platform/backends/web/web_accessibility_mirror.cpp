@@ -43,6 +43,7 @@ std::string WebAccessibilityMirror::ToJson(const AccessibilityTree& tree) {
                      {"selected", node.selected},
                      {"disabled", node.disabled},
                      {"parent", node.parent},
+                     {"described_by", node.described_by},
                      {"left", node.box.x / width},
                      {"top", 1 - (node.box.y + node.box.height) / height},
                      {"width", node.box.width / width},

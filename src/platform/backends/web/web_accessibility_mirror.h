@@ -27,8 +27,9 @@ class WebAccessibilityMirror {
   static bool Back(const SceneManager& scenes) { return AccessibilityTree::PressBack(scenes); }
 
   // The tree as the page takes it: {"version", "nodes": [{"role", "name", "pressed",
-  // "selected", "disabled", "parent", "left", "top", "width", "height"}]}, the box as fractions
-  // of the screen from its top left.
+  // "selected", "disabled", "parent", "described_by", "left", "top", "width", "height"}]}, the
+  // box as fractions of the screen from its top left, "described_by" the index of the node
+  // read as its description, or -1.
   static std::string ToJson(const AccessibilityTree& tree);
 
  private:
