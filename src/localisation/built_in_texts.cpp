@@ -5,12 +5,16 @@
 namespace hv {
 
 std::span<const BuiltInTexts::Entry> BuiltInTexts::All() {
-  static constexpr std::array<Entry, 5> kTexts = {{
+  static constexpr std::array<Entry, 9> kTexts = {{
       {"view_motion", "Mouvement du téléphone", "Phone motion on/off"},
       {"commentary_listen", "Écouter", "Listen"},
       {"header_back", "Retour", "Back"},
       {"header_list", "Liste des lieux", "List of places"},
       {"point_completed", "terminé", "completed"},
+      {"settings_text_size", "Taille du texte", "Text size"},
+      {"settings_text_smaller", "Texte plus petit", "Smaller text"},
+      {"settings_text_larger", "Texte plus grand", "Larger text"},
+      {"settings_reduce_motion", "Réduire les animations", "Reduce motion"},
   }};
   return kTexts;
 }

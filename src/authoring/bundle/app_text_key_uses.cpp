@@ -9,7 +9,7 @@ namespace hv {
 
 std::string AppTextKeyUses::Of(std::string_view key) {
   using namespace text_keys;
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 37> kUses = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 41> kUses = {{
       {kHeaderTitle, "the header: its title on the map"},
       {kHeaderMap, "the header: its subtitle on the map"},
       {kHeaderSettings, "the header: its subtitle on the settings screen"},
@@ -44,6 +44,12 @@ std::string AppTextKeyUses::Of(std::string_view key) {
       {kHeaderBack, "the header: what a screen reader reads for the back button"},
       {kHeaderList, "the header: what a screen reader reads for the list button"},
       {kPointCompleted, "the map: what a screen reader reads after a point that is done"},
+      {kSettingsTextSize, "the settings screen: the text size row"},
+      {kSettingsTextSmaller,
+       "the settings screen: what a screen reader reads for the smaller text button"},
+      {kSettingsTextLarger,
+       "the settings screen: what a screen reader reads for the larger text button"},
+      {kSettingsReduceMotion, "the settings screen: the reduce motion toggle"},
       {kGameStart, "the games: the start button of their introduction panel"},
       {kGameRetry, "the games: the retry button of their fail panel"},
       {kQuizValidate, "the quiz: its confirm button"},

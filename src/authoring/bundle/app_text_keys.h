@@ -67,6 +67,13 @@ inline constexpr std::string_view kHeaderBack = "header_back";
 inline constexpr std::string_view kHeaderList = "header_list";
 inline constexpr std::string_view kPointCompleted = "point_completed";
 
+// The settings screen's text size and reduced motion (added after the first release): the
+// row's heading, what a screen reader reads for its smaller and larger buttons, the toggle.
+inline constexpr std::string_view kSettingsTextSize = "settings_text_size";
+inline constexpr std::string_view kSettingsTextSmaller = "settings_text_smaller";
+inline constexpr std::string_view kSettingsTextLarger = "settings_text_larger";
+inline constexpr std::string_view kSettingsReduceMotion = "settings_reduce_motion";
+
 // Game scenes and the games panel.
 inline constexpr std::string_view kGameStart = "game_start";
 inline constexpr std::string_view kGameRetry = "game_retry";
