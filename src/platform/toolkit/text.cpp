@@ -57,8 +57,9 @@ int Text::shown_font_size() const {
   const RectTransform* rect = rect_transform();
   const int font_size = scaled_font_size();
   if (best_fit_min_ <= 0 || rect == nullptr || text_.empty()) return font_size;
-  const int best_fit_min =
-      static_cast<int>(std::lround(static_cast<float>(best_fit_min_) * text_scale_));
+  // Not scaled: larger text may shrink back as far as the designed size allows, no further, for
+  // a word that fits its box no other way.
+  const int best_fit_min = best_fit_min_;
   const Vector2 box = rect->size();
   // The widest word at the font size; words scale with the size. A size at which a word would
   // be broken between its letters does not fit.

@@ -42,11 +42,11 @@ class Text : public Graphic {
   void SetAlignment(Alignment alignment);
 
   // With a best fit, a text too long for its rectangle is drawn smaller, down to `min_size`
-  // (scaled as the font size is), rather than running out of it: for one-line places such as a
+  // (whatever the text scale), rather than running out of it: for one-line places such as a
   // title bar. 0 turns it off.
   void SetBestFit(int min_size);
   // The size the text is drawn at: the scaled font size, or the largest size from it down to
-  // the best fit's scaled minimum at which the text fits its rectangle.
+  // the best fit's minimum at which the text fits its rectangle.
   int shown_font_size() const;
   // With an ellipsis, a text that still does not fit its rectangle keeps the lines that fit and
   // ends the last of them with "…", instead of running out of its box.
