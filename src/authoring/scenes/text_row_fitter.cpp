@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "authoring/scenes/row_stack.h"
+#include "authoring/scenes/scrolling_column.h"
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/text.h"
@@ -26,9 +27,10 @@ void TextRowFitter::Fit() {
   const float shift = _keepTop ? (size.y - height) * (1 - pivot.y) : (height - size.y) * pivot.y;
   own->SetAnchoredPosition(own->anchored_position() + Vector2{0, shift});
   own->SetSize({size.x, height});
-  // Rows stacked one under the other make room for it.
-  if (SceneObject* parent = scene_object().parent()) {
-    if (auto* stack = parent->GetComponent<RowStack>()) stack->Arrange();
+  // The rows around it make room at once, not a frame later: a tap lands where it was aimed.
+  for (SceneObject* above = scene_object().parent(); above; above = above->parent()) {
+    if (auto* stack = above->GetComponent<RowStack>()) stack->Arrange();
+    if (auto* column = above->GetComponent<ScrollingColumn>()) column->Arrange();
   }
 }
 
