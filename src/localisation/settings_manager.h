@@ -47,6 +47,8 @@ class SettingsManager : public Component {
  protected:
   void OnActivate() override;
   void OnDeactivate() override;
+  // The system's text size or motion may change while the screen shows.
+  void OnFrame() override { UpdateDisplayControls(); }
 
  private:
   void UpdateButtons();
