@@ -209,10 +209,21 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
                              theme.font_sizes.button, colours.text);
   value->SetAlignment(Text::Alignment::kMiddleRight);
   settings->_textSizeValue = value;
-  SymbolButton(*size_row, "Smaller", {width - 2 * symbol_width - gap, 0, symbol_width, button},
-               "\u2212", language, text_keys::kSettingsTextSmaller, theme, [settings_ref] {
-                 if (settings_ref) settings_ref->ChangeTextSize(false);
-               });
+  Button* smaller =
+      SymbolButton(*size_row, "Smaller", {width - 2 * symbol_width - gap, 0, symbol_width, button},
+                   "\u2212", language, text_keys::kSettingsTextSmaller, theme, [settings_ref] {
+                     if (settings_ref) settings_ref->ChangeTextSize(false);
+                   });
+  // The size and the smaller button keep to the larger one on a wider row.
+  const std::pair<SceneObject*, float> to_the_right[] = {
+      {&value->scene_object(), width - (20 + label_width + value_width)},
+      {&smaller->scene_object(), symbol_width + gap}};
+  for (const auto& [object, right] : to_the_right) {
+    auto* rect = object->GetComponent<RectTransform>();
+    rect->SetAnchors({1, rect->anchor_min().y}, {1, rect->anchor_max().y});
+    rect->SetPivot({1, rect->pivot().y});
+    rect->SetAnchoredPosition({-right, rect->anchored_position().y});
+  }
   SymbolButton(*size_row, "Larger", {width - symbol_width, 0, symbol_width, button}, "+", language,
                text_keys::kSettingsTextLarger, theme, [settings_ref] {
                  if (settings_ref) settings_ref->ChangeTextSize(true);
