@@ -64,6 +64,8 @@ HeadlessBackendSet::HeadlessBackendSet(const Options& options, const BundleFiles
       preferences_(std::filesystem::path(data_.Path()) / kPreferenceFile) {
   system_.SetSystemLanguage(options.system_language);
   system_.SetDevelopmentBuild(options.development);
+  system_.SetSystemTextScale(options.text_scale);
+  system_.SetSystemReducesMotion(options.reduce_motion);
   // Held upright in portrait, as a visitor holds it in the 360 view; a phone lying flat
   // would show the floor and none of the hotspots.
   sensors_.SetAttitude(Quaternion::AngleAxis(90, {1, 0, 0}));

@@ -33,6 +33,8 @@ class HeadlessBackendSet {
     std::string system_language;
     int cameras = 2;
     bool camera_permission = true;
+    float text_scale = 1;
+    bool reduce_motion = false;
     // The content server to reach over the network; the bundle's published files when empty.
     std::string server;
   };

@@ -99,6 +99,8 @@ int PlayCommand::Run() {
     run_options.data = options_.data;
     run_options.server = options_.server;
     run_options.preview = options_.watch;
+    run_options.text_scale = options_.text_scale;
+    run_options.reduce_motion = options_.reduce_motion;
     window.DrawableSize(run_options.screen_width, run_options.screen_height);
 
     std::unique_ptr<RunCommand> run;
@@ -216,6 +218,7 @@ void PlayCommand::Register(CLI::App& visit, int& exit_status) {
                  "Reload the bundle when one of its files changes, keeping the progress; the "
                  "bundle's language files win over copies downloaded earlier; a bundle that "
                  "fails visit check keeps the last good one on screen");
+  AddDisplayOptions(*play, options->text_scale, options->reduce_motion);
   play->callback([options, &exit_status] {
     PlayCommand command(*options);
     exit_status = command.Run();

@@ -14,7 +14,10 @@ struct PlayOptions {
   std::string data;    // data folder; the XDG one when empty
   std::string server;  // content server address; the bundle's published files when empty
   bool watch = false;  // reload the bundle when one of its files changes
-  int width = 432;     // the window, in points: a 9:19.5 phone
+  // The desktop's text size and reduced-motion setting, as `visit run` takes them.
+  float text_scale = 1;
+  bool reduce_motion = false;
+  int width = 432;  // the window, in points: a 9:19.5 phone
   int height = 936;
 };
 

@@ -94,6 +94,19 @@ bool ParseScreenSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+void AddDisplayOptions(CLI::App& command, float& text_scale, bool& reduce_motion) {
+  command
+      .add_option("--text-scale", text_scale,
+                  "The device's text size, from 1 (as designed) to 2 (twice as large); the app "
+                  "follows it until the visitor picks a size in the settings")
+      ->check(CLI::Range(1.0f, 2.0f))
+      ->type_name("FACTOR");
+  command.add_flag("--reduce-motion", reduce_motion,
+                   "The device asks apps for less motion: fades become near cuts and the 360 "
+                   "view waits to be asked before it follows the phone, until the visitor "
+                   "chooses in the settings");
+}
+
 const CLI::Validator& NotEmptyOption() {
   // An empty value would otherwise read as the option left out and pick the default, such as
   // the visitor's own data folder, when a script's variable was not set.
@@ -201,6 +214,8 @@ int RunCommand::Start(std::istream& in) {
   set.system_language = system_language;
   set.cameras = options_.cameras;
   set.camera_permission = options_.camera_permission;
+  set.text_scale = options_.text_scale;
+  set.reduce_motion = options_.reduce_motion;
   if (server) set.server = *server;
   services_ =
       std::make_unique<Services>(std::move(files), std::move(loaded.bundle), out_, set, choose_);
@@ -344,6 +359,7 @@ void RunCommand::Register(CLI::App& visit, int& exit_status) {
          "default) or deny")
       ->check(CLI::IsMember({"grant", "deny"}))
       ->type_name("grant|deny");
+  AddDisplayOptions(*run, options->text_scale, options->reduce_motion);
   run->callback([options, &exit_status] {
     RunCommand command(*options, std::cout);
     exit_status = command.Start(std::cin);

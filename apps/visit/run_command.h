@@ -41,6 +41,10 @@ struct RunOptions {
   // permission is granted when asked.
   int cameras = 2;
   bool camera_permission = true;
+  // The device's own text size (1 to 2) and reduced-motion setting, which the app follows
+  // until the visitor chooses in the settings.
+  float text_scale = 1;
+  bool reduce_motion = false;
 };
 
 // "WIDTHxHEIGHT" as --screen takes it, each from 1 to kMaxScreenSide; false otherwise.
@@ -109,6 +113,9 @@ class RunCommand {
   std::function<void(Backends&)> choose_;
   std::unique_ptr<Services> services_;
 };
+
+// --text-scale and --reduce-motion, which `visit run` and `visit play` share.
+void AddDisplayOptions(CLI::App& command, float& text_scale, bool& reduce_motion);
 
 // Refuses an empty option value ("--data ''"), a usage error.
 const CLI::Validator& NotEmptyOption();

@@ -5,7 +5,7 @@
 namespace hv {
 
 std::span<const BuiltInTexts::Entry> BuiltInTexts::All() {
-  static constexpr std::array<Entry, 10> kTexts = {{
+  static constexpr std::array<Entry, 14> kTexts = {{
       {"view_motion", "Mouvement du téléphone", "Phone motion on/off"},
       {"commentary_listen", "Écouter", "Listen"},
       {"header_back", "Retour", "Back"},
@@ -16,6 +16,10 @@ std::span<const BuiltInTexts::Entry> BuiltInTexts::All() {
       {"memory_card", "Carte", "Card"},
       {"bell_ring", "Sonner la cloche", "Ring the bell"},
       {"game_blazon", "Blason", "Blazon"},
+      {"settings_text_size", "Taille du texte", "Text size"},
+      {"settings_text_smaller", "Texte plus petit", "Smaller text"},
+      {"settings_text_larger", "Texte plus grand", "Larger text"},
+      {"settings_reduce_motion", "Réduire les animations", "Reduce motion"},
   }};
   return kTexts;
 }

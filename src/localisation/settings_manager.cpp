@@ -8,7 +8,9 @@
 #include "platform/scene/engine.h"
 #include "platform/storage/preference_store.h"
 #include "platform/system/log.h"
+#include "platform/toolkit/text.h"
 #include "platform/toolkit/toggle.h"
+#include "ui/display_preferences.h"
 
 namespace hv {
 namespace {
@@ -30,6 +32,7 @@ void SettingsManager::OnActivate() {
   } else if (Toggle* toggle = _batteryToggle.get()) {
     toggle->SetIsOnWithoutNotify(true);
   }
+  UpdateDisplayControls();
 }
 
 void SettingsManager::OnDeactivate() {
@@ -65,6 +68,30 @@ void SettingsManager::DeleteSave() {
     save->DeleteSave();
   } else {
     Log::Warning("SettingsManager: no SaveManager is loaded, the progress is kept");
+  }
+}
+
+void SettingsManager::ChangeTextSize(bool larger) {
+  const int percent =
+      DisplayPreferences::NextTextPercent(DisplayPreferences::TextPercent(), larger);
+  DisplayPreferences::SetTextPercent(percent);
+  Log::Info("TEXT_SIZE " + std::to_string(percent));
+  UpdateDisplayControls();
+}
+
+void SettingsManager::ToggleReduceMotion(bool reduceMotion) {
+  DisplayPreferences::SetReduceMotion(reduceMotion);
+  Log::Info(reduceMotion ? "REDUCE_MOTION True" : "REDUCE_MOTION False");
+  UpdateDisplayControls();
+}
+
+void SettingsManager::UpdateDisplayControls() {
+  if (Text* value = _textSizeValue.get()) {
+    // A narrow no-break space before the sign, as French and English typography both allow.
+    value->SetText(std::to_string(DisplayPreferences::TextPercent()) + "\u202F%");
+  }
+  if (Toggle* toggle = _reduceMotionToggle.get()) {
+    toggle->SetIsOnWithoutNotify(DisplayPreferences::ReduceMotion());
   }
 }
 

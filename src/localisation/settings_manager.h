@@ -9,10 +9,12 @@ namespace hv {
 
 class LanguageManager;
 class SceneObject;
+class Text;
 class Toggle;
 
 // The settings screen: the language buttons with the current one marked, the quality and
-// performance modes, and the panel that erases the visitor's progress.
+// performance modes, the text size and reduced motion, and the panel that erases the visitor's
+// progress.
 class SettingsManager : public Component {
   HV_KIND(SettingsManager)
 
@@ -26,6 +28,10 @@ class SettingsManager : public Component {
   void ToggleQualityMode(bool activateQualityMode);
   // Bound to the deletion panel: erases the progress through the progress keeper.
   void DeleteSave();
+  // Bound to the text size's buttons: one step smaller or larger, stored and applied at once.
+  void ChangeTextSize(bool larger);
+  // Bound to the reduce motion toggle; stored and applied at once.
+  void ToggleReduceMotion(bool reduceMotion);
 
   LanguageManager* _languageManager = nullptr;
   // Indexed by language value (none's slot, 2, empty); the first child of each button is its
@@ -34,15 +40,21 @@ class SettingsManager : public Component {
   Ref<SceneObject> _savePanel;
   Ref<Toggle> _batteryToggle;
   Ref<Toggle> _qualityToggle;
+  // Shows the text size in force ("150 %").
+  Ref<Text> _textSizeValue;
+  Ref<Toggle> _reduceMotionToggle;
 
  protected:
   void OnActivate() override;
   void OnDeactivate() override;
+  // The system's text size or motion may change while the screen shows.
+  void OnFrame() override { UpdateDisplayControls(); }
 
  private:
   void UpdateButtons();
   void DeactivateAllButtons();
   void SetMark(int index, bool active);
+  void UpdateDisplayControls();
 };
 
 }  // namespace hv

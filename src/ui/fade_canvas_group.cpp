@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/engine.h"
+#include "ui/display_preferences.h"
 
 namespace hv {
 namespace {
@@ -13,6 +14,7 @@ float DeltaTime() { return Engine::Current().clock().delta_time(); }
 
 Task FadeCanvasGroup::Fade(Ref<ElementGroup> cv, float from, float to, float time,
                            std::function<void()> callback) {
+  time = DisplayPreferences::FadeSeconds(time);
   float t = 0;
   while (true) {
     if (!cv) co_return;
@@ -27,6 +29,7 @@ Task FadeCanvasGroup::Fade(Ref<ElementGroup> cv, float from, float to, float tim
 }
 
 Task FadeCanvasGroup::FadeOut(Ref<ElementGroup> cv, float fadeTime, float delay) {
+  fadeTime = DisplayPreferences::FadeSeconds(fadeTime);
   if (delay != 0) co_await WaitSeconds{delay};
   if (!cv) co_return;
   // The group's own store keeps opacity within 0..1, so the overshooting last step lands on 0.
@@ -41,6 +44,7 @@ Task FadeCanvasGroup::FadeOut(Ref<ElementGroup> cv, float fadeTime, float delay)
 }
 
 Task FadeCanvasGroup::FadeIn(Ref<ElementGroup> cv, float fadeTime, float delay) {
+  fadeTime = DisplayPreferences::FadeSeconds(fadeTime);
   if (delay != 0) co_await WaitSeconds{delay};
   if (!cv) co_return;
   for (float alpha = cv->alpha(); alpha < 1; alpha = cv->alpha()) {

@@ -10,7 +10,8 @@ namespace hv {
 
 // Frame tasks that change an element group's opacity over scaled time. Each call returns a new
 // unstarted task holding its arguments; the caller starts it on its own component. A task whose
-// group is destroyed ends at its next step.
+// group is destroyed ends at its next step. While the visitor has motion reduced, a fade lasts
+// DisplayPreferences::kReducedFadeSeconds at most (delays are kept: they are not motion).
 class FadeCanvasGroup {
  public:
   // From `from` to `to` over `time` seconds: the first step shows exactly `from`, the last

@@ -9,6 +9,7 @@
 #include "platform/input/sensors.h"
 #include "platform/render/screen.h"
 #include "platform/system/log.h"
+#include "ui/display_preferences.h"
 
 namespace hv {
 namespace {
@@ -46,6 +47,14 @@ void GyroController::OnActivate() {
     // An attitude that never changes would hold the camera at a fixed tilt; level it at its
     // heading instead and leave it to dragging.
     Log::Warning("GyroController: no gyroscope, the view turns by dragging");
+    UpdateCameraBaseRotation(true);
+    scene_object().transform().SetRotation(cameraBase);
+    return;
+  }
+  if (DisplayPreferences::motion_reduced()) {
+    // A view that swings with every move of the hand is what less motion asks to avoid: it
+    // stays level until the visitor switches the phone's motion on, and dragging turns it.
+    gyroEnabled = false;
     UpdateCameraBaseRotation(true);
     scene_object().transform().SetRotation(cameraBase);
     return;

@@ -10,7 +10,8 @@ namespace hv {
 // heading becomes the reference for it; from then on tilt, roll and turns of the device follow,
 // through a low-pass filter that moves a fixed fraction of the way each frame. Without a
 // gyroscope, or while it is switched off, nothing drives the camera: each showing levels it at
-// its heading, and dragging turns it (DragLookController).
+// its heading, and dragging turns it (DragLookController). With motion reduced, each showing
+// starts likewise until the visitor switches the phone's motion on.
 class GyroController : public Component {
   HV_KIND(GyroController)
 

@@ -66,6 +66,8 @@ TEST(VisitProgramTest, ExitStatusesFollowTheOutcome) {
       {{"run", "--server", "ftp://127.0.0.1/"}, "", 2, "--server ftp://127.0.0.1/"},
       {{"run", "--frames", "3"}, "", 2, "--frames"},
       {{"run", "surplus"}, "", 2, "surplus"},
+      {{"run", "--text-scale", "3"}, "", 2, "--text-scale"},
+      {{"run", "--text-scale", "big"}, "", 2, "--text-scale"},
       {{"tour", "--data"}, "", 2, "--data"},
       // An empty value is no way to leave an option out: it would pick the visitor's own
       // data folder, or the bundle's server.
@@ -362,6 +364,31 @@ TEST(VisitProgramTest, BundleFromAFolderKeepsItsProgressBetweenTwoRuns) {
   EXPECT_THAT(outcome.output, HasSubstr("\"document\":true"));
   EXPECT_THAT(outcome.output, HasSubstr("\"introduction\":true"));
   EXPECT_THAT(outcome.output, HasSubstr("\"view\":false"));
+}
+
+TEST(VisitProgramTest, TheVisitorsTextSizeAndMotionAreKeptBetweenRunsOverTheDevicesOwn) {
+  TempFolder data;
+  const std::vector<std::string> base = {"run", "--data", data.path().string(), "--script", "-"};
+  std::vector<std::string> large = base;
+  large.insert(large.end(), {"--text-scale", "1.5", "--reduce-motion"});
+  const std::string settings =
+      "wait 4\ntap Header:Header/Bar/Settings\nframes 2\n"
+      "tap 'Settings:Settings/Screen/Text size/Larger'\n"
+      "tap 'Settings:Settings/Screen/Reduce motion'\nshow\n";
+  VisitOutcome outcome = RunVisitProgram(large, settings);
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  // From the device's 150 % one step up, and the device's less motion switched back off.
+  EXPECT_THAT(outcome.output, HasSubstr("[info] TEXT_SIZE 175\n"));
+  EXPECT_THAT(outcome.output, HasSubstr("[info] REDUCE_MOTION False\n"));
+  PosixPreferenceStore preferences(data / RunCommand::kPreferenceFile);
+  EXPECT_EQ(preferences.GetInt("TextSize", -1), 175);
+  EXPECT_EQ(preferences.GetInt("ReduceMotion", -1), 0);
+
+  // The next run, on a device at its designed size, keeps the visitor's choices.
+  outcome = RunVisitProgram(base, "wait 4\ntap Header:Header/Bar/Settings\nframes 2\nshow\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(outcome.output,
+              HasSubstr("'Settings:Settings/Screen/Text size/Value' (Text) \"175\u202F%\""));
 }
 
 TEST(VisitProgramTest, UnreadableProgressIsReportedAndTheRunGoesOn) {

@@ -12,6 +12,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/text.h"
 #include "platform/toolkit/toggle.h"
+#include "ui/display_preferences.h"
 
 namespace hv {
 namespace {
@@ -43,6 +44,9 @@ class SettingsManagerTest : public test::LocalisationTest {
       // A control bound to the mode, as the screen's authoring does.
       quality_->AddListener([this](bool on) { settings_->ToggleQualityMode(on); });
       save_panel_ = screen_->CreateChild("Save panel", false);
+      size_value_ = screen_->CreateChild("Text size")->AddComponent<Text>();
+      motion_ = screen_->CreateChild("Reduce motion")->AddComponent<Toggle>();
+      motion_->AddListener([this](bool on) { settings_->ToggleReduceMotion(on); });
 
       settings_ = screen_->AddComponent<SettingsManager>();
       settings_->_languageManager = &manager_;
@@ -50,6 +54,8 @@ class SettingsManagerTest : public test::LocalisationTest {
       settings_->_savePanel = save_panel_;
       settings_->_batteryToggle = battery_;
       settings_->_qualityToggle = quality_;
+      settings_->_textSizeValue = size_value_;
+      settings_->_reduceMotionToggle = motion_;
     });
     Load("Settings");
   }
@@ -67,6 +73,8 @@ class SettingsManagerTest : public test::LocalisationTest {
   Toggle* battery_ = nullptr;
   Toggle* quality_ = nullptr;
   SceneObject* save_panel_ = nullptr;
+  Text* size_value_ = nullptr;
+  Toggle* motion_ = nullptr;
   SettingsManager* settings_ = nullptr;
 };
 
@@ -137,6 +145,41 @@ TEST_F(SettingsManagerTest, ALanguageThatFailsKeepsThePreviousOneMarkedAndStored
   EXPECT_TRUE(Marked(0));
   EXPECT_FALSE(Marked(1));
   EXPECT_EQ(preferences_.GetString("Language"), "french");
+}
+
+TEST_F(SettingsManagerTest, TheTextSizeStepsFromTheSystemsAndMotionIsChosenOverIt) {
+  system_.SetSystemTextScale(1.1f);
+  system_.SetSystemReducesMotion(true);
+  Open();
+  EXPECT_EQ(size_value_->text(), "110\u202F%");
+  EXPECT_TRUE(motion_->is_on()) << "the system's choice, shown";
+  EXPECT_FALSE(preferences_.HasKey(DisplayPreferences::kTextSizeKey)) << "nothing chosen yet";
+
+  settings_->ChangeTextSize(true);
+  EXPECT_EQ(size_value_->text(), "125\u202F%");
+  EXPECT_FLOAT_EQ(Text::text_scale(), 1.25f);
+  EXPECT_EQ(preferences_.GetInt(DisplayPreferences::kTextSizeKey, -1), 125);
+  for (int i = 0; i < 5; ++i) settings_->ChangeTextSize(true);
+  EXPECT_EQ(size_value_->text(), "200\u202F%");
+  settings_->ChangeTextSize(false);
+  EXPECT_EQ(preferences_.GetInt(DisplayPreferences::kTextSizeKey, -1), 175);
+  EXPECT_TRUE(log().Contains(LogLevel::Info, "TEXT_SIZE 175"));
+
+  motion_->SetIsOn(false);
+  EXPECT_EQ(preferences_.GetInt(DisplayPreferences::kReduceMotionKey, -1), 0);
+  EXPECT_FALSE(DisplayPreferences::motion_reduced());
+  // The system changing its mind later does not undo the visitor's choices.
+  system_.SetSystemTextScale(2);
+  Close();
+  Open();
+  EXPECT_EQ(size_value_->text(), "175\u202F%");
+  EXPECT_FALSE(motion_->is_on());
+
+  preferences_.DeleteKey(DisplayPreferences::kTextSizeKey);
+  preferences_.DeleteKey(DisplayPreferences::kReduceMotionKey);
+  system_.SetSystemTextScale(1);
+  system_.SetSystemReducesMotion(false);
+  DisplayPreferences::Apply();
 }
 
 TEST_F(SettingsManagerTest, LeavingClosesTheDeletionPanel) {

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+#include "platform/backends/headless/headless_preference_store.h"
+#include "platform/backends/headless/headless_system_info.h"
+#include "platform/system/scoped_service.h"
+#include "ui/display_preferences.h"
 #include "ui/ui_fixture.h"
 
 namespace hv {
@@ -36,6 +40,35 @@ TEST_F(FadeTest, FadeOverQuarterSecondFramesEndsExactlyAtTargetBeforeTheCallback
   EXPECT_EQ(seen, (std::vector<float>{1, 0.75f, 0.5f, 0.25f, 0}));
   EXPECT_EQ(at_callback, 0);
   EXPECT_FALSE(fade.Running());
+}
+
+TEST_F(FadeTest, WithMotionReducedEveryFadeIsANearCutAndDelaysAreKept) {
+  HeadlessPreferenceStore preferences;
+  HeadlessSystemInfo system;
+  ScopedService<PreferenceStore> scoped_preferences(&preferences);
+  ScopedService<SystemInfo> scoped_system(&system);
+  preferences.SetInt(DisplayPreferences::kReduceMotionKey, 1);
+  DisplayPreferences::Apply();
+  engine().clock().SetFrameDelta(0.05);
+
+  // A one-second fade is done in two frames of 0.05 s.
+  bool done = false;
+  host->StartTask(FadeCanvasGroup::Fade(group, 1, 0, 1, [&] { done = true; }));
+  Step();
+  EXPECT_FLOAT_EQ(group->alpha(), 0.5f);
+  Step();
+  EXPECT_TRUE(done);
+  EXPECT_EQ(group->alpha(), 0);
+
+  // A fade in after a delay of a second: nothing until then, then two frames.
+  host->StartTask(FadeCanvasGroup::FadeIn(group, 2, 1));
+  Step(19);
+  EXPECT_EQ(group->alpha(), 0);
+  Step(3);
+  EXPECT_EQ(group->alpha(), 1);
+
+  preferences.DeleteKey(DisplayPreferences::kReduceMotionKey);
+  DisplayPreferences::Apply();
 }
 
 TEST_F(FadeTest, FadeBetweenEqualValuesHoldsTheOpacityForAboutItsTime) {

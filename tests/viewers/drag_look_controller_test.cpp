@@ -6,15 +6,19 @@
 #include <memory>
 #include <vector>
 
+#include "platform/backends/headless/headless_preference_store.h"
 #include "platform/backends/headless/headless_sensors.h"
+#include "platform/backends/headless/headless_system_info.h"
 #include "platform/core/mathf.h"
 #include "platform/core/scene_object.h"
 #include "platform/input/queued_pointer.h"
 #include "platform/render/screen.h"
+#include "platform/system/scoped_service.h"
 #include "platform/toolkit/keyboard_focus.h"
 #include "platform/toolkit/pointer_event_data.h"
 #include "support/installed.h"
 #include "support/world_test.h"
+#include "ui/display_preferences.h"
 #include "viewers/gyro_controller.h"
 #include "viewers/hotspot_placement.h"
 
@@ -219,6 +223,42 @@ TEST_F(DragLookControllerTest, WhileTheGyroscopeDrivesADragDoesNothingUntilMotio
   // A gyroscope switched off by other means counts as off too.
   sensors_->SetGyroscopeEnabled(false);
   EXPECT_FALSE(look_->GyroscopeDrives());
+}
+
+TEST_F(DragLookControllerTest, WithMotionReducedTheViewWaitsToBeAskedBeforeItFollowsThePhone) {
+  HeadlessPreferenceStore preferences;
+  HeadlessSystemInfo system;
+  system.SetSystemReducesMotion(true);
+  ScopedService<PreferenceStore> scoped_preferences(&preferences);
+  ScopedService<SystemInfo> scoped_system(&system);
+  DisplayPreferences::Apply();
+
+  sensors_->SetAttitude(Quaternion::AngleAxis(90, {1, 0, 0}));  // upright, facing north
+  Build();
+  Step();
+  EXPECT_FALSE(look_->GyroscopeDrives());
+  EXPECT_TRUE(motion_->active_self()) << "the button that asks for it";
+  const float heading = LookOf(*camera_).yaw;
+  EXPECT_NEAR(LookOf(*camera_).pitch, 0, 0.05f) << "level";
+  // The phone turns a quarter: the view stays.
+  sensors_->SetAttitude(Quaternion::AngleAxis(-90, {0, 0, 1}) *
+                        Quaternion::AngleAxis(90, {1, 0, 0}));
+  Step(60);
+  EXPECT_NEAR(LookOf(*camera_).yaw, heading, 0.05f);
+  // Dragging still turns it.
+  Drag({PixelsFor(-30), 0}, 5);
+  EXPECT_NEAR(LookOf(*camera_).yaw, heading + 30, 0.1f);
+
+  // Asked: it follows the phone from where it looks now.
+  const float dragged = LookOf(*camera_).yaw;
+  look_->ToggleMotion();
+  EXPECT_TRUE(look_->GyroscopeDrives());
+  sensors_->SetAttitude(Quaternion::AngleAxis(90, {1, 0, 0}));
+  Step(60);
+  EXPECT_NEAR(LookOf(*camera_).yaw, dragged - 90, 0.1f);
+
+  system.SetSystemReducesMotion(false);
+  DisplayPreferences::Apply();
 }
 
 }  // namespace

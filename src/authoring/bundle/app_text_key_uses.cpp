@@ -9,7 +9,7 @@ namespace hv {
 
 std::string AppTextKeyUses::Of(std::string_view key) {
   using namespace text_keys;
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 42> kUses = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 46> kUses = {{
       {kHeaderTitle, "the header: its title on the map"},
       {kHeaderMap, "the header: its subtitle on the map"},
       {kHeaderSettings, "the header: its subtitle on the settings screen"},
@@ -52,6 +52,12 @@ std::string AppTextKeyUses::Of(std::string_view key) {
       {kGameBlazon,
        "the blazons game: what a screen reader reads for a blazon without a name_key, before its "
        "number"},
+      {kSettingsTextSize, "the settings screen: the text size row"},
+      {kSettingsTextSmaller,
+       "the settings screen: what a screen reader reads for the smaller text button"},
+      {kSettingsTextLarger,
+       "the settings screen: what a screen reader reads for the larger text button"},
+      {kSettingsReduceMotion, "the settings screen: the reduce motion toggle"},
       {kGameStart, "the games: the start button of their introduction panel"},
       {kGameRetry, "the games: the retry button of their fail panel"},
       {kQuizValidate, "the quiz: its confirm button"},

@@ -9,15 +9,29 @@ namespace hv {
 std::span<const std::string_view> AppTextKeys::All() {
   using namespace text_keys;
   static constexpr std::array kAll = {
-      kHeaderTitle,     kHeaderMap,       kHeaderSettings,      kHeaderIntro,      kHeaderDocument,
-      kHeaderView,      kHeaderGame,      kButtonIntro,         kButtonDocument,   kButtonView,
-      kButtonGame,      kListTitle,       kSettingsLanguage,    kSettingsFrench,   kSettingsEnglish,
-      kSettingsDisplay, kSettingsQuality, kSettingsPerformance, kSettingsProgress, kSettingsDelete,
-      kSettingsClose,   kDeleteQuestion,  kDeleteConfirm,       kDeleteCancel,     kLoadingText,
-      kViewHint,        kViewClose,       kViewMotion,          kCommentaryListen, kGameStart,
-      kGameRetry,       kQuizValidate,    kGamesPanelMap,       kGamesPanelFinal,  kHeaderBack,
-      kHeaderList,      kPointCompleted,  kGamePiece,           kGameSlot,         kMemoryCard,
-      kBellRing,        kGameBlazon,
+      kHeaderTitle,        kHeaderMap,
+      kHeaderSettings,     kHeaderIntro,
+      kHeaderDocument,     kHeaderView,
+      kHeaderGame,         kButtonIntro,
+      kButtonDocument,     kButtonView,
+      kButtonGame,         kListTitle,
+      kSettingsLanguage,   kSettingsFrench,
+      kSettingsEnglish,    kSettingsDisplay,
+      kSettingsQuality,    kSettingsPerformance,
+      kSettingsProgress,   kSettingsDelete,
+      kSettingsClose,      kDeleteQuestion,
+      kDeleteConfirm,      kDeleteCancel,
+      kLoadingText,        kViewHint,
+      kViewClose,          kViewMotion,
+      kCommentaryListen,   kGameStart,
+      kGameRetry,          kQuizValidate,
+      kGamesPanelMap,      kGamesPanelFinal,
+      kHeaderBack,         kHeaderList,
+      kPointCompleted,     kGamePiece,
+      kGameSlot,           kMemoryCard,
+      kBellRing,           kGameBlazon,
+      kSettingsTextSize,   kSettingsTextSmaller,
+      kSettingsTextLarger, kSettingsReduceMotion,
   };
   return kAll;
 }

@@ -75,6 +75,12 @@ inline constexpr std::string_view kGameSlot = "game_slot";
 inline constexpr std::string_view kMemoryCard = "memory_card";
 inline constexpr std::string_view kBellRing = "bell_ring";
 inline constexpr std::string_view kGameBlazon = "game_blazon";
+// The settings screen's text size and reduced motion (added after the first release): the
+// row's heading, what a screen reader reads for its smaller and larger buttons, the toggle.
+inline constexpr std::string_view kSettingsTextSize = "settings_text_size";
+inline constexpr std::string_view kSettingsTextSmaller = "settings_text_smaller";
+inline constexpr std::string_view kSettingsTextLarger = "settings_text_larger";
+inline constexpr std::string_view kSettingsReduceMotion = "settings_reduce_motion";
 
 // Game scenes and the games panel.
 inline constexpr std::string_view kGameStart = "game_start";

@@ -9,6 +9,7 @@
 #include "authoring/bundle/visit_assets.h"
 #include "authoring/scenes/scene_elements.h"
 #include "content/interest_point.h"
+#include "localisation/text_translated.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/sprite.h"
@@ -16,6 +17,7 @@
 #include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/text.h"
 #include "ui/sprite_changer.h"
 #include "viewers/content_commentary.h"
 #include "viewers/simple_audio_player.h"
@@ -108,8 +110,13 @@ ContentCommentary* CommentaryButton::Add(SceneObject& screen, Rect area, const V
                            PausedPicture(), theme.colours.text, false);
   auto* pictures = icon->scene_object().AddComponent<SpriteChanger>();
   pictures->_sprites = {PlayingPicture(), PausedPicture()};
+  // One word beside the icon: larger text shrinks back towards the designed size rather than
+  // breaking it.
   E::ControlLabel(object, "Label", {side + 20, 0, area.width - side - 30, area.height},
-                  assets.language_manager(), text_keys::kCommentaryListen, theme);
+                  assets.language_manager(), text_keys::kCommentaryListen, theme)
+      ->scene_object()
+      .GetComponent<Text>()
+      ->SetBestFit(theme.font_sizes.button);
   if (transcript) object.AddComponent<AccessibleLabel>()->SetDescribedBy(transcript);
   auto* player = object.AddComponent<SimpleAudioPlayer>();
   // Set here rather than found at creation: the picture switcher is the icon's, and the

@@ -5,10 +5,12 @@
 #include "authoring/bundle/app_text_keys.h"
 #include "authoring/bundle/visit_assets.h"
 #include "authoring/scenes/scene_elements.h"
+#include "localisation/text_translated.h"
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/text.h"
 
 namespace hv {
 namespace {
@@ -21,13 +23,16 @@ SceneObject* ClosablePanel(SceneObject& screen, const std::string& name, const V
                            std::string_view button_key) {
   SceneObject* panel = GameSceneElements::Panel(screen, name, assets, key);
   Ref<SceneObject> panel_ref = panel;
-  E::TextButton(
+  Button* close = E::TextButton(
       *panel, button, GameSceneElements::PanelButtonArea(assets), assets.language_manager(),
       button_key,
       [panel_ref] {
         if (panel_ref) panel_ref->SetActive(false);
       },
       assets.bundle().theme);
+  // One word: shrinks back towards the designed size rather than breaking.
+  close->scene_object().child(0)->GetComponent<Text>()->SetBestFit(
+      assets.bundle().theme.font_sizes.button);
   return panel;
 }
 
@@ -61,8 +66,13 @@ SceneObject* GameSceneElements::Panel(SceneObject& screen, const std::string& na
   SceneObject* panel = E::Element(screen, name, Area(), false);
   panel->AddComponent<Image>()->SetColor(theme.colours.panel);
   panel->AddComponent<AccessibleLabel>()->SetRole(AccessibleLabel::Role::kDialog);
+  // Larger text that would run out of the box is drawn smaller, back to the designed size at
+  // most.
   E::Label(*panel, "Text", {margin, 500, E::kWidth - 2 * margin, 900}, assets.language_manager(),
-           key, theme.font_sizes.text, theme.colours.text);
+           key, theme.font_sizes.text, theme.colours.text)
+      ->scene_object()
+      .GetComponent<Text>()
+      ->SetBestFit(theme.font_sizes.text);
   return panel;
 }
 

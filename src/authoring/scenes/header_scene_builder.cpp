@@ -47,6 +47,8 @@ AccessibleLabel* Icon(SceneObject& button, const char* symbol, const BundleTheme
   Text* icon = SceneElements::PlainText(button, "Icon", {0, 0, kIconButton, kIconButton}, symbol,
                                         80, theme.colours.text);
   icon->SetAlignment(Text::Alignment::kMiddleCenter);
+  // A symbol, not words: it keeps to its button whatever the text size.
+  icon->SetBestFit(icon->font_size());
   auto* label = button.AddComponent<AccessibleLabel>();
   label->SetNameSource(SpokenText(language, key));
   return label;

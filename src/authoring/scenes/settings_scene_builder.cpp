@@ -1,21 +1,31 @@
 #include "authoring/scenes/settings_scene_builder.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/header_manager.h"
 #include "authoring/bundle/app_text_keys.h"
 #include "authoring/bundle/visit_assets.h"
+#include "authoring/scenes/row_stack.h"
 #include "authoring/scenes/scene_elements.h"
+#include "authoring/scenes/scrolling_column.h"
+#include "authoring/scenes/text_row_fitter.h"
 #include "localisation/settings_manager.h"
 #include "localisation/text_translated.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
+#include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/button.h"
+#include "platform/toolkit/content_size_fitter.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/sorting_order.h"
+#include "platform/toolkit/text.h"
 #include "platform/toolkit/toggle.h"
 #include "platform/toolkit/toggle_group.h"
+#include "ui/system_display_watcher.h"
 
 namespace hv {
 namespace {
@@ -43,6 +53,22 @@ Toggle* ModeToggle(SceneObject& parent, const std::string& name, Rect area,
   return toggle;
 }
 
+// A square button showing `symbol`, which a screen reader reads as `key`'s text.
+Button* SymbolButton(SceneObject& parent, const std::string& name, Rect area, const char* symbol,
+                     LanguageManager* language, std::string_view key, const BundleTheme& theme,
+                     std::function<void()> on_click) {
+  using E = SceneElements;
+  Button* button = E::TextButton(parent, name, area, language, {}, std::move(on_click), theme);
+  Text* text = E::PlainText(button->scene_object(), "Symbol", {0, 0, area.width, area.height},
+                            symbol, theme.font_sizes.title, theme.colours.text);
+  text->SetAlignment(Text::Alignment::kMiddleCenter);
+  button->scene_object().AddComponent<AccessibleLabel>()->SetNameSource([language,
+                                                                         key = std::string(key)] {
+    return language && language->_isLoaded ? language->GetText(key).value_or("") : std::string();
+  });
+  return button;
+}
+
 }  // namespace
 
 void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
@@ -53,6 +79,9 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   const int title_font = theme.font_sizes.title;
   SceneObject* root = E::Root(scene, "Settings");
   root->AddComponent<SortingOrder>()->SetOrder(kSettingsOrder);
+  // On the root, which stays active while the screen is hidden: the system's text size and
+  // reduced motion are followed wherever the visitor is.
+  root->AddComponent<SystemDisplayWatcher>();
   SceneObject* screen = E::Content(*root, "Screen");
   // Marks the current language and applies the stored mode at each showing.
   auto* settings = screen->AddComponent<SettingsManager>();
@@ -60,16 +89,43 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   settings->_languageManager = language;
 
   E::Picture(*screen, "Background", {0, 0, E::kWidth, E::kScreenTop}, nullptr, colours.panel);
+  // Larger text pushes the rows below down and lets the screen scroll; the rows are added to it
+  // as they are made, each with the room the design keeps above it.
+  auto* column = screen->AddComponent<ScrollingColumn>();
+  float previous_bottom = E::kScreenTop;
+  auto add_row = [&](SceneObject& row, Rect area, bool beside = false) {
+    auto* rect = row.GetComponent<RectTransform>();
+    if (!rect) return;
+    column->AddRow(*rect, beside ? 0 : previous_bottom - (area.y + area.height), beside);
+    previous_bottom = beside ? std::min(previous_bottom, area.y) : area.y;
+  };
+  // Grows `row` to the height of its `label` at larger text sizes.
+  auto fit_row = [&](SceneObject& row, Text* label, float padding) {
+    auto* fitter = row.AddComponent<TextRowFitter>();
+    fitter->_text = label;
+    if (auto* rect = row.GetComponent<RectTransform>()) fitter->_minHeight = rect->size().y;
+    fitter->_padding = padding;
+  };
+  auto heading = [&](const std::string& name, Rect area, std::string_view key) {
+    TextTranslated* label = E::Label(*screen, name, area, language, key, title_font, colours.text);
+    SceneObject& object = label->scene_object();
+    fit_row(object, object.GetComponent<Text>(), 0);
+    add_row(object, area);
+  };
   const float left = theme.spacing.margin;
   const float width = E::kWidth - 2 * left;
   const float button = theme.spacing.button_height;
   const float gap = theme.spacing.gap;
   // From one button to the next, and from a button to the next heading.
   const float step = button + gap;
-  const float section = step + gap;
-  float y = E::kScreenTop - 140;
-  E::Label(*screen, "Language", {left, y, width, 100}, language, text_keys::kSettingsLanguage,
-           title_font, colours.text);
+  // A heading, and from the row above it to the heading's box.
+  const float heading_height = 80;
+  const float section = heading_height + 3 * gap;
+  // Room above and below a control's label once it wraps.
+  const float padding = gap;
+  float y = E::kScreenTop - 2 * gap - heading_height;
+  column->_top = E::kHeight - E::kScreenTop;
+  heading("Language", {left, y, width, heading_height}, text_keys::kSettingsLanguage);
 
   // Indexed by the language's value; the selection mark is each button's first child. Every
   // language of the visit gets a button labelled "settings_" + its name; the slot of none,
@@ -80,6 +136,7 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   const std::size_t rows = (languages.size() + columns - 1) / columns;
   const float column_width =
       (width - static_cast<float>(columns - 1) * gap) / static_cast<float>(columns);
+  std::vector<std::pair<SceneObject*, Rect>> language_buttons;
   for (std::size_t i = 0; i < languages.size(); ++i) {
     const std::string name(language->NameOf(languages[i]));
     const auto index = static_cast<int>(languages[i]);
@@ -95,22 +152,33 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
         E::Picture(*object, "Mark", {20, (button - 60) / 2, 60, 60}, nullptr, colours.mark, false);
     E::MarkInBox(*mark, true, theme);
     mark->scene_object().SetActive(false);
-    E::ControlLabel(*object, "Label", {100, 0, column_width - 120, button}, language,
-                    text_keys::SettingsLanguageKey(name), theme);
+    TextTranslated* label = E::ControlLabel(*object, "Label", {100, 0, column_width - 120, button},
+                                            language, text_keys::SettingsLanguageKey(name), theme);
+    fit_row(*object, label->scene_object().GetComponent<Text>(), padding);
+    language_buttons.emplace_back(object, Rect{x, row_y, column_width, button});
     object->AddComponent<Button>()->AddListener([settings_ref, index] {
       if (settings_ref) settings_ref->ChangeLanguage(index);
     });
     settings->_languageButtonList.resize(static_cast<std::size_t>(index));
     settings->_languageButtonList.push_back(object);
   }
+  // Line by line: the buttons of a line side by side.
+  for (std::size_t r = 0; r < rows; ++r) {
+    for (std::size_t c = 0; c < columns && c * rows + r < language_buttons.size(); ++c) {
+      const auto& [object, area] = language_buttons[c * rows + r];
+      add_row(*object, area, c > 0);
+    }
+  }
   y -= static_cast<float>(rows) * step;
 
   y -= section;
-  E::Label(*screen, "Display", {left, y, width, 100}, language, text_keys::kSettingsDisplay,
-           title_font, colours.text);
+  heading("Display", {left, y, width, heading_height}, text_keys::kSettingsDisplay);
   const float modes_height = 2 * button + gap;
-  auto* modes = E::Element(*screen, "Modes", {left, y - modes_height - gap, width, modes_height})
-                    ->AddComponent<ToggleGroup>();
+  const Rect modes_area{left, y - modes_height - gap, width, modes_height};
+  auto* modes = E::Element(*screen, "Modes", modes_area)->AddComponent<ToggleGroup>();
+  // The two modes one under the other, each as high as its label needs.
+  modes->scene_object().AddComponent<RowStack>()->_spacing = gap;
+  add_row(modes->scene_object(), modes_area);
   settings->_qualityToggle =
       ModeToggle(modes->scene_object(), "Quality", {0, step, width, button}, language,
                  text_keys::kSettingsQuality, modes, theme, [settings_ref] {
@@ -121,21 +189,87 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
                  text_keys::kSettingsPerformance, modes, theme, [settings_ref] {
                    if (settings_ref) settings_ref->ToggleQualityMode(false);
                  });
+  for (Toggle* toggle : {settings->_qualityToggle.get(), settings->_batteryToggle.get()}) {
+    SceneObject& object = toggle->scene_object();
+    fit_row(object, object.child(object.child_count() - 1)->GetComponent<Text>(), padding);
+  }
   y -= modes_height + gap;
 
+  // The text size: its name and the size in force, then a step smaller and a step larger.
+  y -= step;
+  SceneObject* size_row = E::Element(*screen, "Text size", {left, y, width, button});
+  add_row(*size_row, {left, y, width, button});
+  const float symbol_width = button;
+  const float value_width = 300;
+  const float label_width = width - 2 * symbol_width - value_width - 2 * gap - 20;
+  TextTranslated* size_label = E::ControlLabel(*size_row, "Label", {20, 0, label_width, button},
+                                               language, text_keys::kSettingsTextSize, theme);
+  fit_row(*size_row, size_label->scene_object().GetComponent<Text>(), padding);
+  Text* value = E::PlainText(*size_row, "Value", {20 + label_width, 0, value_width, button}, "",
+                             theme.font_sizes.button, colours.text);
+  value->SetAlignment(Text::Alignment::kMiddleRight);
+  settings->_textSizeValue = value;
+  Button* smaller =
+      SymbolButton(*size_row, "Smaller", {width - 2 * symbol_width - gap, 0, symbol_width, button},
+                   "\u2212", language, text_keys::kSettingsTextSmaller, theme, [settings_ref] {
+                     if (settings_ref) settings_ref->ChangeTextSize(false);
+                   });
+  // The size and the smaller button keep to the larger one on a wider row.
+  const std::pair<SceneObject*, float> to_the_right[] = {
+      {&value->scene_object(), width - (20 + label_width + value_width)},
+      {&smaller->scene_object(), symbol_width + gap}};
+  for (const auto& [object, right] : to_the_right) {
+    auto* rect = object->GetComponent<RectTransform>();
+    rect->SetAnchors({1, rect->anchor_min().y}, {1, rect->anchor_max().y});
+    rect->SetPivot({1, rect->pivot().y});
+    rect->SetAnchoredPosition({-right, rect->anchored_position().y});
+  }
+  SymbolButton(*size_row, "Larger", {width - symbol_width, 0, symbol_width, button}, "+", language,
+               text_keys::kSettingsTextLarger, theme, [settings_ref] {
+                 if (settings_ref) settings_ref->ChangeTextSize(true);
+               });
+
+  // Reduced motion: on or off by itself, a square box.
+  y -= step;
+  {
+    SceneObject* object = E::Element(*screen, "Reduce motion", {left, y, width, button});
+    auto* row = object->AddComponent<Image>();
+    row->SetColor(colours.button);
+    E::StyleControl(*row, theme);
+    auto* toggle = object->AddComponent<Toggle>();
+    Image* check =
+        E::Picture(*object, "Check", {20, (button - 60) / 2, 60, 60}, nullptr, colours.mark, false);
+    E::MarkInBox(*check, false, theme);
+    toggle->SetGraphic(check);
+    TextTranslated* label = E::ControlLabel(*object, "Label", {100, 0, width - 120, button},
+                                            language, text_keys::kSettingsReduceMotion, theme);
+    fit_row(*object, label->scene_object().GetComponent<Text>(), padding);
+    add_row(*object, {left, y, width, button});
+    toggle->AddListener([settings_ref](bool on) {
+      if (settings_ref) settings_ref->ToggleReduceMotion(on);
+    });
+    settings->_reduceMotionToggle = toggle;
+  }
+
   y -= section;
-  E::Label(*screen, "Progress", {left, y, width, 100}, language, text_keys::kSettingsProgress,
-           title_font, colours.text);
+  heading("Progress", {left, y, width, heading_height}, text_keys::kSettingsProgress);
   y -= step;
   Button* delete_button = E::TextButton(*screen, "Delete", {left, y, width, button}, language,
                                         text_keys::kSettingsDelete, {}, theme);
+  fit_row(delete_button->scene_object(),
+          delete_button->scene_object().child(0)->GetComponent<Text>(), padding);
+  add_row(delete_button->scene_object(), {left, y, width, button});
 
-  E::TextButton(
-      *screen, "Close", {left, 60, width, button}, language, text_keys::kSettingsClose,
+  const float close_bottom = 2 * gap;
+  Button* close = E::TextButton(
+      *screen, "Close", {left, close_bottom, width, button}, language, text_keys::kSettingsClose,
       [] {
         if (HeaderManager* header = HeaderManager::Instance()) header->HideSettings();
       },
       theme);
+  fit_row(close->scene_object(), close->scene_object().child(0)->GetComponent<Text>(), padding);
+  column->SetBottomRow(*close->scene_object().GetComponent<RectTransform>(), 2 * gap);
+  column->_bottomMargin = close_bottom;
 
   // Over the whole screen while it asks, so nothing else is pressed meanwhile.
   SceneObject* panel = E::Element(*screen, "Delete panel", {0, 0, E::kWidth, E::kScreenTop}, false);
@@ -144,8 +278,27 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   auto* box_image = box->AddComponent<Image>();
   box_image->SetColor(colours.panel);
   E::StylePanel(*box_image, theme);
-  E::Label(*box, "Question", {40, 300, width - 80, 260}, language, text_keys::kDeleteQuestion,
-           theme.font_sizes.text, colours.text);
+  TextTranslated* question =
+      E::Label(*box, "Question", {40, 300, width - 80, 260}, language, text_keys::kDeleteQuestion,
+               theme.font_sizes.text, colours.text);
+  {
+    // From the box's top, as high as its lines; with larger text the box grows upwards to hold
+    // them above the answers.
+    auto* rect = question->scene_object().GetComponent<RectTransform>();
+    rect->SetAnchors({0, 1}, {1, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({40, -40});
+    rect->SetSizeDelta({-80, 260});
+    question->scene_object().AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::kPreferredSize);
+    auto* fitter = box->AddComponent<TextRowFitter>();
+    fitter->_text = question->scene_object().GetComponent<Text>();
+    fitter->_minHeight = 600;
+    fitter->_padding = 40;
+    // The answers' row and the room around it.
+    fitter->_below = 200;
+    fitter->_keepTop = false;
+  }
   Ref<SceneObject> panel_ref = panel;
   // The two answers side by side inside the box.
   const float answer_width = (width - 80 - 2 * gap) / 2;

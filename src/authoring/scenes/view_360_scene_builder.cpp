@@ -4,6 +4,7 @@
 #include "authoring/bundle/visit_assets.h"
 #include "authoring/scenes/commentary_button.h"
 #include "authoring/scenes/scene_elements.h"
+#include "authoring/scenes/text_row_fitter.h"
 #include "localisation/text_translated.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
@@ -112,7 +113,18 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   shade->SetCornerRadius(theme.spacing.button_height * 0.2f);
   auto* hint = E::Label(*screen, "Hint", {50, E::kScreenTop - 140, 980, 110}, language,
                         text_keys::kViewHint, theme.font_sizes.text, theme.colours.light_text);
-  hint->scene_object().GetComponent<Text>()->SetAlignment(Text::Alignment::kMiddleCenter);
+  Text* hint_text = hint->scene_object().GetComponent<Text>();
+  hint_text->SetAlignment(Text::Alignment::kMiddleCenter);
+  // Larger text: the hint and its shade grow downwards to hold its lines.
+  auto fit = [](SceneObject& object, Text* text, float padding, bool keep_top) {
+    auto* fitter = object.AddComponent<TextRowFitter>();
+    fitter->_text = text;
+    fitter->_minHeight = object.GetComponent<RectTransform>()->size().y;
+    fitter->_padding = padding;
+    fitter->_keepTop = keep_top;
+  };
+  fit(hint->scene_object(), hint_text, 0, true);
+  fit(shade->scene_object(), hint_text, 10, true);
 
   Ref<DragLookController> look_ref = look;
   look->_motionButton = &E::TextButton(
@@ -123,6 +135,8 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
                              },
                              theme)
                              ->scene_object();
+  // Its label wraps at larger text, and the button grows upwards to hold it.
+  fit(*look->_motionButton, look->_motionButton->child(0)->GetComponent<Text>(), 10, false);
 
   SceneObject* pop_up = E::Element(*screen, "PopUp", {90, middle - 300, 900, 600});
   auto* pop_up_image = pop_up->AddComponent<Image>();

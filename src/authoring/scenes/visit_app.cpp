@@ -12,6 +12,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/system/log.h"
 #include "platform/toolkit/text.h"
+#include "ui/display_preferences.h"
 #include "viewers/content_commentary.h"
 
 namespace hv {
@@ -28,6 +29,8 @@ nlohmann::json TextOf(const Ref<TextTranslated>& label) {
 std::unique_ptr<VisitApp> VisitApp::Start(const VisitBundle& bundle, const BundleFiles& files,
                                           Engine& engine) {
   std::unique_ptr<VisitApp> app(new VisitApp());
+  // The splash's fade and the map's first frame already take the visitor's text size and motion.
+  DisplayPreferences::Apply();
   app->assets_ = VisitAssets::Make(bundle, files, engine);
   app->problems_ = SceneBuilders::RegisterAll(engine.scenes(), *app->assets_);
   for (const std::string& problem : app->problems_) Log::Error(problem);

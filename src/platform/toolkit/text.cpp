@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "platform/core/scene_changes.h"
 #include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/shown_changes.h"
 #include "platform/toolkit/text_layout.h"
@@ -26,6 +27,19 @@ void Text::SetFontSize(int size) {
   SetVerticesDirty();
 }
 
+int Text::scaled_font_size() const {
+  return static_cast<int>(std::lround(static_cast<float>(font_size_) * text_scale_));
+}
+
+void Text::SetTextScale(float scale) {
+  scale = std::isfinite(scale) ? std::clamp(scale, 1.0f, kMaxTextScale) : 1.0f;
+  if (scale == text_scale_) return;
+  text_scale_ = scale;
+  // Every text measures anew: boxes fitted to their text move, and what is read changes size.
+  SceneChanges::Note();
+  ShownChanges::Note();
+}
+
 void Text::SetAlignment(Alignment alignment) {
   if (alignment_ == alignment) return;
   alignment_ = alignment;
@@ -41,7 +55,11 @@ void Text::SetBestFit(int min_size) {
 
 int Text::shown_font_size() const {
   const RectTransform* rect = rect_transform();
-  if (best_fit_min_ <= 0 || rect == nullptr || text_.empty()) return font_size_;
+  const int font_size = scaled_font_size();
+  if (best_fit_min_ <= 0 || rect == nullptr || text_.empty()) return font_size;
+  // Not scaled: larger text may shrink back as far as the designed size allows, no further, for
+  // a word that fits its box no other way.
+  const int best_fit_min = best_fit_min_;
   const Vector2 box = rect->size();
   // The widest word at the font size; words scale with the size. A size at which a word would
   // be broken between its letters does not fit.
@@ -50,21 +68,21 @@ int Text::shown_font_size() const {
     std::string_view rest = text_;
     while (!rest.empty()) {
       const std::size_t end = rest.find_first_of(" \n");
-      widest_word = std::max(
-          widest_word,
-          TextLayout::Make(rest.substr(0, end), static_cast<float>(font_size_), 0).width());
+      widest_word =
+          std::max(widest_word,
+                   TextLayout::Make(rest.substr(0, end), static_cast<float>(font_size), 0).width());
       rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     }
   }
-  for (int size = font_size_; size > best_fit_min_; --size) {
-    if (font_size_ > 0 &&
-        widest_word * static_cast<float>(size) / static_cast<float>(font_size_) > box.x + 0.5f) {
+  for (int size = font_size; size > best_fit_min; --size) {
+    if (font_size > 0 &&
+        widest_word * static_cast<float>(size) / static_cast<float>(font_size) > box.x + 0.5f) {
       continue;
     }
     const TextLayout layout = TextLayout::Make(text_, static_cast<float>(size), box.x);
     if (layout.height() <= box.y && layout.width() <= box.x) return size;
   }
-  return std::min(font_size_, best_fit_min_);
+  return std::min(font_size, best_fit_min);
 }
 
 void Text::SetEllipsis(bool ellipsis) {
@@ -108,13 +126,14 @@ std::string Text::shown_text() const {
 }
 
 float Text::preferred_width() const {
-  return TextLayout::Make(text_, static_cast<float>(font_size_), 0).width();
+  return TextLayout::Make(text_, static_cast<float>(scaled_font_size()), 0).width();
 }
 
 Vector2 Text::preferred_size() const {
   float box_width = 0;
   if (const RectTransform* rect = rect_transform()) box_width = rect->size().x;
-  const TextLayout layout = TextLayout::Make(text_, static_cast<float>(font_size_), box_width);
+  const TextLayout layout =
+      TextLayout::Make(text_, static_cast<float>(scaled_font_size()), box_width);
   return {layout.width(), layout.height()};
 }
 

@@ -17,6 +17,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/toolkit/accessible_world_object.h"
+#include "ui/display_preferences.h"
 
 namespace hv {
 namespace {
@@ -37,7 +38,8 @@ AnimationPlayer::ClipRef Flight(Vector3 centre, int index) {
   const float phase = static_cast<float>(index) * 2.3f;
   for (int k = 0; k <= kLoopKeys; ++k) {
     const float a = phase + 2 * 3.14159265f * static_cast<float>(k) / kLoopKeys;
-    const float t = kLoopSeconds * static_cast<float>(k) / kLoopKeys;
+    const float t =
+        DisplayPreferences::FlightSeconds(kLoopSeconds) * static_cast<float>(k) / kLoopKeys;
     clip->AddPosition(t, centre + Vector3{0.25f * std::cos(a), 0.45f * std::sin(a), 0});
     clip->AddRotation(t, Quaternion::Euler(0, 20 * std::sin(a), 8 * std::cos(a)));
   }

@@ -22,9 +22,35 @@ EM_JS(char*, hv_web_browser_languages, (), {
   const tags = (typeof navigator !== "undefined" && navigator.languages) || [];
   return allocateUTF8(Array.from(tags).join(","));
 });
+// The page's root font size against the 16 pixels browsers start from: a visitor's larger text
+// setting raises it. Asked every frame, the style is read again twice a second at most.
+EM_JS(double, hv_web_text_scale, (), {
+  const cache = Module.hvTextScale || (Module.hvTextScale = {value: 1, at: -Infinity});
+  const now = Date.now();
+  if (now - cache.at >= 500) {
+    cache.at = now;
+    const root = typeof document !== "undefined" ? document.documentElement : null;
+    const size = root ? parseFloat(getComputedStyle(root).fontSize) : NaN;
+    cache.value = size > 0 ? size / 16 : 1;
+  }
+  return cache.value;
+});
+
+// The media query's list follows the system's setting by itself.
+EM_JS(int, hv_web_reduces_motion, (), {
+  if (Module.hvReducedMotion === undefined) {
+    Module.hvReducedMotion = typeof matchMedia === "function"
+        ? matchMedia("(prefers-reduced-motion: reduce)") : null;
+  }
+  return Module.hvReducedMotion && Module.hvReducedMotion.matches ? 1 : 0;
+});
 // clang-format on
 
 }  // namespace
+
+float WebSystemInfo::SystemTextScale() const { return static_cast<float>(hv_web_text_scale()); }
+
+bool WebSystemInfo::SystemReducesMotion() const { return hv_web_reduces_motion() != 0; }
 
 std::string WebSystemInfo::SystemLanguage() const {
   char* tag = hv_web_browser_language();
