@@ -5,6 +5,7 @@
 #include "authoring/bundle/app_text_keys.h"
 #include "authoring/bundle/visit_assets.h"
 #include "authoring/scenes/scene_elements.h"
+#include "localisation/text_translated.h"
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/button.h"
@@ -21,13 +22,14 @@ SceneObject* ClosablePanel(SceneObject& screen, const std::string& name, const V
                            std::string_view button_key) {
   SceneObject* panel = GameSceneElements::Panel(screen, name, assets, key);
   Ref<SceneObject> panel_ref = panel;
-  E::TextButton(
+  Button* close = E::TextButton(
       *panel, button, GameSceneElements::PanelButtonArea(assets), assets.language_manager(),
       button_key,
       [panel_ref] {
         if (panel_ref) panel_ref->SetActive(false);
       },
       assets.bundle().theme);
+  E::Sideways(close->scene_object(), GameSceneElements::LandscapePanelButtonArea(assets));
   return panel;
 }
 
@@ -39,6 +41,10 @@ SceneObject* GameSceneElements::Screen(Scene& scene, const std::string& scene_na
 
 Rect GameSceneElements::Area() {
   return {0, E::kContentBarHeight, E::kWidth, E::kScreenTop - E::kContentBarHeight};
+}
+
+Rect GameSceneElements::LandscapeArea() {
+  return {0, 0, E::kLandscapeContentWidth, E::kLandscapeScreenTop};
 }
 
 void GameSceneElements::OnPanelButton(SceneObject* panel, std::string_view button,
@@ -54,6 +60,12 @@ Rect GameSceneElements::PanelButtonArea(const VisitAssets& assets) {
   return {(E::kWidth - width) / 2, 160, width, assets.bundle().theme.spacing.button_height};
 }
 
+Rect GameSceneElements::LandscapePanelButtonArea(const VisitAssets& assets) {
+  const float width = 500;
+  return {(E::kLandscapeContentWidth - width) / 2, 60, width,
+          assets.bundle().theme.spacing.button_height};
+}
+
 SceneObject* GameSceneElements::Panel(SceneObject& screen, const std::string& name,
                                       const VisitAssets& assets, std::string_view key) {
   const BundleTheme& theme = assets.bundle().theme;
@@ -61,8 +73,14 @@ SceneObject* GameSceneElements::Panel(SceneObject& screen, const std::string& na
   SceneObject* panel = E::Element(screen, name, Area(), false);
   panel->AddComponent<Image>()->SetColor(theme.colours.panel);
   panel->AddComponent<AccessibleLabel>()->SetRole(AccessibleLabel::Role::kDialog);
-  E::Label(*panel, "Text", {margin, 500, E::kWidth - 2 * margin, 900}, assets.language_manager(),
-           key, theme.font_sizes.text, theme.colours.text);
+  // Sideways, over the area left of the content buttons, its text above its button.
+  E::Sideways(*panel, LandscapeArea(), E::Across::kStretch);
+  TextTranslated* text =
+      E::Label(*panel, "Text", {margin, 500, E::kWidth - 2 * margin, 900},
+               assets.language_manager(), key, theme.font_sizes.text, theme.colours.text);
+  const float text_bottom = LandscapePanelButtonArea(assets).y + theme.spacing.button_height + 60;
+  E::Sideways(text->scene_object(), {margin, text_bottom, E::kLandscapeContentWidth - 2 * margin,
+                                     E::kLandscapeScreenTop - 60 - text_bottom});
   return panel;
 }
 
@@ -96,6 +114,7 @@ SceneObject* GameSceneElements::EndPanel(SceneObject& screen, const VisitAssets&
                            },
                            theme)
                            ->scene_object();
+  E::Sideways(*panel->_mapButton.get(), LandscapePanelButtonArea(assets));
   panel->_finalButton = &E::TextButton(
                              *end, "Final", button, language, text_keys::kGamesPanelFinal,
                              [panel_ref] {
@@ -103,6 +122,7 @@ SceneObject* GameSceneElements::EndPanel(SceneObject& screen, const VisitAssets&
                              },
                              theme)
                              ->scene_object();
+  E::Sideways(*panel->_finalButton.get(), LandscapePanelButtonArea(assets));
   return end;
 }
 

@@ -81,9 +81,16 @@ Vector2 SceneElements::AuthoredSize(const SceneObject& parent, bool landscape) {
   return Vector2::Scale(outer, placement.anchor_max - placement.anchor_min) + placement.size_delta;
 }
 
+bool SceneElements::LaysOutLandscape(const SceneObject& element) {
+  const SceneObject* root = &element;
+  while (root->parent()) root = root->parent();
+  const auto* fitter = root->GetComponent<ColumnFitter>();
+  return fitter && fitter->lays_out_landscape();
+}
+
 void SceneElements::Sideways(SceneObject& element, Rect landscape_area, Across across) {
   auto* rect = element.GetComponent<RectTransform>();
-  if (!rect || !element.parent()) return;
+  if (!rect || !element.parent() || !LaysOutLandscape(element)) return;
   auto* oriented = element.GetComponent<OrientedPlacement>();
   if (!oriented) {
     oriented = element.AddComponent<OrientedPlacement>();

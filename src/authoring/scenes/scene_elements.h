@@ -72,9 +72,12 @@ class SceneElements {
   // out landscape).
   static Vector2 AuthoredSize(const SceneObject& parent, bool landscape);
 
+  // Whether `element`'s root was given `LayOutLandscape`.
+  static bool LaysOutLandscape(const SceneObject& element);
   // Gives `element` (made by any of these helpers) its own area on a landscape canvas, in its
   // parent's landscape units; it keeps the one it has on a portrait canvas, and takes the one
-  // the canvas's shape asks for whenever it changes.
+  // the canvas's shape asks for whenever it changes. Below a root that does not lay out
+  // landscape it does nothing, so that shared parts can be given their landscape areas.
   // `across` overrides the edge rule across: `kStretch` keeps both side margins as the parent
   // widens, `kEnd` keeps the area its distance from the right edge (beside the content buttons).
   enum class Across { kByEdges, kStretch, kEnd };

@@ -6,6 +6,7 @@
 #include "authoring/scenes/scene_elements.h"
 #include "games/quiz/kind/quiz_parameters.h"
 #include "games/quiz/quizz_manager.h"
+#include "localisation/text_translated.h"
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
@@ -26,20 +27,30 @@ void QuizSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
   const float answer_height = theme.spacing.button_height;
   const float answer_step = answer_height + theme.spacing.gap;
   SceneObject* screen = G::Screen(scene, game.scene);
+  E::LayOutLandscape(*screen->parent());
   // Shows the introduction and clears the answer at each showing.
   auto* manager = screen->AddComponent<QuizzManager>();
   Ref<QuizzManager> manager_ref = manager;
   manager->_contentGame = content;
 
   const float bottom = E::kContentBarHeight;
-  E::Picture(*screen, "Background", G::Area(), nullptr, colours.panel);
-  E::Label(*screen, "Question", {60, E::kScreenTop - 260, E::kWidth - 120, 220}, language,
-           quiz.question_key, theme.font_sizes.title, colours.text);
+  Image* background = E::Picture(*screen, "Background", G::Area(), nullptr, colours.panel);
+  TextTranslated* question =
+      E::Label(*screen, "Question", {60, E::kScreenTop - 260, E::kWidth - 120, 220}, language,
+               quiz.question_key, theme.font_sizes.title, colours.text);
+  // Sideways, the question on the left and the answers with their button on the right.
+  const float top = E::kLandscapeScreenTop - 40;
+  const float wide_answers_x = 760;
+  const float wide_answers_width = E::kLandscapeContentWidth - wide_answers_x - 40;
+  E::Sideways(background->scene_object(), G::LandscapeArea(), E::Across::kStretch);
+  E::Sideways(question->scene_object(), {60, 40, wide_answers_x - 120, top - 40});
 
   const float answers_height = static_cast<float>(quiz.answer_keys.size()) * answer_step;
   const float answers_top = E::kScreenTop - 300;
   SceneObject* answers =
       E::Element(*screen, "Answers", {margin, answers_top - answers_height, width, answers_height});
+  E::Sideways(*answers, {wide_answers_x, top - answers_height, wide_answers_width, answers_height},
+              E::Across::kStretch);
   auto* group = answers->AddComponent<ToggleGroup>();
   manager->_toggleGroup = group;
   for (std::size_t i = 0; i < quiz.answer_keys.size(); ++i) {
@@ -61,13 +72,17 @@ void QuizSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
     if (static_cast<int>(i) == quiz.correct) manager->_correctAnswer = toggle;
   }
   const Rect validate = G::PanelButtonArea(assets);
-  E::TextButton(
+  Button* validate_button = E::TextButton(
       *screen, "Validate", {validate.x, bottom + 40, validate.width, validate.height}, language,
       text_keys::kQuizValidate,
       [manager_ref] {
         if (manager_ref) manager_ref->Validate();
       },
       theme);
+  E::Sideways(validate_button->scene_object(),
+              {wide_answers_x + (wide_answers_width - validate.width) / 2, 40, validate.width,
+               validate.height},
+              E::Across::kEnd);
 
   manager->_panelIntroduction = G::IntroductionPanel(*screen, assets, quiz.introduction_key);
   manager->_panelFail = G::FailPanel(*screen, assets, quiz.fail_key);
