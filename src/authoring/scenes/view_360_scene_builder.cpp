@@ -36,7 +36,12 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   using E = SceneElements;
   LanguageManager* language = assets.language_manager();
   const BundleTheme& theme = assets.bundle().theme;
-  SceneObject* screen = E::Content(*E::Root(scene, "360"), "Screen");
+  SceneObject* root = E::Root(scene, "360");
+  // Sideways the view takes all left of the content buttons, its controls over it.
+  E::LayOutLandscape(*root);
+  SceneObject* screen = E::Content(*root, "Screen");
+  const Rect wide_view{0, 0, E::kLandscapeContentWidth, E::kLandscapeScreenTop};
+  const float wide_top = E::kLandscapeScreenTop;
   // Everything here does its work at each showing: the panorama set, the pop-up closed, the
   // gyroscope attached, the current panorama's hotspots shown.
   auto* manager = screen->AddComponent<Content360Manager>();
@@ -44,6 +49,7 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   // The view lies between the content buttons and the header.
   SceneObject* area = E::Element(
       *screen, "View", {0, E::kContentBarHeight, E::kWidth, E::kScreenTop - E::kContentBarHeight});
+  E::Sideways(*area, wide_view, E::Across::kStretch);
   SceneObject* camera = screen->CreateChild("Camera");
   auto* view_camera = camera->AddComponent<Camera>();
   view_camera->SetMainCamera(true);
@@ -54,8 +60,9 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   // panorama itself lands here, so a drag from anywhere on the view reaches the drag
   // controller on the screen.
   const float bottom = E::kContentBarHeight;
-  E::Picture(*screen, "Look", {0, bottom, E::kWidth, E::kScreenTop - bottom}, nullptr,
-             Color::Clear());
+  Image* look_area = E::Picture(*screen, "Look", {0, bottom, E::kWidth, E::kScreenTop - bottom},
+                                nullptr, Color::Clear());
+  E::Sideways(look_area->scene_object(), wide_view, E::Across::kStretch);
   auto* look = screen->AddComponent<DragLookController>();
   look->_gyroController = gyro;
   SceneObject* sphere = screen->CreateChild("Sphere");
@@ -112,6 +119,14 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   shade->SetCornerRadius(theme.spacing.button_height * 0.2f);
   auto* hint = E::Label(*screen, "Hint", {50, E::kScreenTop - 140, 980, 110}, language,
                         text_keys::kViewHint, theme.font_sizes.text, theme.colours.light_text);
+  // Sideways, along the bottom between the two buttons, where it hides least of the view.
+  const float hint_x = 40 + 420 + 20;
+  const float hint_width = wide_view.width - hint_x - 20 - 270 - 40;
+  E::Sideways(shade->scene_object(), {hint_x, 20, hint_width, theme.spacing.button_height},
+              E::Across::kStretch);
+  E::Sideways(hint->scene_object(),
+              {hint_x + 20, 25, hint_width - 40, theme.spacing.button_height - 10},
+              E::Across::kStretch);
   hint->scene_object().GetComponent<Text>()->SetAlignment(Text::Alignment::kMiddleCenter);
 
   Ref<DragLookController> look_ref = look;
@@ -123,8 +138,10 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
                              },
                              theme)
                              ->scene_object();
+  E::Sideways(*look->_motionButton.get(), {40, 20, 420, theme.spacing.button_height});
 
   SceneObject* pop_up = E::Element(*screen, "PopUp", {90, middle - 300, 900, 600});
+  E::Sideways(*pop_up, {(wide_view.width - 900) / 2, (wide_top - 600) / 2, 900, 600});
   auto* pop_up_image = pop_up->AddComponent<Image>();
   pop_up_image->SetColor(theme.colours.panel);
   E::StylePanel(*pop_up_image, theme);
@@ -147,6 +164,10 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   // Over the rest of the screen; hidden where the content has no commentary.
   CommentaryButton::Add(*screen, {E::kWidth - 310, bottom + 20, 270, theme.spacing.button_height},
                         assets, Content::Type::View);
+  if (SceneObject* commentary = screen->FindDescendant("Commentary")) {
+    E::Sideways(*commentary, {wide_view.width - 310, 20, 270, theme.spacing.button_height},
+                E::Across::kEnd);
+  }
 }
 
 }  // namespace hv
