@@ -98,9 +98,11 @@ void DocumentSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
                         assets, Content::Type::Document);
   if (SceneObject* commentary = screen->FindDescendant("Commentary")) {
     // In the picture's top right corner, as on a portrait screen.
-    E::Sideways(*commentary, {margin + wide_picture_width - 280,
-                              wide_height - 20 - theme.spacing.button_height - 10, 270,
-                              theme.spacing.button_height});
+    E::Sideways(
+        *commentary,
+        {margin + wide_picture_width - 280, wide_height - 20 - theme.spacing.button_height - 10,
+         270, theme.spacing.button_height},
+        E::Across::kStart);
   }
 }
 

@@ -101,6 +101,8 @@ void SceneElements::Sideways(SceneObject& element, Rect landscape_area, Across a
   const float end_gap = reference.x - (landscape_area.x + landscape_area.width);
   if (across == Across::kStretch) {
     x = {0, 1, 0, -(landscape_area.x + end_gap), landscape_area.x};
+  } else if (across == Across::kStart) {
+    x = {0, 0, 0, landscape_area.width, landscape_area.x};
   } else if (across == Across::kEnd) {
     x = {1, 1, 1, landscape_area.width, -end_gap};
   }

@@ -79,8 +79,9 @@ class SceneElements {
   // the canvas's shape asks for whenever it changes. Below a root that does not lay out
   // landscape it does nothing, so that shared parts can be given their landscape areas.
   // `across` overrides the edge rule across: `kStretch` keeps both side margins as the parent
-  // widens, `kEnd` keeps the area its distance from the right edge (beside the content buttons).
-  enum class Across { kByEdges, kStretch, kEnd };
+  // widens, `kStart` and `kEnd` keep the area its distance from the left or the right edge
+  // (beside a picture held at the left, beside the content buttons).
+  enum class Across { kByEdges, kStretch, kStart, kEnd };
   static void Sideways(SceneObject& element, Rect landscape_area, Across across = Across::kByEdges);
 
   // A picture; without a sprite, a plain rectangle of the colour. A picture that is not a
