@@ -81,6 +81,24 @@ Vector2 SceneElements::AuthoredSize(const SceneObject& parent, bool landscape) {
   return Vector2::Scale(outer, placement.anchor_max - placement.anchor_min) + placement.size_delta;
 }
 
+void SceneElements::KeepSize(SceneObject& element) {
+  auto* rect = element.GetComponent<RectTransform>();
+  if (!rect || !element.parent()) return;
+  const Vector2 parent = AuthoredSize(*element.parent());
+  const Vector2 size = AuthoredSize(element);
+  const Vector2 reference = Vector2::Scale(
+      rect->anchor_min() + Vector2::Scale(rect->anchor_max() - rect->anchor_min(), rect->pivot()),
+      parent);
+  const Vector2 centre = reference + rect->anchored_position() +
+                         Vector2::Scale(Vector2{0.5f, 0.5f} - rect->pivot(), size);
+  const Vector2 at{parent.x > 0 ? centre.x / parent.x : 0.5f,
+                   parent.y > 0 ? centre.y / parent.y : 0.5f};
+  rect->SetAnchors(at, at);
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition({});
+}
+
 bool SceneElements::LaysOutLandscape(const SceneObject& element) {
   const SceneObject* root = &element;
   while (root->parent()) root = root->parent();

@@ -72,6 +72,9 @@ class SceneElements {
   // out landscape).
   static Vector2 AuthoredSize(const SceneObject& parent, bool landscape);
 
+  // Holds `element` at its authored size, its centre where it is in proportion, on a parent of
+  // any shape: a board whose cells are placed inside it keeps its shape instead of stretching.
+  static void KeepSize(SceneObject& element);
   // Whether `element`'s root was given `LayOutLandscape`.
   static bool LaysOutLandscape(const SceneObject& element);
   // Gives `element` (made by any of these helpers) its own area on a landscape canvas, in its
