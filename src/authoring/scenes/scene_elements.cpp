@@ -124,9 +124,9 @@ void SceneElements::Sideways(SceneObject& element, Rect landscape_area, Across a
   } else if (across == Across::kEnd) {
     x = {1, 1, 1, landscape_area.width, -end_gap};
   }
-  // Up and down as many units count as near an edge as on a portrait screen, so that what
-  // reaches the header's strip still holds on to the top.
-  constexpr float kUpright = kEdgeTolerance * kHeight / kLandscapeHeight;
+  // Up and down the header's strip and a margin below it count as near the top edge, so that
+  // what reaches the header holds on to the top on a taller canvas.
+  constexpr float kUpright = (kHeaderHeight + 70) / kLandscapeHeight;
   const AxisPlacement y =
       PlaceOnAxis(landscape_area.y, landscape_area.height, reference.y, kUpright);
   oriented->SetLandscape({{x.anchor_min, y.anchor_min},

@@ -119,15 +119,12 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   shade->SetCornerRadius(theme.spacing.button_height * 0.2f);
   auto* hint = E::Label(*screen, "Hint", {50, E::kScreenTop - 140, 980, 110}, language,
                         text_keys::kViewHint, theme.font_sizes.text, theme.colours.light_text);
-  // Sideways, along the bottom between the two buttons, where it hides least of the view.
-  const float hint_x = 40 + 420 + 20;
-  const float hint_width = wide_view.width - hint_x - 20 - 270 - 40;
-  E::Sideways(shade->scene_object(), {hint_x, 20, hint_width, theme.spacing.button_height},
-              E::Across::kStretch);
-  E::Sideways(hint->scene_object(),
-              {hint_x + 20, 25, hint_width - 40, theme.spacing.button_height - 10},
-              E::Across::kStretch);
   hint->scene_object().GetComponent<Text>()->SetAlignment(Text::Alignment::kMiddleCenter);
+  // Sideways, along the bottom just above the two buttons, where it hides least of the view.
+  const float hint_y = 20 + theme.spacing.button_height + 20;
+  E::Sideways(shade->scene_object(), {40, hint_y, wide_view.width - 80, 130}, E::Across::kStretch);
+  E::Sideways(hint->scene_object(), {70, hint_y + 10, wide_view.width - 140, 110},
+              E::Across::kStretch);
 
   Ref<DragLookController> look_ref = look;
   look->_motionButton = &E::TextButton(
