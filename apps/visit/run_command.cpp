@@ -340,7 +340,9 @@ void RunCommand::Register(CLI::App& visit, int& exit_status) {
            }
          },
          "The screen's size in pixels, 1080x1920 when left out: the interface is laid out "
-         "for it (scaled from 1080 x 1920) and screenshots are drawn at it")
+         "for it (scaled from 1080 x 1920, or from 1920 x 1080 when wider than tall) and "
+         "screenshots "
+         "are drawn at it")
       ->type_name("WIDTHxHEIGHT");
   run->add_flag("--echo", options->echo, "Print each script line as \"> LINE\" before it runs");
   run->add_flag("--development", options->development,

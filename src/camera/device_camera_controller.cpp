@@ -130,8 +130,14 @@ void DeviceCameraController::OnFrame() {
   if (_imageFitter) _imageFitter->SetAspectRatio(aspect);
 
   if (_rotationVector.z == 90 || _rotationVector.z == -90) {
-    const float s =
+    // The proportions of the area the picture covers: the screen's when it fills the screen,
+    // its parent's (the selfie's viewfinder) when it does not, or a band stays uncovered.
+    float s =
         static_cast<float>(Screen::pixel_width()) / static_cast<float>(Screen::pixel_height());
+    if (_imageParent) {
+      const Vector2 area = _imageParent->size();
+      if (area.x > 0 && area.y > 0) s = area.x / area.y;
+    }
     float k = s;
     if (aspect < 1 / s) {
       if (_imageFitter) _imageFitter->SetMode(AspectRatioFitter::AspectMode::kFitInParent);

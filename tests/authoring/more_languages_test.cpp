@@ -164,8 +164,11 @@ TEST_F(VisitAppTest, ManyLanguagesLeaveTheSettingsButtonsApartAndPressable) {
   }
   std::vector<Rect> areas;
   for (const std::string& button : buttons) {
-    EXPECT_TRUE(CanBePressed(settings + button)) << button;
     areas.push_back(Find(settings + button)->GetComponent<RectTransform>()->screen_rect());
+    // Seven languages run the rows past the screen's bottom: Close is reached by scrolling.
+    if (button != "Close") {
+      EXPECT_TRUE(CanBePressed(settings + button)) << button;
+    }
   }
   for (std::size_t a = 0; a < areas.size(); ++a) {
     for (std::size_t b = a + 1; b < areas.size(); ++b) {
@@ -177,6 +180,8 @@ TEST_F(VisitAppTest, ManyLanguagesLeaveTheSettingsButtonsApartAndPressable) {
   }
   Tap(settings + "Spanish");
   EXPECT_EQ(app().State()["language"], "spanish");
+  Drag({540, 400}, {540, 1400}, 10);
+  EXPECT_TRUE(CanBePressed(settings + "Close")) << "after scrolling";
 }
 
 TEST_F(MoreLanguagesAppTest, TheSystemLanguagePicksTheMatchingLanguageElseEnglish) {

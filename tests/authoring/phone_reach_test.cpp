@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,16 +16,34 @@
 namespace hv::test {
 namespace {
 
-// The demo on a phone of 360 × 780 points drawn at three pixels a point, the narrowest common
-// phone: the canvas is 1080 units wide, so a unit is a third of a point.
-class PhoneReachTest : public VisitAppTest {
+// A screen the demo is shown on: its pixels and how many of them make a point (the browser's
+// pixel).
+struct ReachShape {
+  const char* name;
+  int pixel_width, pixel_height;
+  float pixels_per_point;
+};
+void PrintTo(const ReachShape& shape, std::ostream* out) { *out << shape.name; }
+
+const ReachShape kReachShapes[] = {
+    // The narrowest common phone, 360 × 780 points: the canvas is 1080 units wide, so a unit is
+    // a third of a point.
+    {"PortraitPhone", 1080, 2340, 3},
+    // A 390 × 844 phone held sideways.
+    {"SidewaysPhone", 2532, 1170, 3},
+    // A desktop window of 1280 × 800.
+    {"DesktopWindow", 1280, 800, 1},
+};
+
+class PhoneReachTest : public VisitAppTest, public ::testing::WithParamInterface<ReachShape> {
  protected:
-  static constexpr float kPointsPerUnit = 1.0f / 3;
   static constexpr float kLeastTarget = 44;  // points
   static constexpr float kLeastText = 16;    // points, the browser's pixels
 
   void SetUp() override {
-    Screen::SetPixelSize(1080, 2340);
+    Screen::SetPixelSize(GetParam().pixel_width, GetParam().pixel_height);
+    points_per_unit_ = static_cast<float>(Screen::pixel_height()) /
+                       static_cast<float>(Screen::height()) / GetParam().pixels_per_point;
     StartDemo();
     WaitForSplash();
     Step(2);
@@ -52,22 +72,27 @@ class PhoneReachTest : public VisitAppTest {
     for (const ElementInspector::ElementInfo& e : inspector.VisibleElements()) {
       const Rect r = e.object->GetComponent<RectTransform>()->screen_rect();
       if (e.pressable) {
-        EXPECT_GE(r.width * kPointsPerUnit, kLeastTarget - 0.1f) << e.path;
-        EXPECT_GE(r.height * kPointsPerUnit, kLeastTarget - 0.1f) << e.path;
+        EXPECT_GE(r.width * points_per_unit_, kLeastTarget - 0.1f) << e.path;
+        EXPECT_GE(r.height * points_per_unit_, kLeastTarget - 0.1f) << e.path;
       }
       const auto* text = e.object->GetComponent<hv::Text>();
       // A single word wider than its box at the least size (a tab's label) is drawn smaller
       // rather than broken between its letters.
       if (text && !text->text().empty() && e.opacity > 0 &&
-          !(WidestWord(text->text(), kLeastText / kPointsPerUnit) > r.width)) {
-        EXPECT_GE(static_cast<float>(text->shown_font_size()) * kPointsPerUnit, kLeastText - 0.1f)
+          !(WidestWord(text->text(), kLeastText / points_per_unit_) > r.width)) {
+        // Texts are measured in their own units; a scaled element draws them at its scale.
+        const float scale = std::abs(e.object->transform().lossy_scale().y);
+        EXPECT_GE(static_cast<float>(text->shown_font_size()) * scale * points_per_unit_,
+                  kLeastText - 0.1f)
             << e.path << " \"" << text->text() << "\"";
       }
     }
   }
+
+  float points_per_unit_ = 1;
 };
 
-TEST_F(PhoneReachTest, TheAppsOwnScreensHaveFingerSizedControlsAndReadableTexts) {
+TEST_P(PhoneReachTest, TheAppsOwnScreensHaveFingerSizedControlsAndReadableTexts) {
   ExpectReachable("the map");
   Tap("Header:Header/Bar/List");
   Step(30);
@@ -90,6 +115,11 @@ TEST_F(PhoneReachTest, TheAppsOwnScreensHaveFingerSizedControlsAndReadableTexts)
   Step(30);
   ExpectReachable("the settings");
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PhoneReachTest, ::testing::ValuesIn(kReachShapes),
+                         [](const ::testing::TestParamInfo<ReachShape>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace hv::test

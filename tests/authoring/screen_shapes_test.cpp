@@ -44,10 +44,12 @@ class ScreenShapesTest : public VisitAppTest, public ::testing::WithParamInterfa
     const auto* fitter = object.GetComponent<AspectRatioFitter>();
     return fitter && fitter->mode() == AspectRatioFitter::AspectMode::kEnvelopeParent;
   }
-  // The portrait column the screens are laid out in: the whole canvas up to a 3:4 width.
+  static bool Landscape() { return Screen::width() > Screen::height(); }
+  // The column the screens are laid out in: on a portrait canvas the whole of it up to a 3:4
+  // width, on a landscape one the whole canvas.
   static Rect Column() {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    const float column = std::min(w, std::floor(h * 0.75f));
+    const float column = Landscape() ? w : std::min(w, std::floor(h * 0.75f));
     return {(w - column) / 2, 0, column, h};
   }
   // Every visible element lies on the canvas, so none is cut off; what a scroll view holds may
@@ -68,10 +70,10 @@ class ScreenShapesTest : public VisitAppTest, public ::testing::WithParamInterfa
   }
 };
 
-TEST_P(ScreenShapesTest, TheMapCoversTheScreenBelowTheHeaderWithItsButtonsOnIt) {
+TEST_P(ScreenShapesTest, TheMapLiesBelowTheHeaderUndistortedWithItsButtonsOnIt) {
   const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  ASSERT_GE(w, 1080);
-  ASSERT_GE(h, 1920);
+  ASSERT_GE(w, Landscape() ? 1920 : 1080);
+  ASSERT_GE(h, Landscape() ? 1080 : 1920);
   const Rect column = Column();
   const Rect backdrop = RectOf("Main:Backdrop/Colour");
   EXPECT_TRUE(backdrop.x <= 0 && backdrop.y <= 0 && backdrop.x + backdrop.width >= w &&
@@ -91,10 +93,18 @@ TEST_P(ScreenShapesTest, TheMapCoversTheScreenBelowTheHeaderWithItsButtonsOnIt) 
   const Sprite* sprite = Find("Main:Map/Area/Picture")->GetComponent<Image>()->sprite();
   ASSERT_NE(sprite, nullptr);
   EXPECT_NEAR(map.width / map.height, sprite->aspect_ratio(), 1e-3) << "not stretched";
-  EXPECT_TRUE(map.x <= area.x + 0.5f && map.y <= area.y + 0.5f &&
-              map.x + map.width >= area.x + area.width - 0.5f &&
-              map.y + map.height >= area.y + area.height - 0.5f)
-      << "no band beside or below it";
+  if (Landscape()) {
+    // A portrait map would be cropped to a band: it is shown whole, as large as fits.
+    EXPECT_TRUE(map.x >= area.x - 0.5f && map.y >= area.y - 0.5f &&
+                map.x + map.width <= area.x + area.width + 0.5f &&
+                map.y + map.height <= area.y + area.height + 0.5f)
+        << "whole inside its area";
+  } else {
+    EXPECT_TRUE(map.x <= area.x + 0.5f && map.y <= area.y + 0.5f &&
+                map.x + map.width >= area.x + area.width - 0.5f &&
+                map.y + map.height >= area.y + area.height - 0.5f)
+        << "no band beside or below it";
+  }
   EXPECT_TRUE(std::abs(map.width - area.width) < 1 || std::abs(map.height - area.height) < 1)
       << "cropped on one axis only";
   EXPECT_NEAR(map.x + map.width / 2, area.x + area.width / 2, 0.5f) << "around its centre";
@@ -111,24 +121,60 @@ TEST_P(ScreenShapesTest, TheMapCoversTheScreenBelowTheHeaderWithItsButtonsOnIt) 
   ExpectAllOnScreen();
 }
 
-TEST_P(ScreenShapesTest, TheInterestPointScreenKeepsItsButtonsAlongTheBottom) {
+TEST_P(ScreenShapesTest, TheInterestPointScreenKeepsItsButtonsAlongTheBottomOrDownTheSide) {
   Tap("Main:Map/Point 1");
   Step(2);
   ASSERT_TRUE(Shown("InterestPoint"));
+  const Rect column = Column();
+  float last_top = static_cast<float>(Screen::height());
   for (const char* button : {"Introduction", "Document", "360", "Game"}) {
     const std::string path = std::string("InterestPoint:InterestPoint/Screen/") + button;
     const Rect r = RectOf(path);
-    EXPECT_NEAR(r.y, 30, 0.5f) << path;
+    if (Landscape()) {
+      // Down the right side, in order from the top, below the header.
+      EXPECT_NEAR(r.x + r.width, column.x + column.width, 40) << path;
+      EXPECT_LE(r.y + r.height, last_top - 0.5f) << path;
+      last_top = r.y;
+    } else {
+      EXPECT_NEAR(r.y, 30, 0.5f) << path;
+    }
     EXPECT_TRUE(CanBePressed(path)) << path;
   }
-  const Rect column = Column();
-  EXPECT_NEAR(RectOf("InterestPoint:InterestPoint/Screen/Introduction").x, column.x, 40);
-  const Rect game = RectOf("InterestPoint:InterestPoint/Screen/Game");
-  EXPECT_NEAR(game.x + game.width, column.x + column.width, 40);
+  if (Landscape()) {
+    EXPECT_LE(RectOf("InterestPoint:InterestPoint/Screen/Introduction").y +
+                  RectOf("InterestPoint:InterestPoint/Screen/Introduction").height,
+              RectOf("Header:Header/Bar/Background").y + 0.5f)
+        << "below the header";
+    EXPECT_NEAR(RectOf("InterestPoint:InterestPoint/Screen/Game").y, 20, 0.5f);
+  } else {
+    EXPECT_NEAR(RectOf("InterestPoint:InterestPoint/Screen/Introduction").x, column.x, 40);
+    const Rect game = RectOf("InterestPoint:InterestPoint/Screen/Game");
+    EXPECT_NEAR(game.x + game.width, column.x + column.width, 40);
+  }
   ExpectAllOnScreen();
   Tap("InterestPoint:InterestPoint/Screen/Document");
   Step(2);
   ExpectAllOnScreen();
+}
+
+TEST_P(ScreenShapesTest, TurningTheScreenLaysTheSameScreensOutAgain) {
+  Tap("Main:Map/Point 1");
+  Step(2);
+  const std::string game_path = "InterestPoint:InterestPoint/Screen/Game";
+  SceneObject* game = Find(game_path);
+  ASSERT_NE(game, nullptr);
+  const Rect before = RectOf(game_path);
+  // A phone turned a quarter: its screen's sides swap.
+  Screen::SetPixelSize(static_cast<int>(GetParam().y), static_cast<int>(GetParam().x));
+  Step(2);
+  EXPECT_EQ(Find(game_path), game) << "not built again";
+  EXPECT_TRUE(CanBePressed(game_path));
+  const Rect turned = RectOf(game_path);
+  EXPECT_FALSE(turned == before);
+  ExpectAllOnScreen();
+  Screen::SetPixelSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+  Step(2);
+  EXPECT_EQ(RectOf(game_path), before) << "back where it was";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,

@@ -90,6 +90,25 @@ TEST_F(DeviceCameraControllerTest, SidewaysFeedsAreTurnedBackAndFittedToThePortr
   }
 }
 
+TEST_F(DeviceCameraControllerTest, AFeedInAnAreaSmallerThanTheScreenIsFittedToThatArea) {
+  // The selfie's viewfinder lies between the header and the content buttons: a feed sized for
+  // the whole screen's proportions left a band of it uncovered.
+  Screen::SetSize(1200, 1920);
+  feeds.SetCameras({Feed({"Back", false}, 1280, 720, 90)});
+  BuildScreen();
+  auto* area = frame->GetComponent<RectTransform>();
+  area->SetAnchors({0, 0}, {1, 1});
+  area->SetSizeDelta({0, -420});  // 1200 × 1500
+  Step(3);
+  const float p = 1200.0f / 1500;
+  EXPECT_EQ(fitter->mode(), Mode::kEnvelopeParent);
+  EXPECT_FLOAT_EQ(image->transform().local_scale().x, p);
+  // Turned and scaled, the feed covers the area on both axes.
+  const Vector2 fitted = image->GetComponent<RectTransform>()->size();
+  EXPECT_GE(fitted.y * p, 1200 - 0.5f);  // across, once turned
+  EXPECT_GE(fitted.x * p, 1500 - 0.5f);  // down
+}
+
 TEST_F(DeviceCameraControllerTest, OtherRotationsUpdateTheAspectAndKeepTheLastModeAndScale) {
   for (int rotation : {0, 180, 270}) {
     SCOPED_TRACE(rotation);

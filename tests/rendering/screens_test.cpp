@@ -1,4 +1,4 @@
-// Every screen of the demo drawn offscreen at three screen shapes and compared with reviewed
+// Every screen of the demo drawn offscreen at four screen shapes and compared with reviewed
 // reference pictures in tests/rendering/references/<shape>/. One in-process run per shape walks
 // screens.script and takes a screenshot at each of its `screenshot NAME` lines.
 //
@@ -47,6 +47,7 @@ const Shape kShapes[] = {
     {"1080x1920", 1080, 1920},  // the layout's own shape
     {"1080x2340", 1080, 2340},  // a 9:19.5 phone
     {"1536x2048", 1536, 2048},  // a 4:3 tablet, upright as the visit is laid out
+    {"2532x1170", 2532, 1170},  // a 390 × 844 phone held sideways, at three pixels a point
 };
 
 std::filesystem::path RenderingTestFolder() { return HV_RENDERING_TEST_DIR; }

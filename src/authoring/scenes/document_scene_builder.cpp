@@ -26,16 +26,31 @@ void DocumentSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   using E = SceneElements;
   const BundleTheme& theme = assets.bundle().theme;
   const float margin = theme.spacing.margin;
-  SceneObject* screen = E::Content(*E::Root(scene, "Document"), "Screen");
+  SceneObject* root = E::Root(scene, "Document");
+  E::LayOutLandscape(*root);
+  SceneObject* screen = E::Content(*root, "Screen");
   // Filled from the current interest point at each showing.
   auto* manager = screen->AddComponent<ContentDocumentManager>();
   const float bottom = E::kContentBarHeight;
-  E::Picture(*screen, "Background", {0, bottom, E::kWidth, E::kScreenTop - bottom}, nullptr,
-             theme.colours.panel);
+  Image* background =
+      E::Picture(*screen, "Background", {0, bottom, E::kWidth, E::kScreenTop - bottom}, nullptr,
+                 theme.colours.panel);
   manager->_mainImage = E::Picture(*screen, "Picture", {margin, 1020, E::kWidth - 2 * margin, 660},
                                    nullptr, Color::White(), false);
   const float view_height = 1020 - bottom - 40;
   SceneObject* viewport = E::Element(*screen, "Viewport", {40, bottom + 20, 1000, view_height});
+  // Sideways, left of the content buttons: the picture on the left and the text beside it, at
+  // its own size and over the whole height.
+  const float wide_height = E::kLandscapeScreenTop;
+  const float wide_picture_width = 700;
+  const float wide_text_x = margin + wide_picture_width + 40;
+  E::Sideways(background->scene_object(), {0, 0, E::kLandscapeContentWidth, wide_height},
+              E::Across::kStretch);
+  E::Sideways(manager->_mainImage->scene_object(),
+              {margin, 20, wide_picture_width, wide_height - 40});
+  E::Sideways(*viewport,
+              {wide_text_x, 20, E::kLandscapeContentWidth - wide_text_x - 40, wide_height - 40},
+              E::Across::kStretch);
   // The view catches drags anywhere over it, also below a short text.
   viewport->AddComponent<Image>()->SetColor(theme.colours.panel);
   auto* scroll = viewport->AddComponent<ScrollView>();
@@ -81,6 +96,14 @@ void DocumentSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
                         {E::kWidth - margin - 280, 1020 + 660 - theme.spacing.button_height - 10,
                          270, theme.spacing.button_height},
                         assets, Content::Type::Document, &text->scene_object());
+  if (SceneObject* commentary = screen->FindDescendant("Commentary")) {
+    // In the picture's top right corner, as on a portrait screen.
+    E::Sideways(
+        *commentary,
+        {margin + wide_picture_width - 280, wide_height - 20 - theme.spacing.button_height - 10,
+         270, theme.spacing.button_height},
+        E::Across::kStart);
+  }
 }
 
 }  // namespace hv

@@ -33,6 +33,7 @@ SceneObject* ClosablePanel(SceneObject& screen, const std::string& name, const V
   // One word: shrinks back towards the designed size rather than breaking.
   close->scene_object().child(0)->GetComponent<Text>()->SetBestFit(
       assets.bundle().theme.font_sizes.button);
+  E::Sideways(close->scene_object(), GameSceneElements::LandscapePanelButtonArea(assets));
   return panel;
 }
 
@@ -44,6 +45,10 @@ SceneObject* GameSceneElements::Screen(Scene& scene, const std::string& scene_na
 
 Rect GameSceneElements::Area() {
   return {0, E::kContentBarHeight, E::kWidth, E::kScreenTop - E::kContentBarHeight};
+}
+
+Rect GameSceneElements::LandscapeArea() {
+  return {0, 0, E::kLandscapeContentWidth, E::kLandscapeScreenTop};
 }
 
 void GameSceneElements::OnPanelButton(SceneObject* panel, std::string_view button,
@@ -59,6 +64,12 @@ Rect GameSceneElements::PanelButtonArea(const VisitAssets& assets) {
   return {(E::kWidth - width) / 2, 160, width, assets.bundle().theme.spacing.button_height};
 }
 
+Rect GameSceneElements::LandscapePanelButtonArea(const VisitAssets& assets) {
+  const float width = 500;
+  return {(E::kLandscapeContentWidth - width) / 2, 60, width,
+          assets.bundle().theme.spacing.button_height};
+}
+
 SceneObject* GameSceneElements::Panel(SceneObject& screen, const std::string& name,
                                       const VisitAssets& assets, std::string_view key) {
   const BundleTheme& theme = assets.bundle().theme;
@@ -66,13 +77,17 @@ SceneObject* GameSceneElements::Panel(SceneObject& screen, const std::string& na
   SceneObject* panel = E::Element(screen, name, Area(), false);
   panel->AddComponent<Image>()->SetColor(theme.colours.panel);
   panel->AddComponent<AccessibleLabel>()->SetRole(AccessibleLabel::Role::kDialog);
+  // Sideways, over the area left of the content buttons, its text above its button.
+  E::Sideways(*panel, LandscapeArea(), E::Across::kStretch);
+  TextTranslated* text =
+      E::Label(*panel, "Text", {margin, 500, E::kWidth - 2 * margin, 900},
+               assets.language_manager(), key, theme.font_sizes.text, theme.colours.text);
   // Larger text that would run out of the box is drawn smaller, back to the designed size at
   // most.
-  E::Label(*panel, "Text", {margin, 500, E::kWidth - 2 * margin, 900}, assets.language_manager(),
-           key, theme.font_sizes.text, theme.colours.text)
-      ->scene_object()
-      .GetComponent<Text>()
-      ->SetBestFit(theme.font_sizes.text);
+  text->scene_object().GetComponent<Text>()->SetBestFit(theme.font_sizes.text);
+  const float text_bottom = LandscapePanelButtonArea(assets).y + theme.spacing.button_height + 60;
+  E::Sideways(text->scene_object(), {margin, text_bottom, E::kLandscapeContentWidth - 2 * margin,
+                                     E::kLandscapeScreenTop - 60 - text_bottom});
   return panel;
 }
 
@@ -106,6 +121,7 @@ SceneObject* GameSceneElements::EndPanel(SceneObject& screen, const VisitAssets&
                            },
                            theme)
                            ->scene_object();
+  E::Sideways(*panel->_mapButton.get(), LandscapePanelButtonArea(assets));
   panel->_finalButton = &E::TextButton(
                              *end, "Final", button, language, text_keys::kGamesPanelFinal,
                              [panel_ref] {
@@ -113,6 +129,7 @@ SceneObject* GameSceneElements::EndPanel(SceneObject& screen, const VisitAssets&
                              },
                              theme)
                              ->scene_object();
+  E::Sideways(*panel->_finalButton.get(), LandscapePanelButtonArea(assets));
   return end;
 }
 

@@ -18,8 +18,11 @@ class GameSceneElements {
  public:
   // The root named after the scene and its "Screen", which the loader shows and hides.
   static SceneObject* Screen(Scene& scene, const std::string& scene_name);
-  // The game area inside the screen, in screen pixels.
+  // The game area inside the screen, in screen pixels; on a landscape canvas, for a game that
+  // lays itself out for it (SceneElements::LayOutLandscape on the screen's root), left of the
+  // content buttons.
   static Rect Area();
+  static Rect LandscapeArea();
 
   // A panel over the whole game area with the text of `key`, in the theme's look.
   static SceneObject* Panel(SceneObject& screen, const std::string& name, const VisitAssets& assets,
@@ -35,6 +38,7 @@ class GameSceneElements {
                             std::function<void()> listener);
   // Where a panel's button sits, centred near its bottom.
   static Rect PanelButtonArea(const VisitAssets& assets);
+  static Rect LandscapePanelButtonArea(const VisitAssets& assets);
   // "End": the text and the games panel, whose "Map" and "Final" buttons are chosen each time
   // the panel is shown.
   static SceneObject* EndPanel(SceneObject& screen, const VisitAssets& assets,

@@ -64,6 +64,8 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   const BundleTheme::FontSizes& fonts = theme.font_sizes;
   const float row_height = theme.spacing.row_height;
   SceneObject* root = E::Root(scene, "Header");
+  // On a landscape screen the strip runs along the whole top, its buttons at its ends.
+  E::LayOutLandscape(*root);
   // Above the screens loaded after it, so that the list covers them while it is open.
   root->AddComponent<SortingOrder>()->SetOrder(kHeaderOrder);
   SceneObject* bar = E::Content(*root, "Bar");
@@ -82,6 +84,9 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
 
   const float menu_left = (E::kWidth - kMenuWidth) / 2;
   SceneObject* menu = E::Element(*bar, "Menu", {menu_left, 120, kMenuWidth, E::kScreenTop - 160});
+  // A centred column of the same width on a landscape screen, rather than a stretched panel.
+  E::Sideways(*menu,
+              {(E::kLandscapeWidth - kMenuWidth) / 2, 40, kMenuWidth, E::kLandscapeScreenTop - 80});
   menu->AddComponent<Image>()->SetColor(colours.panel);
   auto* group = menu->AddComponent<ElementGroup>();
   auto* menu_label = menu->AddComponent<AccessibleLabel>();
@@ -136,6 +141,12 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   const float list_x = settings_x - kIconGap - kIconButton;
   const float title_x = kEdge + kIconButton + kEdge;
   const float title_width = list_x - kEdge - title_x;
+  // The same strip on the landscape reference: the list button beside the settings one and the
+  // title over what lies between the back button and them.
+  const float wide_settings_x = E::kLandscapeWidth - kEdge - kIconButton;
+  const float wide_list_x = wide_settings_x - kIconGap - kIconButton;
+  const float wide_title_width = wide_list_x - kEdge - title_x;
+  const float wide_y = E::kLandscapeScreenTop + (E::kHeaderHeight - kIconButton) / 2;
   auto* back = E::TextButton(
       *bar, "Back", {kEdge, y, kIconButton, kIconButton}, language, "",
       [header_ref] {
@@ -152,6 +163,9 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   auto* subtitle = E::Label(*bar, "Subtitle", {title_x, E::kScreenTop + 12, title_width, 56},
                             language, text_keys::kHeaderMap, fonts.text, colours.header_text);
   title->scene_object().AddComponent<AccessibleLabel>()->SetRole(AccessibleLabel::Role::kHeading);
+  E::Sideways(title->scene_object(), {title_x, E::kLandscapeScreenTop + 70, wide_title_width, 118});
+  E::Sideways(subtitle->scene_object(),
+              {title_x, E::kLandscapeScreenTop + 12, wide_title_width, 56});
   // A long interest point name shrinks, onto a second line if need be, and past half its size
   // ends with an ellipsis rather than running over the subtitle.
   for (TextTranslated* label : {title, subtitle}) {
@@ -167,6 +181,7 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
       },
       theme);
   Icon(list_button->scene_object(), "\u2630", theme, language, text_keys::kHeaderList);  // ☰
+  E::Sideways(list_button->scene_object(), {wide_list_x, wide_y, kIconButton, kIconButton});
   Button* settings_button = E::TextButton(
       *bar, "Settings", {settings_x, y, kIconButton, kIconButton}, language, "",
       [header_ref] {

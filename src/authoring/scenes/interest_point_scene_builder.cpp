@@ -17,14 +17,18 @@ void InterestPointSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   LanguageManager* language = assets.language_manager();
   const BundleTheme& theme = assets.bundle().theme;
   SceneObject* root = E::Root(scene, "InterestPoint");
+  E::LayOutLandscape(*root);
   auto* manager = root->AddComponent<InterestPointManager>();
   Ref<InterestPointManager> manager_ref = manager;
   SceneObject* screen = E::Content(*root, "Screen");
 
   // Behind the contents' scenes, which are drawn over it above the bar.
   E::Picture(*screen, "Background", {0, 0, E::kWidth, E::kScreenTop}, nullptr, theme.colours.panel);
-  E::Picture(*screen, "Bar", {0, 0, E::kWidth, E::kContentBarHeight}, nullptr,
-             theme.colours.button.WithAlpha(0.6f));
+  Image* bar = E::Picture(*screen, "Bar", {0, 0, E::kWidth, E::kContentBarHeight}, nullptr,
+                          theme.colours.button.WithAlpha(0.6f));
+  // A landscape screen has height to spare least: the buttons run down its right side.
+  E::Sideways(bar->scene_object(),
+              {E::kLandscapeContentWidth, 0, E::kContentRailWidth, E::kLandscapeScreenTop});
 
   struct Entry {
     const char* name;
@@ -45,6 +49,8 @@ void InterestPointSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   const float gap = theme.spacing.gap;
   const float width = (E::kWidth - gap * 5) / 4;
   float x = gap;
+  const float rail_height = (E::kLandscapeScreenTop - gap * 5) / 4;
+  float rail_y = E::kLandscapeScreenTop - gap - rail_height;
   for (const Entry& entry : entries) {
     auto open = entry.open;
     Button* button = E::TextButton(
@@ -58,7 +64,10 @@ void InterestPointSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     if (SceneObject* label = button->scene_object().FindDescendant("Label")) {
       label->GetComponent<Text>()->SetBestFit(theme.font_sizes.button * 2 / 3);
     }
+    E::Sideways(button->scene_object(), {E::kLandscapeContentWidth + gap, rail_y,
+                                         E::kContentRailWidth - 2 * gap, rail_height});
     x += width + gap;
+    rail_y -= rail_height + gap;
   }
 
   const BundleColours& colours = assets.bundle().colours;

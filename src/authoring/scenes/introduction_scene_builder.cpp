@@ -18,7 +18,9 @@ namespace hv {
 void IntroductionSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   using E = SceneElements;
   const BundleTheme& theme = assets.bundle().theme;
-  SceneObject* screen = E::Content(*E::Root(scene, "Introduction"), "Screen");
+  SceneObject* root = E::Root(scene, "Introduction");
+  E::LayOutLandscape(*root);
+  SceneObject* screen = E::Content(*root, "Screen");
   // Filled from the current interest point at each showing.
   auto* manager = screen->AddComponent<ContentIntroductionManager>();
   const float bottom = E::kContentBarHeight;
@@ -31,6 +33,20 @@ void IntroductionSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
       E::Picture(*screen, "Character", {20, bottom + 20, 440, 800}, nullptr, Color::White(), false);
   const float bubble_height = height - 340;
   SceneObject* bubble = E::Element(*screen, "Bubble", {480, bottom + 300, 560, bubble_height});
+  // Sideways, left of the content buttons: the character on the left, the bubble beside it,
+  // over the commentary button, its text at its own size.
+  const float wide_width = E::kLandscapeContentWidth;
+  const float wide_height = E::kLandscapeScreenTop;
+  const float button_height = theme.spacing.button_height;
+  const float wide_bubble_x = 540;
+  const float wide_bubble_y = 20 + button_height + 20;
+  E::Sideways(manager->_backgroundImage->scene_object(), {0, 0, wide_width, wide_height},
+              E::Across::kStretch);
+  E::Sideways(manager->_characterImage->scene_object(), {20, 20, 480, wide_height - 40});
+  E::Sideways(*bubble,
+              {wide_bubble_x, wide_bubble_y, wide_width - wide_bubble_x - 40,
+               wide_height - wide_bubble_y - 20},
+              E::Across::kStretch);
   auto* bubble_image = bubble->AddComponent<Image>();
   bubble_image->SetColor(theme.colours.panel.WithAlpha(0.9f));
   E::StylePanel(*bubble_image, theme);
@@ -69,6 +85,9 @@ void IntroductionSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   // Over the rest of the screen; hidden where the content has no commentary.
   CommentaryButton::Add(*screen, {E::kWidth - 290, bottom + 20, 270, theme.spacing.button_height},
                         assets, Content::Type::Introduction, &text->scene_object());
+  if (SceneObject* commentary = screen->FindDescendant("Commentary")) {
+    E::Sideways(*commentary, {wide_width - 40 - 270, 20, 270, button_height}, E::Across::kEnd);
+  }
 }
 
 }  // namespace hv

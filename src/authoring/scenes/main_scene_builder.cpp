@@ -21,6 +21,7 @@
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/oriented_aspect_mode.h"
 #include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/text.h"
@@ -112,6 +113,7 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
 
   // The map below the header; its buttons lie directly under it, so their paths are short.
   SceneObject* map = SceneElements::Root(scene, "Map", false);
+  SceneElements::LayOutLandscape(*map);
   app_manager->_map = map;
   const Sprite* map_picture = assets.sprite(bundle.map.picture);
   const Rect map_area = MapArea(map_picture);
@@ -128,6 +130,11 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     fitter->SetAspectRatio(map_picture->aspect_ratio());
     // The bundle counts from the picture's top, the screen from its bottom.
     fitter->SetFocus({bundle.map.focus.x, 1 - bundle.map.focus.y});
+    // A landscape screen would crop a portrait map to a band: there it is shown whole, every
+    // point on it, over the visit's colours.
+    picture->scene_object().AddComponent<OrientedAspectMode>()->SetModes(
+        AspectRatioFitter::AspectMode::kEnvelopeParent,
+        AspectRatioFitter::AspectMode::kFitInParent);
   }
   auto* picture_rect = picture->scene_object().GetComponent<RectTransform>();
   const std::vector<Rect> areas = PointAreas(bundle, map_picture, map_area);

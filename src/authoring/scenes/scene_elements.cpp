@@ -9,6 +9,7 @@
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/column_fitter.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/oriented_placement.h"
 #include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/text.h"
 
@@ -16,8 +17,13 @@ namespace hv {
 
 SceneObject* SceneElements::Root(Scene& scene, const std::string& name, bool initializer) {
   SceneObject* root = ScreenRoot(scene, name, initializer);
-  root->AddComponent<ColumnFitter>();
+  // Clear of the header, which lays itself out for a landscape canvas.
+  root->AddComponent<ColumnFitter>()->SetLandscapeClearTop(kHeaderHeight);
   return root;
+}
+
+void SceneElements::LayOutLandscape(SceneObject& root) {
+  if (auto* fitter = root.GetComponent<ColumnFitter>()) fitter->SetLaysOutLandscape(true);
 }
 
 SceneObject* SceneElements::ScreenRoot(Scene& scene, const std::string& name, bool initializer) {
@@ -38,8 +44,9 @@ struct AxisPlacement {
   float anchor_min, anchor_max, pivot, size_delta, position;
 };
 
-AxisPlacement PlaceOnAxis(float start, float length, float parent) {
-  const float tolerance = SceneElements::kEdgeTolerance * parent;
+AxisPlacement PlaceOnAxis(float start, float length, float parent,
+                          float tolerance_fraction = SceneElements::kEdgeTolerance) {
+  const float tolerance = tolerance_fraction * parent;
   const float end_gap = parent - (start + length);
   const bool at_start = start <= tolerance;
   const bool at_end = end_gap <= tolerance;
@@ -53,13 +60,80 @@ AxisPlacement PlaceOnAxis(float start, float length, float parent) {
 }  // namespace
 
 Vector2 SceneElements::AuthoredSize(const SceneObject& parent) {
+  return AuthoredSize(parent, false);
+}
+
+Vector2 SceneElements::AuthoredSize(const SceneObject& parent, bool landscape) {
   // The layout rectangle's own size rule, worked out on the reference canvas.
   const auto* rect = parent.GetComponent<RectTransform>();
   if (!rect) return {};
   // A root is authored on the whole reference canvas, whatever column it is fitted to.
-  if (!parent.parent()) return {kWidth, kHeight};
-  const Vector2 outer = AuthoredSize(*parent.parent());
-  return Vector2::Scale(outer, rect->anchor_max() - rect->anchor_min()) + rect->size_delta();
+  if (!parent.parent()) {
+    const auto* fitter = parent.GetComponent<ColumnFitter>();
+    const bool wide = landscape && (!fitter || fitter->lays_out_landscape());
+    return wide ? Vector2{kLandscapeWidth, kLandscapeHeight} : Vector2{kWidth, kHeight};
+  }
+  const Vector2 outer = AuthoredSize(*parent.parent(), landscape);
+  OrientedPlacement::Placement placement = OrientedPlacement::Placement::Of(*rect);
+  if (const auto* oriented = parent.GetComponent<OrientedPlacement>()) {
+    placement = oriented->For(landscape);
+  }
+  return Vector2::Scale(outer, placement.anchor_max - placement.anchor_min) + placement.size_delta;
+}
+
+void SceneElements::KeepSize(SceneObject& element) {
+  auto* rect = element.GetComponent<RectTransform>();
+  if (!rect || !element.parent()) return;
+  const Vector2 parent = AuthoredSize(*element.parent());
+  const Vector2 size = AuthoredSize(element);
+  const Vector2 reference = Vector2::Scale(
+      rect->anchor_min() + Vector2::Scale(rect->anchor_max() - rect->anchor_min(), rect->pivot()),
+      parent);
+  const Vector2 centre = reference + rect->anchored_position() +
+                         Vector2::Scale(Vector2{0.5f, 0.5f} - rect->pivot(), size);
+  const Vector2 at{parent.x > 0 ? centre.x / parent.x : 0.5f,
+                   parent.y > 0 ? centre.y / parent.y : 0.5f};
+  rect->SetAnchors(at, at);
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition({});
+}
+
+bool SceneElements::LaysOutLandscape(const SceneObject& element) {
+  const SceneObject* root = &element;
+  while (root->parent()) root = root->parent();
+  const auto* fitter = root->GetComponent<ColumnFitter>();
+  return fitter && fitter->lays_out_landscape();
+}
+
+void SceneElements::Sideways(SceneObject& element, Rect landscape_area, Across across) {
+  auto* rect = element.GetComponent<RectTransform>();
+  if (!rect || !element.parent() || !LaysOutLandscape(element)) return;
+  auto* oriented = element.GetComponent<OrientedPlacement>();
+  if (!oriented) {
+    oriented = element.AddComponent<OrientedPlacement>();
+    oriented->SetPortrait(OrientedPlacement::Placement::Of(*rect));
+  }
+  const Vector2 reference = AuthoredSize(*element.parent(), true);
+  AxisPlacement x = PlaceOnAxis(landscape_area.x, landscape_area.width, reference.x);
+  const float end_gap = reference.x - (landscape_area.x + landscape_area.width);
+  if (across == Across::kStretch) {
+    x = {0, 1, 0, -(landscape_area.x + end_gap), landscape_area.x};
+  } else if (across == Across::kStart) {
+    x = {0, 0, 0, landscape_area.width, landscape_area.x};
+  } else if (across == Across::kEnd) {
+    x = {1, 1, 1, landscape_area.width, -end_gap};
+  }
+  // Up and down the header's strip and a margin below it count as near the top edge, so that
+  // what reaches the header holds on to the top on a taller canvas.
+  constexpr float kUpright = (kHeaderHeight + 70) / kLandscapeHeight;
+  const AxisPlacement y =
+      PlaceOnAxis(landscape_area.y, landscape_area.height, reference.y, kUpright);
+  oriented->SetLandscape({{x.anchor_min, y.anchor_min},
+                          {x.anchor_max, y.anchor_max},
+                          {x.pivot, y.pivot},
+                          {x.size_delta, y.size_delta},
+                          {x.position, y.position}});
 }
 
 SceneObject* SceneElements::Element(SceneObject& parent, const std::string& name, Rect area,

@@ -39,6 +39,14 @@ class SceneElements {
   static constexpr float kContentBarHeight = 220;
   // How near an edge, as a fraction of the parent's size, an area counts as at that edge.
   static constexpr float kEdgeTolerance = 0.12f;
+  // The landscape reference canvas, for the screens that lay themselves out for it: the same
+  // units (so text and controls keep their size on the glass), the header along the top.
+  static constexpr float kLandscapeWidth = 1920;
+  static constexpr float kLandscapeHeight = 1080;
+  static constexpr float kLandscapeScreenTop = kLandscapeHeight - kHeaderHeight;
+  // There the content buttons run down the right side, and contents lie left of them.
+  static constexpr float kContentRailWidth = 320;
+  static constexpr float kLandscapeContentWidth = kLandscapeWidth - kContentRailWidth;
 
   // The one root of a scene, filling the screen, and its first child, which holds everything
   // visible: the scene loader shows and hides a scene by toggling that child. With
@@ -47,6 +55,9 @@ class SceneElements {
   // On a screen wider than a tablet the root is a centred portrait column (see ColumnFitter);
   // `ScreenRoot` fills the whole screen whatever its shape (the splash, veils, the backdrop).
   static SceneObject* Root(Scene& scene, const std::string& name, bool initializer = true);
+  // Makes a root from `Root` fill a landscape screen, its children arranged for the landscape
+  // reference by `Sideways`; other roots stay a smaller portrait column there, below the header.
+  static void LayOutLandscape(SceneObject& root);
   static SceneObject* ScreenRoot(Scene& scene, const std::string& name, bool initializer = false);
   static SceneObject* Content(SceneObject& root, const std::string& name);
 
@@ -57,6 +68,24 @@ class SceneElements {
   // The size `parent` has on the reference canvas, against which its children's areas are
   // given.
   static Vector2 AuthoredSize(const SceneObject& parent);
+  // The same on the landscape reference canvas (the portrait one below a root that does not lay
+  // out landscape).
+  static Vector2 AuthoredSize(const SceneObject& parent, bool landscape);
+
+  // Holds `element` at its authored size, its centre where it is in proportion, on a parent of
+  // any shape: a board whose cells are placed inside it keeps its shape instead of stretching.
+  static void KeepSize(SceneObject& element);
+  // Whether `element`'s root was given `LayOutLandscape`.
+  static bool LaysOutLandscape(const SceneObject& element);
+  // Gives `element` (made by any of these helpers) its own area on a landscape canvas, in its
+  // parent's landscape units; it keeps the one it has on a portrait canvas, and takes the one
+  // the canvas's shape asks for whenever it changes. Below a root that does not lay out
+  // landscape it does nothing, so that shared parts can be given their landscape areas.
+  // `across` overrides the edge rule across: `kStretch` keeps both side margins as the parent
+  // widens, `kStart` and `kEnd` keep the area its distance from the left or the right edge
+  // (beside a picture held at the left, beside the content buttons).
+  enum class Across { kByEdges, kStretch, kStart, kEnd };
+  static void Sideways(SceneObject& element, Rect landscape_area, Across across = Across::kByEdges);
 
   // A picture; without a sprite, a plain rectangle of the colour. A picture that is not a
   // raycast target lets taps through to what lies below it.

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "platform/core/scene_object.h"
+#include "platform/toolkit/oriented_placement.h"
 #include "platform/toolkit/pointer_event_data.h"
 #include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/scroll_view.h"
 #include "platform/toolkit/text.h"
 
 namespace hv {
@@ -61,6 +63,11 @@ void ScrollingColumn::Arrange() {
   const auto* own = scene_object().GetComponent<RectTransform>();
   if (!own) return;
   const float screen_height = own->rect().height;
+  if (_uprightOnly && OrientedPlacement::CanvasIsLandscape()) {
+    // Sideways the rows keep the places the landscape layout gives them.
+    scroll_ = overflow_ = 0;
+    return;
+  }
   if (Text::text_scale() <= 1 && !Crowded(screen_height)) {
     // As authored; only what an earlier arrangement moved is put back.
     if (arranged_) {
@@ -97,7 +104,18 @@ void ScrollingColumn::Arrange() {
 void ScrollingColumn::OnBeginDrag(PointerEventData& /*data*/) {}
 
 void ScrollingColumn::OnDrag(PointerEventData& data) {
-  if (overflow_ <= 0) return;
+  if (overflow_ <= 0) {
+    // Nothing of its own to scroll: the drag moves the scroll view it sits in, if any (the
+    // settings' column is taller than a sideways screen).
+    const SceneObject* up = scene_object().parent();
+    for (; up; up = up->parent()) {
+      if (auto* outer = up->GetComponent<ScrollView>(); outer && outer->IsActiveAndEnabled()) {
+        outer->OnDrag(data);
+        return;
+      }
+    }
+    return;
+  }
   const auto* own = scene_object().GetComponent<RectTransform>();
   const Rect pixels = own ? own->screen_rect() : Rect{};
   const Rect local = own ? own->rect() : Rect{};

@@ -37,6 +37,8 @@ class ScrollingColumn : public Component, public BeginDragHandler, public DragHa
   float _top = 0;
   // Kept below the bottom row.
   float _bottomMargin = 0;
+  // Arranges only on an upright screen: sideways the rows have places of their own.
+  bool _uprightOnly = false;
 
   void OnBeginDrag(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;

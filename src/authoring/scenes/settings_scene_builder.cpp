@@ -20,7 +20,9 @@
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/content_size_fitter.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/oriented_placement.h"
 #include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/scroll_view.h"
 #include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/text.h"
 #include "platform/toolkit/toggle.h"
@@ -69,6 +71,10 @@ Button* SymbolButton(SceneObject& parent, const std::string& name, Rect area, co
   return button;
 }
 
+// Where the scrolling column shows the question's box (560 to 1160 in it) between 160 and 760
+// units of a landscape screen: its bottom at -400 of the 840 it can move.
+constexpr float kDeleteBoxScroll = 1 - 440.0f / 840.0f;
+
 }  // namespace
 
 void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
@@ -78,17 +84,29 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   const BundleTheme::Colours& colours = theme.colours;
   const int title_font = theme.font_sizes.title;
   SceneObject* root = E::Root(scene, "Settings");
+  E::LayOutLandscape(*root);
   root->AddComponent<SortingOrder>()->SetOrder(kSettingsOrder);
   // On the root, which stays active while the screen is hidden: the system's text size and
   // reduced motion are followed wherever the visitor is.
   root->AddComponent<SystemDisplayWatcher>();
   SceneObject* screen = E::Content(*root, "Screen");
+  // On a landscape screen the settings keep their portrait column, centred, and scroll under
+  // the header: they are taller than the screen there. Its empty top lies under the header.
+  E::Sideways(*screen, {(E::kLandscapeWidth - E::kWidth) / 2, E::kLandscapeHeight - E::kHeight,
+                        E::kWidth, E::kHeight});
+  auto* column_scroll = root->AddComponent<ScrollView>();
+  column_scroll->SetContent(screen->GetComponent<RectTransform>());
+  Ref<ScrollView> column_scroll_ref = column_scroll;
   // Marks the current language and applies the stored mode at each showing.
   auto* settings = screen->AddComponent<SettingsManager>();
   Ref<SettingsManager> settings_ref = settings;
   settings->_languageManager = language;
 
-  E::Picture(*screen, "Background", {0, 0, E::kWidth, E::kScreenTop}, nullptr, colours.panel);
+  Image* background =
+      E::Picture(*screen, "Background", {0, 0, E::kWidth, E::kScreenTop}, nullptr, colours.panel);
+  // Beside the column too, however wide the screen.
+  constexpr float kBeyond = 4 * E::kLandscapeWidth;
+  E::Sideways(background->scene_object(), {-kBeyond, 0, E::kWidth + 2 * kBeyond, E::kScreenTop});
   // Larger text pushes the rows below down and lets the screen scroll; the rows are added to it
   // as they are made, each with the room the design keeps above it.
   auto* column = screen->AddComponent<ScrollingColumn>();
@@ -275,6 +293,13 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   SceneObject* panel = E::Element(*screen, "Delete panel", {0, 0, E::kWidth, E::kScreenTop}, false);
   panel->AddComponent<Image>()->SetColor(colours.veil);
   SceneObject* box = E::Element(*panel, "Box", {left, 560, width, 600});
+  // Sideways the veil reaches past the scrolling column on every side; the box and its answers
+  // stay where they are in the column, which is scrolled to show them (see the Delete button).
+  const float panel_bottom = E::kLandscapeScreenTop - E::kScreenTop;
+  E::Sideways(*panel, {-kBeyond, panel_bottom - kBeyond, E::kWidth + 2 * kBeyond,
+                       E::kScreenTop + 2 * kBeyond - panel_bottom});
+  const float box_y = 560 + kBeyond - panel_bottom;
+  E::Sideways(*box, {kBeyond + left, box_y, width, 600});
   auto* box_image = box->AddComponent<Image>();
   box_image->SetColor(colours.panel);
   E::StylePanel(*box_image, theme);
@@ -302,7 +327,7 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   Ref<SceneObject> panel_ref = panel;
   // The two answers side by side inside the box.
   const float answer_width = (width - 80 - 2 * gap) / 2;
-  E::TextButton(
+  Button* confirm = E::TextButton(
       *panel, "Confirm", {left + 40, 600, answer_width, button}, language,
       text_keys::kDeleteConfirm,
       [settings_ref, panel_ref] {
@@ -310,15 +335,22 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
         if (panel_ref) panel_ref->SetActive(false);
       },
       theme);
-  E::TextButton(
+  Button* cancel = E::TextButton(
       *panel, "Cancel", {left + 40 + answer_width + 2 * gap, 600, answer_width, button}, language,
       text_keys::kDeleteCancel,
       [panel_ref] {
         if (panel_ref) panel_ref->SetActive(false);
       },
       theme);
-  delete_button->AddListener([panel_ref] {
+  E::Sideways(confirm->scene_object(), {kBeyond + left + 40, box_y + 40, answer_width, button});
+  E::Sideways(cancel->scene_object(),
+              {kBeyond + left + 40 + answer_width + 2 * gap, box_y + 40, answer_width, button});
+  delete_button->AddListener([panel_ref, column_scroll_ref] {
     if (panel_ref) panel_ref->SetActive(true);
+    // Sideways, the column scrolls to where the question's box lies whole below the header.
+    if (column_scroll_ref && OrientedPlacement::CanvasIsLandscape()) {
+      column_scroll_ref->SetVerticalNormalizedPosition(kDeleteBoxScroll);
+    }
   });
   settings->_savePanel = panel;
 }

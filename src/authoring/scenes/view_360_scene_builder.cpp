@@ -37,7 +37,12 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   using E = SceneElements;
   LanguageManager* language = assets.language_manager();
   const BundleTheme& theme = assets.bundle().theme;
-  SceneObject* screen = E::Content(*E::Root(scene, "360"), "Screen");
+  SceneObject* root = E::Root(scene, "360");
+  // Sideways the view takes all left of the content buttons, its controls over it.
+  E::LayOutLandscape(*root);
+  SceneObject* screen = E::Content(*root, "Screen");
+  const Rect wide_view{0, 0, E::kLandscapeContentWidth, E::kLandscapeScreenTop};
+  const float wide_top = E::kLandscapeScreenTop;
   // Everything here does its work at each showing: the panorama set, the pop-up closed, the
   // gyroscope attached, the current panorama's hotspots shown.
   auto* manager = screen->AddComponent<Content360Manager>();
@@ -45,6 +50,7 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   // The view lies between the content buttons and the header.
   SceneObject* area = E::Element(
       *screen, "View", {0, E::kContentBarHeight, E::kWidth, E::kScreenTop - E::kContentBarHeight});
+  E::Sideways(*area, wide_view, E::Across::kStretch);
   SceneObject* camera = screen->CreateChild("Camera");
   auto* view_camera = camera->AddComponent<Camera>();
   view_camera->SetMainCamera(true);
@@ -55,8 +61,9 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   // panorama itself lands here, so a drag from anywhere on the view reaches the drag
   // controller on the screen.
   const float bottom = E::kContentBarHeight;
-  E::Picture(*screen, "Look", {0, bottom, E::kWidth, E::kScreenTop - bottom}, nullptr,
-             Color::Clear());
+  Image* look_area = E::Picture(*screen, "Look", {0, bottom, E::kWidth, E::kScreenTop - bottom},
+                                nullptr, Color::Clear());
+  E::Sideways(look_area->scene_object(), wide_view, E::Across::kStretch);
   auto* look = screen->AddComponent<DragLookController>();
   look->_gyroController = gyro;
   SceneObject* sphere = screen->CreateChild("Sphere");
@@ -125,6 +132,11 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   };
   fit(hint->scene_object(), hint_text, 0, true);
   fit(shade->scene_object(), hint_text, 10, true);
+  // Sideways, along the bottom just above the two buttons, where it hides least of the view.
+  const float hint_y = 20 + theme.spacing.button_height + 20;
+  E::Sideways(shade->scene_object(), {40, hint_y, wide_view.width - 80, 130}, E::Across::kStretch);
+  E::Sideways(hint->scene_object(), {70, hint_y + 10, wide_view.width - 140, 110},
+              E::Across::kStretch);
 
   Ref<DragLookController> look_ref = look;
   look->_motionButton = &E::TextButton(
@@ -137,8 +149,10 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
                              ->scene_object();
   // Its label wraps at larger text, and the button grows upwards to hold it.
   fit(*look->_motionButton, look->_motionButton->child(0)->GetComponent<Text>(), 10, false);
+  E::Sideways(*look->_motionButton.get(), {40, 20, 420, theme.spacing.button_height});
 
   SceneObject* pop_up = E::Element(*screen, "PopUp", {90, middle - 300, 900, 600});
+  E::Sideways(*pop_up, {(wide_view.width - 900) / 2, (wide_top - 600) / 2, 900, 600});
   auto* pop_up_image = pop_up->AddComponent<Image>();
   pop_up_image->SetColor(theme.colours.panel);
   E::StylePanel(*pop_up_image, theme);
@@ -161,6 +175,10 @@ void View360SceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   // Over the rest of the screen; hidden where the content has no commentary.
   CommentaryButton::Add(*screen, {E::kWidth - 310, bottom + 20, 270, theme.spacing.button_height},
                         assets, Content::Type::View);
+  if (SceneObject* commentary = screen->FindDescendant("Commentary")) {
+    E::Sideways(*commentary, {wide_view.width - 310, 20, 270, theme.spacing.button_height},
+                E::Across::kEnd);
+  }
 }
 
 }  // namespace hv

@@ -8,16 +8,19 @@ namespace hv {
 CanvasScaler::Canvas CanvasScaler::For(int pixel_width, int pixel_height) {
   const double w = std::max(1, pixel_width);
   const double h = std::max(1, pixel_height);
+  const bool landscape = IsLandscape(static_cast<int>(w), static_cast<int>(h));
+  const int reference_width = landscape ? kLandscapeReferenceWidth : kReferenceWidth;
+  const int reference_height = landscape ? kLandscapeReferenceHeight : kReferenceHeight;
   Canvas canvas;
   // Compared as w/h against the reference's proportions, without dividing.
-  if (w * kReferenceHeight <= h * kReferenceWidth) {
-    canvas.scale = static_cast<float>(w / kReferenceWidth);
-    canvas.width = kReferenceWidth;
-    canvas.height = std::max(kReferenceHeight, static_cast<int>(std::lround(h / canvas.scale)));
+  if (w * reference_height <= h * reference_width) {
+    canvas.scale = static_cast<float>(w / reference_width);
+    canvas.width = reference_width;
+    canvas.height = std::max(reference_height, static_cast<int>(std::lround(h / canvas.scale)));
   } else {
-    canvas.scale = static_cast<float>(h / kReferenceHeight);
-    canvas.height = kReferenceHeight;
-    canvas.width = std::max(kReferenceWidth, static_cast<int>(std::lround(w / canvas.scale)));
+    canvas.scale = static_cast<float>(h / reference_height);
+    canvas.height = reference_height;
+    canvas.width = std::max(reference_width, static_cast<int>(std::lround(w / canvas.scale)));
   }
   return canvas;
 }

@@ -2,14 +2,18 @@
 
 namespace hv {
 
-// Lays the interface out for the reference size and scales it to the screen: by the width on
-// screens narrower than the reference's proportions (tall phones), by the height on wider ones
-// (tablets, landscape windows). The canvas is thus never smaller than the reference on either
-// axis, and what is anchored to its edges stays whole.
+// Lays the interface out for a reference size and scales it to the screen. A screen taller
+// than wide takes the portrait reference, one wider than tall the landscape one, so that the
+// interface keeps its sizes in units (and its text and controls their size on the glass) when
+// a phone is turned. Against its reference the canvas is scaled by the width on screens
+// narrower than the reference's proportions and by the height on wider ones: it is thus never
+// smaller than the reference on either axis, and what is anchored to its edges stays whole.
 class CanvasScaler {
  public:
   static constexpr int kReferenceWidth = 1080;
   static constexpr int kReferenceHeight = 1920;
+  static constexpr int kLandscapeReferenceWidth = kReferenceHeight;
+  static constexpr int kLandscapeReferenceHeight = kReferenceWidth;
 
   struct Canvas {
     int width = kReferenceWidth;  // interface units
@@ -19,6 +23,8 @@ class CanvasScaler {
 
   // The canvas for a screen of `pixel_width` × `pixel_height` pixels (each at least 1).
   static Canvas For(int pixel_width, int pixel_height);
+  // Whether a canvas of this size is laid out for the landscape reference.
+  static bool IsLandscape(int width, int height) { return width > height; }
 };
 
 }  // namespace hv

@@ -5,8 +5,13 @@
 namespace hv {
 
 // Keeps its element over the whole height of its parent (the screen for a root) and as wide as
-// the parent up to `max_aspect` × its height, centred: on a wide screen (a desktop, a phone held
-// sideways) a portrait interface stays a portrait column instead of being stretched apart.
+// the parent up to `max_aspect` × its height, centred: on a tablet or a wide portrait window a
+// portrait interface stays a portrait column instead of being stretched apart.
+//
+// On a landscape canvas an element that is laid out for it (`lays_out_landscape`) fills its
+// parent. One that is not keeps its portrait column of the portrait reference's height, scaled
+// down so that all but its top `landscape_clear_top` units fit below that many units of the
+// parent: it still works, smaller, under a header laid out for the landscape canvas.
 class ColumnFitter : public Component {
   HV_KIND(ColumnFitter)
 
@@ -16,6 +21,10 @@ class ColumnFitter : public Component {
 
   float max_aspect() const { return max_aspect_; }
   void SetMaxAspect(float aspect);
+  bool lays_out_landscape() const { return lays_out_landscape_; }
+  void SetLaysOutLandscape(bool lays_out);
+  float landscape_clear_top() const { return landscape_clear_top_; }
+  void SetLandscapeClearTop(float units);
 
   void Fit();
 
@@ -25,6 +34,8 @@ class ColumnFitter : public Component {
 
  private:
   float max_aspect_ = kDefaultMaxAspect;
+  bool lays_out_landscape_ = false;
+  float landscape_clear_top_ = 0;
 };
 
 }  // namespace hv

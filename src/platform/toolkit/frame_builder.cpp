@@ -231,8 +231,10 @@ void FrameBuilder::AddImage(const Image& image, Rect area, float alpha, Rect cli
   // Corners and rings in pixels, no larger than the shape allows.
   const float shortest_half = std::min(std::abs(area.width), std::abs(area.height)) / 2;
   const bool shaped = image.corner_radius() > 0 || image.ring() > 0;
-  const float radius = shaped ? std::min(image.corner_radius() * scale_y_, shortest_half) : -1;
-  const float ring = image.ring() > 0 ? std::max(1.0f, image.ring() * scale_y_) : 0;
+  // Corners, rings and lines are in the element's own units, drawn at its scale.
+  const float shape_scale = scale_y_ * std::abs(image.scene_object().transform().lossy_scale().y);
+  const float radius = shaped ? std::min(image.corner_radius() * shape_scale, shortest_half) : -1;
+  const float ring = image.ring() > 0 ? std::max(1.0f, image.ring() * shape_scale) : 0;
   std::optional<Color> bottom = image.bottom_color();
   if (bottom) bottom->a *= alpha;
   std::optional<TextureAtlas::Region> region =
@@ -259,7 +261,7 @@ void FrameBuilder::AddImage(const Image& image, Rect area, float alpha, Rect cli
              {white.page, nullptr},
              line,
              std::max(0.0f, radius),
-             std::max(1.0f, image.outline_width() * scale_y_)},
+             std::max(1.0f, image.outline_width() * shape_scale)},
             clip);
   }
 }
@@ -290,29 +292,33 @@ void FrameBuilder::AddText(const Text& text, float alpha, Rect clip) {
   color.a *= alpha;
   if (color.a <= 0 || text.text().empty() || text.font_size() <= 0) return;
   const Rect canvas = text.rect_transform() ? text.rect_transform()->screen_rect() : Rect{};
+  // Laid out in the text's own units, as its fitters measure it, and drawn at its scale.
+  const Vector3 lossy = text.scene_object().transform().lossy_scale();
+  const float sx = std::abs(lossy.x) > 0 ? std::abs(lossy.x) : 1;
+  const float sy = std::abs(lossy.y) > 0 ? std::abs(lossy.y) : 1;
   const auto size = static_cast<float>(text.shown_font_size());
-  const TextLayout layout = TextLayout::Make(text.shown_text(), size, canvas.width);
+  const TextLayout layout = TextLayout::Make(text.shown_text(), size, canvas.width / sx);
   const int row = static_cast<int>(text.alignment()) / 3;
   const int column = static_cast<int>(text.alignment()) % 3;
-  const float block = layout.height();
+  const float block = layout.height() * sy;
   const float top = row == 0   ? canvas.y + canvas.height
                     : row == 1 ? canvas.y + (canvas.height + block) / 2
                                : canvas.y + block;
-  const int pixel_size = std::max(1, static_cast<int>(std::lround(size * scale_y_)));
+  const int pixel_size = std::max(1, static_cast<int>(std::lround(size * sy * scale_y_)));
   for (std::size_t l = 0; l < layout.lines().size(); ++l) {
     const TextLayout::Line& line = layout.lines()[l];
     const float start = column == 0   ? canvas.x
-                        : column == 1 ? canvas.x + (canvas.width - line.width) / 2
-                                      : canvas.x + canvas.width - line.width;
+                        : column == 1 ? canvas.x + (canvas.width - line.width * sx) / 2
+                                      : canvas.x + canvas.width - line.width * sx;
     const float baseline =
-        (top - layout.ascent() - layout.line_height() * static_cast<float>(l)) * scale_y_;
+        (top - (layout.ascent() + layout.line_height() * static_cast<float>(l)) * sy) * scale_y_;
     for (std::size_t g = line.first; g < line.first + line.count; ++g) {
       const TextLayout::Glyph& glyph = layout.glyphs()[g];
       if (glyph.codepoint == U' ') continue;
       const std::optional<TextureAtlas::Glyph> placed =
           atlas_.PlaceGlyph(glyph.codepoint, pixel_size);
       if (!placed) continue;
-      const float pen = std::round((start + glyph.x) * scale_x_);
+      const float pen = std::round((start + glyph.x * sx) * scale_x_);
       const float y_top = std::round(baseline) - static_cast<float>(placed->top);
       const Rect quad_area{pen + static_cast<float>(placed->left),
                            y_top - static_cast<float>(placed->height),

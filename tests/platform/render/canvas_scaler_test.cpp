@@ -20,7 +20,9 @@ TEST(CanvasScalerTest, TheCanvasCoversTheReferenceAndKeepsTheScreensProportions)
       {"a 9:19.5 phone, by width", 1080, 2340, 1080, 2340, 1},
       {"a 9:21 phone at 720 px", 720, 1680, 1080, 2520, 2.0f / 3},
       {"a 3:4 tablet, by height", 1536, 2048, 1440, 1920, 2048.0f / 1920},
-      {"a landscape window", 1920, 1080, 3413, 1920, 0.5625f},
+      {"a landscape window, the landscape reference", 1920, 1080, 1920, 1080, 1},
+      {"a sideways phone, by height", 2532, 1170, 2337, 1080, 1170.0f / 1080},
+      {"a 16:10 desktop window, by width", 1280, 800, 1920, 1200, 1280.0f / 1920},
       {"a square window", 800, 800, 1920, 1920, 800.0f / 1920},
       {"a one-pixel screen", 1, 1, 1920, 1920, 1.0f / 1920},
   };
@@ -29,8 +31,14 @@ TEST(CanvasScalerTest, TheCanvasCoversTheReferenceAndKeepsTheScreensProportions)
     EXPECT_EQ(canvas.width, c.width) << c.screen;
     EXPECT_EQ(canvas.height, c.height) << c.screen;
     EXPECT_FLOAT_EQ(canvas.scale, c.scale) << c.screen;
-    EXPECT_GE(canvas.width, CanvasScaler::kReferenceWidth) << c.screen;
-    EXPECT_GE(canvas.height, CanvasScaler::kReferenceHeight) << c.screen;
+    const bool landscape = c.pixel_width > c.pixel_height;
+    EXPECT_EQ(CanvasScaler::IsLandscape(canvas.width, canvas.height), landscape) << c.screen;
+    EXPECT_GE(canvas.width,
+              landscape ? CanvasScaler::kLandscapeReferenceWidth : CanvasScaler::kReferenceWidth)
+        << c.screen;
+    EXPECT_GE(canvas.height,
+              landscape ? CanvasScaler::kLandscapeReferenceHeight : CanvasScaler::kReferenceHeight)
+        << c.screen;
   }
 }
 

@@ -21,8 +21,8 @@ namespace hv::test {
 namespace {
 
 std::unique_ptr<Texture> FlatTexture(const std::string& name, int w, int h) {
-  return std::make_unique<Texture>(name, w, h,
-                                   std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4, 200));
+  return std::make_unique<Texture>(
+      name, w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4, 200));
 }
 
 class FrameBuilderTest : public ToolkitTest {
@@ -63,6 +63,40 @@ TEST_F(FrameBuilderTest, AScreenOfPicturesAndTextsIsOneBatchFromTheAtlas) {
   EXPECT_EQ(device.Draw(frame, atlas_).draw_calls, 1);
   // 12 pictures, 12 tints and 14 digits.
   EXPECT_EQ(frame.vertices.size(), 4u * (12 + 12 + 14));
+}
+
+TEST_F(FrameBuilderTest, AScaledElementsTextWrapsInItsOwnUnitsAndIsDrawnAtItsScale) {
+  // The same label, "Hello world" in a box that holds one word a line, under a whole root and
+  // under one at half size: the half one wraps alike and draws half as large.
+  struct Drawn {
+    float width = 0, height = 0;
+  };
+  auto draw = [&](float scale) {
+    scenes().UnloadAllNow();
+    Register("S", [&](Scene& s) {
+      SceneObject* canvas = MakeCanvas(s);
+      canvas->transform().SetLocalScale({scale, scale, 1});
+      SceneObject* label = MakeElement(*canvas, "Label", {0, 0, 70, 100}, false);
+      auto* text = label->AddComponent<Text>();
+      text->SetFontSize(20);
+      text->SetText("Hello world");
+    });
+    Load("S");
+    const RenderFrame frame = Build();
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (const RenderFrame::Vertex& v : frame.vertices) {
+      left = std::min(left, v.x);
+      right = std::max(right, v.x);
+      bottom = std::min(bottom, v.y);
+      top = std::max(top, v.y);
+    }
+    return Drawn{right - left, top - bottom};
+  };
+  const Drawn whole = draw(1);
+  const Drawn half = draw(0.5f);
+  ASSERT_GT(whole.height, 30) << "two lines";
+  EXPECT_NEAR(half.width, whole.width / 2, 3);
+  EXPECT_NEAR(half.height, whole.height / 2, 3);
 }
 
 TEST_F(FrameBuilderTest, APictureTooLargeForTheAtlasIsDrawnFromItsOwnTexture) {
@@ -136,8 +170,12 @@ TEST_F(FrameBuilderTest, AScrollViewClipsWhatItHoldsToItsViewport) {
   for (const RenderFrame::Vertex& v : frame.vertices) {
     x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
   }
-  const Rect viewport =
-      scenes().GetSceneByName("S")->root_objects()[0]->child(0)->GetComponent<RectTransform>()->screen_rect();
+  const Rect viewport = scenes()
+                            .GetSceneByName("S")
+                            ->root_objects()[0]
+                            ->child(0)
+                            ->GetComponent<RectTransform>()
+                            ->screen_rect();
   EXPECT_EQ(x0, viewport.x);
   EXPECT_EQ(x1, viewport.x + viewport.width);
   EXPECT_LT(y0, y1);

@@ -282,9 +282,9 @@ TEST_F(LayoutTest, AColumnFillsTheScreenUpToItsWidestAndIsCentredBeyond) {
     Rect column;
   };
   const Case cases[] = {
-      {{1080, 2340}, {0, 0, 1080, 2340}},       // a tall phone: the whole screen
-      {{1440, 1920}, {0, 0, 1440, 1920}},       // exactly 3:4
-      {{3413, 1920}, {986.5f, 0, 1440, 1920}},  // a wide window: a centred 3:4 column
+      {{1080, 2340}, {0, 0, 1080, 2340}},    // a tall phone: the whole screen
+      {{1440, 1920}, {0, 0, 1440, 1920}},    // exactly 3:4
+      {{1920, 1920}, {240, 0, 1440, 1920}},  // a square window: a centred 3:4 column
   };
   RectTransform* root = nullptr;
   RectTransform* corner = nullptr;

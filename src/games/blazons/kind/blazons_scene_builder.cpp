@@ -1,5 +1,6 @@
 #include "games/blazons/kind/blazons_scene_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -12,8 +13,11 @@
 #include "games/blazons/kind/blazons_parameters.h"
 #include "localisation/spoken_text.h"
 #include "platform/animation/animation_player.h"
+#include "platform/core/mathf.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/canvas_scaler.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/toolkit/accessible_world_object.h"
@@ -27,6 +31,9 @@ using G = GameSceneElements;
 using W = GameWorldElements;
 
 constexpr float kSpacing = 1.7f;
+constexpr float kCameraDistance = 8;
+// What a blazon takes beside its place: half its width, its flight's sway and a margin.
+constexpr float kBlazonReach = 0.5f + 0.25f + 0.15f;
 constexpr Vector3 kBlazonSize{1.0f, 1.2f, 0.1f};
 constexpr float kLoopSeconds = 8;
 constexpr int kLoopKeys = 8;
@@ -73,12 +80,20 @@ void BlazonsSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const B
       theme);
 
   SceneObject* world = W::World(scene, game.scene);
-  manager->_mainCamera = W::MainCamera(*world, {0, 0, -8}, Vector3::Forward());
+  manager->_mainCamera = W::MainCamera(*world, {0, 0, -kCameraDistance}, Vector3::Forward());
   const float count = static_cast<float>(blazons.blazons.size());
+  // The row as wide as the narrowest screen shows (the camera keeps the layout's width on
+  // taller ones), so that the blazons at its ends are never cut by the screen's sides.
+  const float half_view = std::tan(Mathf::Radians(manager->_mainCamera->field_of_view()) / 2) *
+                          kCameraDistance * static_cast<float>(CanvasScaler::kReferenceWidth) /
+                          static_cast<float>(CanvasScaler::kReferenceHeight);
+  const float spacing =
+      count > 1 ? std::min(kSpacing, std::max(0.0f, half_view - kBlazonReach) / ((count - 1) / 2))
+                : kSpacing;
   std::string first_fail;
   for (std::size_t i = 0; i < blazons.blazons.size(); ++i) {
     const BlazonsParameters::Blazon& entry = blazons.blazons[i];
-    const Vector3 place{(static_cast<float>(i) - (count - 1) / 2) * kSpacing,
+    const Vector3 place{(static_cast<float>(i) - (count - 1) / 2) * spacing,
                         i % 2 == 0 ? -0.6f : 0.6f, 0};
     // A flat card: the sides of a thin box showed the picture's edges squeezed into lines.
     SceneObject* object = W::Solid(*world, "Blazon " + std::to_string(i + 1), place,

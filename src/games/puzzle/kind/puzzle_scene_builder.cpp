@@ -144,6 +144,8 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
                   board_rect.y + (board_rect.height - h) / 2, w, h};
   }
   SceneObject* board = E::Element(*screen, "Board", board_rect);
+  // Its slots are placed inside it at their size: it keeps its shape on a wider screen.
+  E::KeepSize(*board);
   Texture* texture = puzzle.picture.empty() ? nullptr : assets.texture(puzzle.picture);
   if (texture) {
     // The whole picture, faint, shows where the pieces go.
@@ -153,6 +155,8 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
     guide->SetRaycastTarget(false);
   }
   SceneObject* pile = E::Element(*screen, "Pieces", kPileArea);
+  // Centred under the board like it, its pieces where they were laid out.
+  E::KeepSize(*pile);
   manager->_draggablesParent = pile;
 
   const float width = board_rect.width / static_cast<float>(puzzle.columns);

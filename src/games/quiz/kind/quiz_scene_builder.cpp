@@ -32,13 +32,14 @@ void QuizSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
   const float answer_height = theme.spacing.button_height;
   const float answer_step = answer_height + theme.spacing.gap;
   SceneObject* screen = G::Screen(scene, game.scene);
+  E::LayOutLandscape(*screen->parent());
   // Shows the introduction and clears the answer at each showing.
   auto* manager = screen->AddComponent<QuizzManager>();
   Ref<QuizzManager> manager_ref = manager;
   manager->_contentGame = content;
 
   const float bottom = E::kContentBarHeight;
-  E::Picture(*screen, "Background", G::Area(), nullptr, colours.panel);
+  Image* background = E::Picture(*screen, "Background", G::Area(), nullptr, colours.panel);
   Text* question = E::Label(*screen, "Question", {60, E::kScreenTop - 260, E::kWidth - 120, 220},
                             language, quiz.question_key, theme.font_sizes.title, colours.text)
                        ->scene_object()
@@ -47,6 +48,7 @@ void QuizSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
   // down, and scroll when they run past the validate button.
   auto* column = screen->AddComponent<ScrollingColumn>();
   column->_top = E::kHeight - E::kScreenTop;
+  column->_uprightOnly = true;
   auto fit = [&](SceneObject& object, Text* text, float padding) {
     auto* fitter = object.AddComponent<TextRowFitter>();
     fitter->_text = text;
@@ -55,6 +57,12 @@ void QuizSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
   };
   fit(question->scene_object(), question, 0);
   column->AddRow(*question->scene_object().GetComponent<RectTransform>(), 40);
+  // Sideways, the question on the left and the answers with their button on the right.
+  const float top = E::kLandscapeScreenTop - 40;
+  const float wide_answers_x = 760;
+  const float wide_answers_width = E::kLandscapeContentWidth - wide_answers_x - 40;
+  E::Sideways(background->scene_object(), G::LandscapeArea(), E::Across::kStretch);
+  E::Sideways(question->scene_object(), {60, 40, wide_answers_x - 120, top - 40});
 
   const float answers_height = static_cast<float>(quiz.answer_keys.size()) * answer_step;
   const float answers_top = E::kScreenTop - 300;
@@ -62,6 +70,8 @@ void QuizSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
   SceneObject* answers =
       E::Element(*screen, "Answers",
                  {margin, answers_top - answers_height, width, answers_height - theme.spacing.gap});
+  E::Sideways(*answers, {wide_answers_x, top - answers_height, wide_answers_width, answers_height},
+              E::Across::kStretch);
   auto* group = answers->AddComponent<ToggleGroup>();
   answers->AddComponent<RowStack>()->_spacing = theme.spacing.gap;
   column->AddRow(*answers->GetComponent<RectTransform>(), 40 + theme.spacing.gap);
@@ -96,6 +106,10 @@ void QuizSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
         if (manager_ref) manager_ref->Validate();
       },
       theme);
+  E::Sideways(validate_button->scene_object(),
+              {wide_answers_x + (wide_answers_width - validate.width) / 2, 40, validate.width,
+               validate.height},
+              E::Across::kEnd);
 
   column->SetBottomRow(*validate_button->scene_object().GetComponent<RectTransform>(), 40);
   column->_bottomMargin = bottom + 40;

@@ -15,6 +15,8 @@
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/raw_image.h"
+#include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/scroll_view.h"
 #include "ui/sprite_changer.h"
 
 namespace hv {
@@ -46,6 +48,9 @@ void SelfieSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
   manager->_uiCamera = viewfinder->AddComponent<Camera>();
   // The camera draws the viewfinder's area, and so the photograph is of that area alone.
   viewfinder->AddComponent<CameraViewport>()->SetCamera(manager->_uiCamera.get());
+  // The camera picture covers the viewfinder and is cropped to it: a view clips what it holds,
+  // and with nothing to scroll it scrolls nothing.
+  viewfinder->AddComponent<ScrollView>();
   E::Picture(*viewfinder, "Background", {0, 0, G::Area().width, G::Area().height}, nullptr,
              Color::Black(), false);
   SceneObject* frame = E::Fill(*viewfinder, "Frame");

@@ -90,6 +90,8 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
     SceneObject* grid = E::Element(*screen, "Grid",
                                    {kGridArea.x + (kGridArea.width - width) / 2,
                                     kGridArea.y + kGridArea.height - height, width, height});
+    // Its tiles are placed inside it at their size: it keeps its shape on a wider screen.
+    E::KeepSize(*grid);
     grid->AddComponent<WordSearchGrid>()->_wsm = manager;
     for (std::size_t r = 0; r < rows; ++r) {
       for (std::size_t c = 0; c < columns && c < search.grid[r].size(); ++c) {

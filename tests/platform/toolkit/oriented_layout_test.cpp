@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/screen.h"
+#include "platform/toolkit/aspect_ratio_fitter.h"
+#include "platform/toolkit/column_fitter.h"
+#include "platform/toolkit/oriented_aspect_mode.h"
+#include "platform/toolkit/oriented_placement.h"
+#include "platform/toolkit/toolkit_fixture.h"
+
+namespace hv::test {
+namespace {
+
+using Placement = OrientedPlacement::Placement;
+using AspectMode = AspectRatioFitter::AspectMode;
+
+class OrientedLayoutTest : public ToolkitTest {};
+
+TEST_F(OrientedLayoutTest, AColumnOnALandscapeCanvasFillsItOrShrinksBelowTheClearTop) {
+  struct Case {
+    const char* root;
+    bool lays_out_landscape;
+    Rect column;
+  };
+  // 880 units below the header's 200 hold the portrait column's 1720: a scale of 880 / 1720.
+  constexpr float kScale = 880.0f / 1720.0f;
+  const Case cases[] = {
+      {"laid out for it", true, {0, 0, 2337, 1080}},
+      {"portrait only", false, {(2337 - 1440 * kScale) / 2, 0, 1440 * kScale, 1920 * kScale}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.root);
+    scenes().UnloadAllNow();
+    Screen::SetSize(2337, 1080);
+    RectTransform* root = nullptr;
+    RectTransform* corner = nullptr;
+    Register("S", [&](Scene& s) {
+      SceneObject* canvas = MakeCanvas(s);
+      auto* fitter = canvas->AddComponent<ColumnFitter>();
+      fitter->SetLandscapeClearTop(200);
+      fitter->SetLaysOutLandscape(c.lays_out_landscape);
+      root = canvas->GetComponent<RectTransform>();
+      corner = MakeElement(*canvas, "Corner", {0, 1700, 10, 10})->GetComponent<RectTransform>();
+    });
+    Load("S");
+    Step();
+    const Rect got = root->screen_rect();
+    EXPECT_NEAR(got.x, c.column.x, 0.01f);
+    EXPECT_NEAR(got.y, c.column.y, 0.01f);
+    EXPECT_NEAR(got.width, c.column.width, 0.01f);
+    EXPECT_NEAR(got.height, c.column.height, 0.01f);
+    if (!c.lays_out_landscape) {
+      // Its children shrink with it and what lay just below the header still does.
+      EXPECT_NEAR(corner->screen_rect().width, 10 * kScale, 1e-3f);
+      EXPECT_LT(corner->screen_rect().y + corner->screen_rect().height, 880);
+    }
+    // Turned back to portrait, the column is whole and unscaled again.
+    Screen::SetSize(1080, 1920);
+    Step();
+    EXPECT_EQ(root->screen_rect(), (Rect{0, 0, 1080, 1920}));
+    EXPECT_EQ(corner->screen_rect().width, 10);
+  }
+}
+
+TEST_F(OrientedLayoutTest, AnElementTakesThePlacementOfTheCanvasShapeAtEachTurn) {
+  RectTransform* rect = nullptr;
+  Register("S", [&](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    SceneObject* element = MakeElement(*canvas, "Panel", {10, 20, 300, 400});
+    rect = element->GetComponent<RectTransform>();
+    auto* oriented = element->AddComponent<OrientedPlacement>();
+    oriented->SetPortrait(Placement::Of(*rect));
+    // Sideways: stretched across with margins of 50, at the bottom.
+    oriented->SetLandscape({{0, 0}, {1, 0}, {0, 0}, {-100, 200}, {50, 0}});
+  });
+  Load("S");
+  EXPECT_EQ(rect->screen_rect(), (Rect{10, 20, 300, 400}));
+  Screen::SetSize(1920, 1080);
+  Step();
+  EXPECT_EQ(rect->screen_rect(), (Rect{50, 0, 1820, 200}));
+  // Between turns, what else sets the element keeps it: a fitter may drive its size.
+  rect->SetSizeDelta({-100, 250});
+  Step();
+  EXPECT_EQ(rect->screen_rect().height, 250);
+  Screen::SetSize(1080, 1920);
+  Step();
+  EXPECT_EQ(rect->screen_rect(), (Rect{10, 20, 300, 400}));
+}
+
+TEST_F(OrientedLayoutTest, APictureCoversAPortraitCanvasAndFitsInsideALandscapeOne) {
+  AspectRatioFitter* fitter = nullptr;
+  Register("S", [&](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    SceneObject* picture = MakeElement(*canvas, "Map", {0, 0, 100, 100});
+    fitter = picture->AddComponent<AspectRatioFitter>();
+    fitter->SetAspectRatio(0.5f);
+    fitter->SetMode(AspectMode::kEnvelopeParent);
+    picture->AddComponent<OrientedAspectMode>()->SetModes(AspectMode::kEnvelopeParent,
+                                                          AspectMode::kFitInParent);
+  });
+  Load("S");
+  auto size = [&] { return fitter->scene_object().GetComponent<RectTransform>()->size(); };
+  EXPECT_EQ(fitter->mode(), AspectMode::kEnvelopeParent);
+  EXPECT_EQ(size(), (Vector2{1080, 2160}));
+  Screen::SetSize(1920, 1080);
+  Step();
+  EXPECT_EQ(fitter->mode(), AspectMode::kFitInParent);
+  EXPECT_EQ(size(), (Vector2{540, 1080}));
+}
+
+}  // namespace
+}  // namespace hv::test
