@@ -9,6 +9,7 @@
 
 #include "authoring/bundle/bundle_loader.h"
 #include "authoring/bundle/demo_bundle.h"
+#include "e2e/demo_run_test.h"
 #include "e2e/in_process_run.h"
 #include "platform/core/static_event_registry.h"
 #include "support/temp_folder.h"
@@ -19,21 +20,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class DemoAccessibilityTest : public ::testing::Test {
- protected:
-  void TearDown() override {
-    for (const auto& probe : StaticEventRegistry::All()) {
-      EXPECT_EQ(probe.live_count(), 0u) << probe.name;
-      probe.clear();
-    }
-  }
-  RunOptions Options() const {
-    RunOptions options;
-    options.data = data_.path().string();
-    return options;
-  }
-  TempFolder data_;
-};
+using DemoAccessibilityTest = DemoRunTest;
 
 TEST_F(DemoAccessibilityTest, EachMainScreenReadsItsElementsByRoleNameAndState) {
   struct Step {
@@ -41,6 +28,8 @@ TEST_F(DemoAccessibilityTest, EachMainScreenReadsItsElementsByRoleNameAndState) 
     const char* script;  // run before `a11y`
     std::vector<std::string> read;
     std::vector<std::string> not_read;
+    // The tree's first line: the header is read before the screen under it.
+    const char* first = "";
   };
   const std::vector<Step> steps = {
       {"the map",
@@ -49,7 +38,8 @@ TEST_F(DemoAccessibilityTest, EachMainScreenReadsItsElementsByRoleNameAndState) 
         "button \"12, The Hospital Orchard\" at", "button \"Back\" disabled at 20,1750 140x140\n",
         "heading \"Orvelanne\" at", "text \"Town map\" at", "button \"List of places\" at",
         "button \"Settings\" at"},
-       {"button \"\"", "Places of the visit"}},
+       {"button \"\"", "Places of the visit"},
+       "button \"Back\" disabled at"},
       {"the list over the map",
        "tap Header:Header/Bar/List\nwait 1",
        {"dialog \"Places of the visit\" at", "  text \"Places of the visit\" at", "  list \"\" at",
@@ -62,7 +52,8 @@ TEST_F(DemoAccessibilityTest, EachMainScreenReadsItsElementsByRoleNameAndState) 
        {"text \"Language\" at", "button \"Français\" at", "button \"English\" at",
         "button \"Battery saving (30 frames per second)\" selected at", "button \"Close\" at",
         "text \"Settings\" at", "button \"Back\" at"},
-       {"button \"1, The Orvèle Gate\"", "disabled"}},
+       {"button \"1, The Orvèle Gate\"", "disabled", "list \"\""},
+       "button \"Back\" at"},
       {"an interest point's introduction",
        "tap \"Close\"\nwait 1\ntap \"1\"\nframes 1",
        {"button \"Introduction\" at", "button \"Game\" at", "text \"Halt, traveller! I am",
@@ -97,6 +88,7 @@ TEST_F(DemoAccessibilityTest, EachMainScreenReadsItsElementsByRoleNameAndState) 
   for (const Step& step : steps) {
     if (*step.script) run.Do(step.script);
     const std::string read = run.Do("a11y");
+    EXPECT_TRUE(read.starts_with(step.first)) << step.screen << ":\n" << read;
     for (const std::string& line : step.read) EXPECT_THAT(read, HasSubstr(line)) << step.screen;
     for (const std::string& line : step.not_read) {
       EXPECT_THAT(read, Not(HasSubstr(line))) << step.screen;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/demo_run_test.h"
 #include "e2e/in_process_run.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
@@ -33,19 +34,8 @@ int GamesWon(const std::filesystem::path& save) {
   return won;
 }
 
-class KeyboardGamesTest : public ::testing::Test {
+class KeyboardGamesTest : public DemoRunTest {
  protected:
-  void TearDown() override {
-    for (const auto& probe : StaticEventRegistry::All()) {
-      EXPECT_EQ(probe.live_count(), 0u) << probe.name;
-      probe.clear();
-    }
-  }
-  RunOptions Options() const {
-    RunOptions options;
-    options.data = data_.path().string();
-    return options;
-  }
   // Tabs to the button named `name` and presses it with Enter; fails the test when Tab never
   // reaches it.
   static void Press(InProcessRun& run, const std::string& name) {
@@ -57,7 +47,6 @@ class KeyboardGamesTest : public ::testing::Test {
     }
     ADD_FAILURE() << "Tab never reaches \"" << name << "\"\n" << run.Do("a11y");
   }
-  TempFolder data_;
 };
 
 TEST_F(KeyboardGamesTest, EachGameIsWonFromTheMapWithKeysOnly) {

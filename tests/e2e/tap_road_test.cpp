@@ -9,6 +9,7 @@
 
 #include "authoring/bundle/bundle_loader.h"
 #include "authoring/bundle/demo_bundle.h"
+#include "e2e/demo_run_test.h"
 #include "e2e/in_process_run.h"
 #include "platform/backends/posix/posix_preference_store.h"
 #include "platform/core/scene.h"
@@ -64,26 +65,6 @@ std::string DemoSave(const std::map<int, Flags>& points) {
   }
   return ::testing::AssertionSuccess();
 }
-
-class DemoRunTest : public ::testing::Test {
- protected:
-  void TearDown() override {
-    // A run that ends must leave no subscription behind for the next launch in this process.
-    for (const auto& probe : StaticEventRegistry::All()) {
-      EXPECT_EQ(probe.live_count(), 0u) << probe.name;
-      probe.clear();
-    }
-  }
-
-  RunOptions Options() const {
-    RunOptions options;
-    options.data = data_.path().string();
-    return options;
-  }
-  std::string Save() const { return ReadFileBytes(data_ / "save.txt"); }
-
-  TempFolder data_;
-};
 
 TEST_F(DemoRunTest, StartUpLoadsTheLanguageFetchesThePublishedFilesAndWritesNoProgress) {
   InProcessRun run(Options());

@@ -10,6 +10,7 @@
 #include "authoring/scenes/panel_trigger_animation.h"
 #include "authoring/scenes/row_stack.h"
 #include "authoring/scenes/scene_elements.h"
+#include "localisation/spoken_text.h"
 #include "localisation/text_translated.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
@@ -32,14 +33,6 @@ constexpr float kIconButton = 140;
 constexpr float kIconGap = 24;
 constexpr float kEdge = 20;
 
-// A screen reader's name for an element: `key`'s text in the language shown, none before the
-// texts are loaded.
-std::function<std::string()> SpokenText(LanguageManager* language, std::string_view key) {
-  return [language, key = std::string(key)] {
-    return language && language->_isLoaded ? language->GetText(key).value_or("") : std::string();
-  };
-}
-
 // What a header button does, drawn on it: a symbol of the interface font, the same in every
 // language. A screen reader reads `key`'s text instead; its label is returned.
 AccessibleLabel* Icon(SceneObject& button, const char* symbol, const BundleTheme& theme,
@@ -50,7 +43,7 @@ AccessibleLabel* Icon(SceneObject& button, const char* symbol, const BundleTheme
   // A symbol, not words: it keeps to its button whatever the text size.
   icon->SetBestFit(icon->font_size());
   auto* label = button.AddComponent<AccessibleLabel>();
-  label->SetNameSource(SpokenText(language, key));
+  label->SetNameSource(SpokenText::Of(language, key));
   return label;
 }
 
@@ -91,7 +84,7 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   auto* group = menu->AddComponent<ElementGroup>();
   auto* menu_label = menu->AddComponent<AccessibleLabel>();
   menu_label->SetRole(AccessibleLabel::Role::kDialog);
-  menu_label->SetNameSource(SpokenText(language, text_keys::kListTitle));
+  menu_label->SetNameSource(SpokenText::Of(language, text_keys::kListTitle));
   auto* animator = menu->AddComponent<Animator>();
   auto* list = menu->AddComponent<ListMenuUI>();
   list->_animator = animator;

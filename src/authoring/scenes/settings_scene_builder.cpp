@@ -13,6 +13,7 @@
 #include "authoring/scenes/scrolling_column.h"
 #include "authoring/scenes/text_row_fitter.h"
 #include "localisation/settings_manager.h"
+#include "localisation/spoken_text.h"
 #include "localisation/text_translated.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
@@ -64,10 +65,8 @@ Button* SymbolButton(SceneObject& parent, const std::string& name, Rect area, co
   Text* text = E::PlainText(button->scene_object(), "Symbol", {0, 0, area.width, area.height},
                             symbol, theme.font_sizes.title, theme.colours.text);
   text->SetAlignment(Text::Alignment::kMiddleCenter);
-  button->scene_object().AddComponent<AccessibleLabel>()->SetNameSource([language,
-                                                                         key = std::string(key)] {
-    return language && language->_isLoaded ? language->GetText(key).value_or("") : std::string();
-  });
+  button->scene_object().AddComponent<AccessibleLabel>()->SetNameSource(
+      SpokenText::Of(language, key));
   return button;
 }
 
@@ -95,6 +94,9 @@ void SettingsSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   E::Sideways(*screen, {(E::kLandscapeWidth - E::kWidth) / 2, E::kLandscapeHeight - E::kHeight,
                         E::kWidth, E::kHeight});
   auto* column_scroll = root->AddComponent<ScrollView>();
+  // A scroller for the layout, not a list to a screen reader: the rows are read as the screen's
+  // own, after the header.
+  root->AddComponent<AccessibleLabel>()->SetRole(AccessibleLabel::Role::kText);
   column_scroll->SetContent(screen->GetComponent<RectTransform>());
   Ref<ScrollView> column_scroll_ref = column_scroll;
   // Marks the current language and applies the stored mode at each showing.

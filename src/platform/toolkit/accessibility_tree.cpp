@@ -314,6 +314,12 @@ void AccessibilityTree::Visit(const SceneObject& object, Path path) {
     path.clip = &inner;
   }
   for (std::size_t i = 0; i < object.child_count(); ++i) Visit(*object.child(i), path);
+  if (made && *made + 1 == walked_.size() && walked_.back().role == Role::kList) {
+    // A list with nothing in it has nothing to read (a scroller whose screen is hidden).
+    walked_.pop_back();
+    walked_objects_.pop_back();
+    return;
+  }
   if (made) walked_objects_[*made].covers_from = targets_.size();
 }
 
