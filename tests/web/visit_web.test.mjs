@@ -25,6 +25,8 @@ function followHeading(page) {
 }
 
 async function openUpright(page) {
+  // Upright, with a phone's shape: a landscape window lays the screens out sideways.
+  await page.setViewport({ width: 390, height: 844 });
   const devtools = await page.createCDPSession();
   await devtools.send("DeviceOrientation.setDeviceOrientationOverride", { alpha: 0, beta: 90, gamma: 0 });
   await followHeading(page);
