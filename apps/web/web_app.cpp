@@ -150,6 +150,10 @@ bool WebApp::Activate(std::uint64_t version, std::size_t index) {
   return services_->mirror.Activate(version, index);
 }
 
+bool WebApp::Focus(std::uint64_t version, std::size_t index) {
+  return services_->mirror.Focus(version, index);
+}
+
 bool WebApp::Arrow(int right, int up) {
   using Key = KeyboardFocus::Key;
   if (right == 0 && up == 0) return false;
