@@ -64,7 +64,8 @@ enum class Road {
 
 // Each iteration is one frame of the settled map: the engine's step and the frame built, then
 // the tree updated. Along the frame, the tree's cost is what a frame with it costs more than one
-// without: the two alternate, so that the machine's drift falls on both alike.
+// without: the two alternate, so that the machine's drift falls on both alike. It can come out a
+// little below nothing: the tree's walk reads first what the builder would fetch from memory.
 void MapFrame(benchmark::State& state, Road road) {
   BenchFolder bundle, data;
   // Sixty to a row, close together on the 480 × 800 map.
@@ -90,7 +91,7 @@ void MapFrame(benchmark::State& state, Road road) {
   }
   const std::string title = heading ? heading->text() : std::string();
   const std::uint64_t version = tree.version();
-  double with_tree = 0, without = 0, walk = 0;
+  double frame_total = 0, with_tree_build = 0, without_tree_build = 0, walk = 0;
   std::int64_t frames_with = 0, frames_without = 0, frame = 0;
   for (auto _ : state) {
     const bool along = road == Road::kAlongFrame;
@@ -101,16 +102,20 @@ void MapFrame(benchmark::State& state, Road road) {
     ++frame;
     const auto start = std::chrono::steady_clock::now();
     run.engine().Step();
+    const auto stepped = std::chrono::steady_clock::now();
     hv::FrameBuilder builder(atlas, along && tree_frame ? &tree : nullptr);
     benchmark::DoNotOptimize(builder.Build(scenes));
     const auto built = std::chrono::steady_clock::now();
     if (tree_frame) benchmark::DoNotOptimize(tree.Update(scenes));
     const auto end = std::chrono::steady_clock::now();
+    frame_total += Seconds(end - start);
     if (along && !tree_frame) {
-      without += Seconds(end - start);
+      without_tree_build += Seconds(built - stepped);
       ++frames_without;
     } else {
-      with_tree += Seconds(end - start);
+      // The step does not depend on the tree: leaving it out of the comparison keeps its noise
+      // out of the difference.
+      with_tree_build += Seconds(end - stepped);
       ++frames_with;
       walk += Seconds(end - built);
     }
@@ -119,15 +124,30 @@ void MapFrame(benchmark::State& state, Road road) {
     state.SkipWithError("the tree did not read the changed heading");
     return;
   }
-  const double mean_with = with_tree / static_cast<double>(std::max<std::int64_t>(frames_with, 1));
+  // Whichever road it took, the tree reads what a walk of its own reads now.
+  if (road == Road::kAlongFrame && frame % 4 >= 2) {
+    run.engine().Step();  // the last frame was drawn without it
+    hv::FrameBuilder(atlas, &tree).Build(scenes);
+    tree.Update(scenes);
+  }
+  hv::AccessibilityTree own;
+  own.Update(scenes);
+  if (own.ToText() != tree.ToText()) {
+    state.SkipWithError("the tree differs from a walk of its own");
+    return;
+  }
+  const auto mean = [](double total, std::int64_t count) {
+    return total / static_cast<double>(std::max<std::int64_t>(count, 1));
+  };
   double frame_s = 0, tree_s = 0;
   if (road == Road::kAlongFrame) {
-    frame_s = without / static_cast<double>(std::max<std::int64_t>(frames_without, 1));
-    tree_s = mean_with - frame_s;
-    state.counters["update_ms"] = walk / static_cast<double>(frames_with) * 1e3;
+    tree_s = mean(with_tree_build, frames_with) - mean(without_tree_build, frames_without);
+    frame_s = mean(frame_total, frame) - tree_s * static_cast<double>(frames_with) /
+                                             static_cast<double>(std::max<std::int64_t>(frame, 1));
+    state.counters["update_ms"] = mean(walk, frames_with) * 1e3;
   } else {
-    tree_s = walk / static_cast<double>(std::max<std::int64_t>(frames_with, 1));
-    frame_s = mean_with - tree_s;
+    tree_s = mean(walk, frames_with);
+    frame_s = mean(frame_total, frame) - tree_s;
   }
   state.counters["frame_ms"] = frame_s * 1e3;
   state.counters["tree_ms"] = tree_s * 1e3;
