@@ -142,7 +142,8 @@ void WebApp::Draw() {
   Services& s = *services_;
   WebCanvasRenderer& canvas = s.backends.canvas();
   canvas.FollowCanvasSize();
-  canvas.Draw(s.host.engine().scenes());
+  // The mirror's tree is walked along the frame, over elements it has just read.
+  canvas.Draw(s.host.engine().scenes(), &s.mirror.tree());
   s.mirror.Update(s.host.engine().scenes());
 }
 

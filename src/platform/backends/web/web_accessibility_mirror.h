@@ -35,6 +35,9 @@ class WebAccessibilityMirror {
   // read as its description, or -1.
   static std::string ToJson(const AccessibilityTree& tree);
 
+  // For the frame to walk along (WebCanvasRenderer::Draw) before Update.
+  AccessibilityTree& tree() { return tree_; }
+
  private:
   PointerScript& pointer_;
   AccessibilityTree tree_;
