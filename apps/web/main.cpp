@@ -50,6 +50,13 @@ EMSCRIPTEN_KEEPALIVE int hv_a11y_activate(double version, int index) {
          app->Activate(static_cast<std::uint64_t>(version), static_cast<std::size_t>(index));
 }
 
+// The page's focus moved to a node of the mirror; 1 when its list scrolled to show it whole.
+EMSCRIPTEN_KEEPALIVE int hv_a11y_focus(double version, int index) {
+  hv::WebApp* app = hv::WebApp::Running();
+  return app && index >= 0 &&
+         app->Focus(static_cast<std::uint64_t>(version), static_cast<std::size_t>(index));
+}
+
 EMSCRIPTEN_KEEPALIVE int hv_a11y_back() {
   hv::WebApp* app = hv::WebApp::Running();
   return app && app->Back();

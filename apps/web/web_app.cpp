@@ -142,12 +142,17 @@ void WebApp::Draw() {
   Services& s = *services_;
   WebCanvasRenderer& canvas = s.backends.canvas();
   canvas.FollowCanvasSize();
-  canvas.Draw(s.host.engine().scenes());
+  // The mirror's tree is walked along the frame, over elements it has just read.
+  canvas.Draw(s.host.engine().scenes(), &s.mirror.tree());
   s.mirror.Update(s.host.engine().scenes());
 }
 
 bool WebApp::Activate(std::uint64_t version, std::size_t index) {
   return services_->mirror.Activate(version, index);
+}
+
+bool WebApp::Focus(std::uint64_t version, std::size_t index) {
+  return services_->mirror.Focus(version, index);
 }
 
 bool WebApp::Arrow(int right, int up) {

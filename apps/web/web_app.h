@@ -27,6 +27,8 @@ class WebApp {
   std::string StateJson() const;
   // A mirrored button activated (by a screen reader, Enter or Space): pressed as a tap would.
   bool Activate(std::uint64_t version, std::size_t index);
+  // The mirror's focus is on that node: a row of a list is scrolled whole into view.
+  bool Focus(std::uint64_t version, std::size_t index);
   // Escape or the screen reader's back gesture.
   bool Back();
   // An arrow key (`right` or `up` is -1 or 1): true when the screen turned or moved with it.

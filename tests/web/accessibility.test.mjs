@@ -58,6 +58,64 @@ test("the map reads every point by its number and name and the header's buttons 
   await page.close();
 });
 
+// Before the keyboard-only visit, which leaves the visit in French.
+test("Tab down the list of places brings each focused row whole into the list's view", { skip: missing }, async () => {
+  const page = await site.browser.newPage();
+  await page.setViewport({ width: 390, height: 844 });
+  await openVisit(site, page);
+  await script(page, "wait 2.5");
+  const viewport = "Header:Header/Bar/Menu/Viewport";
+  const rowName = (i) => `${english[demo.interest_points[i].name_key]}, ${i + 1}`;
+  const last = rowName(demo.interest_points.length - 1);
+  const focused = () => page.evaluate(() => document.activeElement?.closest("#a11y") ? document.activeElement.textContent : null);
+  await within((async () => {
+    while ((await focused()) !== "List of places") {
+      await page.keyboard.press("Tab");
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+  })(), 20000, "the keyboard never reached the list of places");
+  await page.keyboard.press("Enter");
+  // Where the element of the row named `name`, or the focused one, lies against the list's view.
+  const placed = (name) => page.evaluate((path, name) => {
+    const element = name ? [...document.querySelectorAll("#a11y [role=list] button")].find((b) => b.textContent === name)
+                         : document.activeElement;
+    const view = window.visitElementBox(path);
+    if (!element || !element.closest("[role=list]") || !view) return null;
+    const box = element.getBoundingClientRect();
+    return { name: element.textContent, inside: box.top >= view.y - 1 && box.bottom <= view.y + view.height + 1 };
+  }, viewport, name);
+  await within((async () => {
+    while (!(await placed(last))) await new Promise((resolve) => setTimeout(resolve, 50));
+  })(), 15000, "the list of places did not open");
+  assert.equal((await placed(last)).inside, false, "the last row starts below the list's view");
+
+  // The dialog takes the focus, on its first row.
+  const reached = [];
+  await within((async () => {
+    for (;;) {
+      const at = await placed();
+      if (at) return reached.push(at.name);
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+  })(), 5000, "the list did not take the focus");
+  await within((async () => {
+    while (reached.at(-1) !== last) {
+      await page.keyboard.press("Tab");
+      // Until the focused row has been scrolled into view (a frame or two).
+      let at = await placed();
+      for (let tries = 0; at && !at.inside && tries < 100; ++tries) {
+        await new Promise((resolve) => setTimeout(resolve, 20));
+        at = await placed();
+      }
+      if (!at) continue;  // the dialog's own buttons
+      assert.ok(at.inside, `"${at.name}" has the focus outside the list's view`);
+      reached.push(at.name);
+    }
+  })(), 30000, "the keyboard never reached the last row");
+  assert.deepEqual(reached, demo.interest_points.map((point, i) => rowName(i)), `every row, in order: ${JSON.stringify(reached)}`);
+  await page.close();
+});
+
 test("a keyboard-only visitor opens point 1, reads its introduction, wins the quiz and the puzzle, and changes the language", { skip: missing }, async () => {
   const page = await site.browser.newPage();
   await page.setViewport({ width: 390, height: 844 });

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <typeinfo>
 
 #include "platform/core/scene_changes.h"
@@ -129,20 +128,42 @@ std::string FirstTextBelow(const SceneObject& object) {
 
 }  // namespace
 
-bool AccessibilityTree::Update(const SceneManager& scenes) {
-  if (walked_once_ && scene_changes_ == SceneChanges::count() &&
-      shown_changes_ == ShownChanges::count()) {
-    return false;
-  }
+bool AccessibilityTree::Stale() const {
+  return !walked_once_ || scene_changes_ != SceneChanges::count() ||
+         shown_changes_ != ShownChanges::count();
+}
+
+void AccessibilityTree::BeginWalk() {
   walked_once_ = true;
+  walk_begun_ = true;
   scene_changes_ = SceneChanges::count();
   shown_changes_ = ShownChanges::count();
   walked_.clear();
   walked_objects_.clear();
   targets_.clear();
-  for (SceneObject* root : HitTester::RootsInDrawingOrder(scenes)) {
-    Visit(*root, Path{});
+  walked_live_.clear();
+  levels_.clear();
+  clips_.clear();
+}
+
+bool AccessibilityTree::Update(const SceneManager& scenes) {
+  // A walk made along the frame's is finished if it ran to its end and nothing moved since.
+  if (walk_begun_ && levels_.empty() && !Stale()) return FinishWalk(scenes);
+  if (!walk_begun_ && !Stale()) return false;
+  BeginWalk();
+  for (SceneObject* root : HitTester::RootsInDrawingOrder(scenes)) Walk(*root);
+  return FinishWalk(scenes);
+}
+
+void AccessibilityTree::Walk(const SceneObject& object) {
+  if (Enter(object)) {
+    for (std::size_t i = 0; i < object.child_count(); ++i) Walk(*object.child(i));
   }
+  Leave();
+}
+
+bool AccessibilityTree::FinishWalk(const SceneManager& scenes) {
+  walk_begun_ = false;
   // The games' 3D objects lie under the whole interface; only a dialog over them hides them.
   for (Node& node : AccessibleWorldObject::Shown(scenes, walked_)) Append(std::move(node), nullptr);
   KeepUncovered();
@@ -187,8 +208,10 @@ unsigned AccessibilityTree::KindsOf(const Component& component) {
   }
 }
 
-void AccessibilityTree::Visit(const SceneObject& object, Path path) {
-  if (object.destroyed() || !object.active_in_hierarchy()) return;
+bool AccessibilityTree::Enter(const SceneObject& object) {
+  levels_.push_back({levels_.empty() ? Path{} : levels_.back().below});
+  Path& path = levels_.back().below;
+  if (object.destroyed() || !object.active_in_hierarchy()) return false;
   Parts parts;
   for (const auto& owned : object.components()) {
     const Component& c = *owned;
@@ -217,7 +240,7 @@ void AccessibilityTree::Visit(const SceneObject& object, Path path) {
   // Below a group that lets taps through nothing takes one (a closed panel's rows).
   if (parts.lets_taps_through) path.hit = false;
   if (parts.holds_back) path.interactable = false;
-  if (!path.reading && !path.hit) return;
+  if (!path.reading && !path.hit) return false;
   auto active = [](const auto* c) { return c && c->IsActiveAndEnabled() ? c : nullptr; };
   const RectTransform* rect = parts.rect;
   const Graphic* graphic = parts.graphic;
@@ -228,8 +251,8 @@ void AccessibilityTree::Visit(const SceneObject& object, Path path) {
     // hit test clips it.
     Rect hit_rect = screen;
     bool inside = true;
-    for (const Clip* up = path.clip; up && inside; up = up->outer) {
-      const Rect& v = up->viewport;
+    for (int up = path.clip; up >= 0 && inside; up = clips_[static_cast<std::size_t>(up)].outer) {
+      const Rect& v = clips_[static_cast<std::size_t>(up)].viewport;
       const float x0 = std::max(hit_rect.x, v.x), y0 = std::max(hit_rect.y, v.y);
       const float x1 = std::min(hit_rect.x + hit_rect.width, v.x + v.width);
       const float y1 = std::min(hit_rect.y + hit_rect.height, v.y + v.height);
@@ -238,7 +261,6 @@ void AccessibilityTree::Visit(const SceneObject& object, Path path) {
     }
     if (path.hit && parts.hit_graphic && inside) targets_.push_back(hit_rect);
   }
-  std::optional<std::size_t> made;  // the node made for `object`
   if (path.reading) {
     if (const auto* group = active(parts.group)) path.alpha *= group->alpha();
     path.reading = path.alpha > 0;  // nothing below shows either
@@ -300,7 +322,7 @@ void AccessibilityTree::Visit(const SceneObject& object, Path path) {
       }
     }
     if (listed) {
-      made = walked_.size();
+      levels_.back().made = static_cast<long>(walked_.size());
       Append(std::move(node), &object, label ? label->described_by() : nullptr);
       if (walked_.back().role == Role::kList || walked_.back().role == Role::kDialog) {
         path.parent = static_cast<int>(walked_.size()) - 1;
@@ -308,19 +330,27 @@ void AccessibilityTree::Visit(const SceneObject& object, Path path) {
       }
     }
   }
-  Clip inner;
   if (const ScrollView* scroll = active(parts.scroll); scroll && scroll->viewport()) {
-    inner = {scroll->viewport()->screen_rect(), path.clip};
-    path.clip = &inner;
+    clips_.push_back({scroll->viewport()->screen_rect(), path.clip});
+    path.clip = static_cast<int>(clips_.size()) - 1;
+    levels_.back().clipped = true;
   }
-  for (std::size_t i = 0; i < object.child_count(); ++i) Visit(*object.child(i), path);
-  if (made && *made + 1 == walked_.size() && walked_.back().role == Role::kList) {
+  return true;
+}
+
+void AccessibilityTree::Leave() {
+  const Level level = levels_.back();
+  levels_.pop_back();
+  if (level.clipped) clips_.pop_back();
+  if (level.made < 0) return;
+  const auto made = static_cast<std::size_t>(level.made);
+  if (made + 1 == walked_.size() && walked_.back().role == Role::kList) {
     // A list with nothing in it has nothing to read (a scroller whose screen is hidden).
     walked_.pop_back();
     walked_objects_.pop_back();
     return;
   }
-  if (made) walked_objects_[*made].covers_from = targets_.size();
+  walked_objects_[made].covers_from = targets_.size();
 }
 
 void AccessibilityTree::Append(Node node, const SceneObject* object,

@@ -40,8 +40,18 @@ class AccessibilityTree {
   };
 
   // Walks the scenes again if they changed since the last walk; true when the nodes differ
-  // from the last ones. A live element that has come into view is said (Announcements).
+  // from the last ones. A live element that has come into view is said (Announcements). A walk
+  // made since along another one (see BeginWalk) is finished instead, if nothing changed since.
   bool Update(const SceneManager& scenes);
+
+  // The walk can ride on another one over the interface roots in drawing order, depth first
+  // (the frame builder's), which has just read the same elements: when Stale, BeginWalk, then
+  // Enter each element before what it holds and Leave it after; Enter is false when what it
+  // holds need not be entered. The next Update finishes that walk.
+  bool Stale() const;
+  void BeginWalk();
+  bool Enter(const SceneObject& object);
+  void Leave();
   const std::vector<Node>& nodes() const { return nodes_; }
   // Moves each time Update finds different nodes.
   std::uint64_t version() const { return version_; }
@@ -71,10 +81,11 @@ class AccessibilityTree {
     const SceneObject* described_by = nullptr;
   };
 
-  // The viewports of the scroll views that hold an element, the nearest first.
+  // The viewport of a scroll view that holds an element, and the next one out (an index in
+  // clips_, or -1).
   struct Clip {
     Rect viewport;
-    const Clip* outer = nullptr;
+    int outer = -1;
   };
 
   // What the elements above one pass down to it.
@@ -87,10 +98,20 @@ class AccessibilityTree {
     bool reading = true;
     bool hit = true;           // false below a group that lets taps through: nothing is
     bool interactable = true;  // false below a group that makes its controls unpressable
-    const Clip* clip = nullptr;
+    int clip = -1;             // the nearest viewport, in clips_
   };
 
-  void Visit(const SceneObject& object, Path path);
+  // An element entered and not yet left.
+  struct Level {
+    Path below;            // what it passes down to what it holds
+    long made = -1;        // the node made for it, in walked_
+    bool clipped = false;  // it added a viewport to clips_
+  };
+
+  // Enters `object` and what it holds, for a walk of the tree's own.
+  void Walk(const SceneObject& object);
+  // Orders, names and keeps what the walk gathered; true when the nodes changed.
+  bool FinishWalk(const SceneManager& scenes);
   // Adds a walked node for `object`: what is drawn after this call covers it. A node given a
   // name keeps it; one without is named from its element once it is known to be read.
   void Append(Node node, const SceneObject* object, const SceneObject* described_by = nullptr);
@@ -116,8 +137,11 @@ class AccessibilityTree {
   std::size_t known_kinds_ = 0;
   // The live elements shown at the last walk, and at this one.
   std::vector<const SceneObject*> live_, walked_live_;
+  std::vector<Level> levels_;  // the elements entered, the innermost last
+  std::vector<Clip> clips_;
   std::uint64_t version_ = 0;
   bool walked_once_ = false;
+  bool walk_begun_ = false;  // a walk begun and not yet finished
   std::uint64_t scene_changes_ = 0;
   std::uint64_t shown_changes_ = 0;
 };

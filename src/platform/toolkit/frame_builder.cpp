@@ -12,6 +12,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/toolkit/accessibility_tree.h"
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/hit_tester.h"
 #include "platform/toolkit/image.h"
@@ -71,6 +72,8 @@ RenderFrame FrameBuilder::Build(const SceneManager& scenes, const Camera* camera
     VisitElement(*subject, 1.0f, whole, axes);
     return std::move(frame_);
   }
+  const bool gather = tree_ && tree_->Stale();
+  if (gather) tree_->BeginWalk();
   std::vector<const Camera*> cameras(Camera::AllActive().begin(), Camera::AllActive().end());
   // The order hit tests use, so that what is drawn on top is what takes the tap.
   for (SceneObject* root : HitTester::RootsInDrawingOrder(scenes)) {
@@ -83,7 +86,7 @@ RenderFrame FrameBuilder::Build(const SceneManager& scenes, const Camera* camera
         ++it;
       }
     }
-    VisitElement(*root, 1.0f, whole, Axes{});
+    VisitElement(*root, 1.0f, whole, Axes{}, gather);
   }
   for (const Camera* camera : cameras) AddView(*camera);
   return std::move(frame_);
@@ -128,8 +131,10 @@ void FrameBuilder::AddView(const Camera& camera) {
 }
 
 void FrameBuilder::VisitElement(const SceneObject& object, float alpha, Rect clip,
-                                const Axes& parent_axes) {
+                                const Axes& parent_axes, bool gather) {
   if (object.destroyed() || !object.active_in_hierarchy()) return;
+  // The tree reads the element while it is at hand, and leaves it once its children are done.
+  const bool gather_below = gather && tree_->Enter(object);
   if (const auto* group = object.GetComponent<ElementGroup>()) {
     if (group->enabled()) alpha *= group->alpha();
   }
@@ -191,8 +196,9 @@ void FrameBuilder::VisitElement(const SceneObject& object, float alpha, Rect cli
     }
   }
   for (std::size_t i = 0; i < object.child_count(); ++i) {
-    VisitElement(*object.child(i), alpha, child_clip, axes);
+    VisitElement(*object.child(i), alpha, child_clip, axes, gather_below);
   }
+  if (gather) tree_->Leave();
 }
 
 void FrameBuilder::AddImage(const Image& image, Rect area, float alpha, Rect clip) {

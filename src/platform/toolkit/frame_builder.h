@@ -10,6 +10,7 @@
 
 namespace hv {
 
+class AccessibilityTree;
 class Camera;
 class Image;
 class RawImage;
@@ -28,8 +29,11 @@ class Text;
 // its upright rectangle.
 class FrameBuilder {
  public:
-  // Pictures and glyphs are packed into `atlas`, which lives across frames.
-  explicit FrameBuilder(TextureAtlas& atlas) : atlas_(atlas) {}
+  // Pictures and glyphs are packed into `atlas`, which lives across frames. A `tree` that is
+  // stale is walked along the frame's own walk, over elements just read, and finished by its
+  // next Update.
+  explicit FrameBuilder(TextureAtlas& atlas, AccessibilityTree* tree = nullptr)
+      : atlas_(atlas), tree_(tree) {}
 
   // The frame at the screen's present pixel size. For a `camera` that sits on an interface
   // element, only that element and what it holds, over the clear colour: what such a camera
@@ -62,8 +66,10 @@ class FrameBuilder {
   };
 
   void AddView(const Camera& camera);
-  // `parent_axes`: those of the object's parent, carried down the walk.
-  void VisitElement(const SceneObject& object, float alpha, Rect clip, const Axes& parent_axes);
+  // `parent_axes`: those of the object's parent, carried down the walk; `gather`: whether the
+  // tree walks along.
+  void VisitElement(const SceneObject& object, float alpha, Rect clip, const Axes& parent_axes,
+                    bool gather = false);
   void AddImage(const Image& image, Rect area, float alpha, Rect clip);
   void AddRawImage(const RawImage& image, Rect area, float alpha, Rect clip);
   void AddText(const Text& text, float alpha, Rect clip);
@@ -71,6 +77,7 @@ class FrameBuilder {
   Rect ToPixels(Rect canvas) const;
 
   TextureAtlas& atlas_;
+  AccessibilityTree* tree_;
   RenderFrame frame_;
   // Set after a view, so that no batch runs across it.
   bool batch_closed_ = false;

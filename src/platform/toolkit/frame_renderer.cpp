@@ -49,8 +49,8 @@ void AddFocusRing(RenderFrame& frame, Rect box, const TextureAtlas::Region& whit
 }  // namespace
 
 FrameStats FrameRenderer::Render(const SceneManager& scenes, GraphicsDevice& device,
-                                 const Camera* camera) {
-  FrameBuilder builder(atlas_);
+                                 const Camera* camera, AccessibilityTree* tree) {
+  FrameBuilder builder(atlas_, tree);
   RenderFrame frame = builder.Build(scenes, camera);
   if (focus_ring_ && camera == nullptr) AddFocusRing(frame, *focus_ring_, atlas_.White());
   return device.Draw(frame, atlas_);

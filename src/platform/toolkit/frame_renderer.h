@@ -9,6 +9,7 @@
 
 namespace hv {
 
+class AccessibilityTree;
 class Camera;
 class SceneManager;
 
@@ -16,9 +17,9 @@ class SceneManager;
 // pictures and glyphs between frames so that each is packed and uploaded once.
 class FrameRenderer {
  public:
-  // With a `camera`, what it shows (FrameBuilder::Build).
+  // With a `camera`, what it shows (FrameBuilder::Build). A stale `tree` is walked along.
   FrameStats Render(const SceneManager& scenes, GraphicsDevice& device,
-                    const Camera* camera = nullptr);
+                    const Camera* camera = nullptr, AccessibilityTree* tree = nullptr);
 
   // The keyboard's focus ring, drawn over everything around `box` (canvas units); none when
   // empty. Not in what a camera shows.

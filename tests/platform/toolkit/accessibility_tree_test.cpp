@@ -6,6 +6,7 @@
 #include "platform/toolkit/announcements.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/element_group.h"
+#include "platform/toolkit/frame_builder.h"
 #include "platform/toolkit/scroll_view.h"
 #include "platform/toolkit/text.h"
 #include "platform/toolkit/toggle.h"
@@ -189,6 +190,63 @@ TEST_F(AccessibilityTreeTest, IsBuiltAgainOnlyWhenWhatItReadsChanged) {
   title_->SetText("Orvelanne");  // a language change sets texts too
   ASSERT_TRUE(tree_.Update(scenes()));
   EXPECT_NE(tree_.ToText().find("button \"Paramètres\""), std::string::npos);
+}
+
+// Walked along the frame builder, the tree reads what its own walk reads, through each change
+// that moves what is covered, clipped or faded; a change made after that frame is still read.
+TEST_F(AccessibilityTreeTest, AWalkAlongTheFrameReadsWhatItsOwnWalkReads) {
+  SceneObject* canvas = backdrop_->parent();
+  SceneObject* cover = MakeElement(*canvas, "Cover", {200, 50, 100, 200});
+  auto* cover_group = cover->AddComponent<ElementGroup>();
+  TextureAtlas atlas;
+  AccessibilityTree along;
+  auto compare = [&](const char* what) {
+    const bool own_changed = tree_.Update(scenes());
+    FrameBuilder(atlas, &along).Build(scenes());
+    EXPECT_EQ(along.Update(scenes()), own_changed) << what;
+    EXPECT_EQ(along.ToText(), tree_.ToText()) << what;
+    EXPECT_EQ(along.version(), tree_.version()) << what;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"the start button covered", [] {}},
+      {"a cover that lets taps through", [&] { cover_group->SetBlocksHits(false); }},
+      {"over the list",
+       [&] {
+         cover_group->SetBlocksHits(true);
+         cover->GetComponent<RectTransform>()->SetAnchoredPosition({500, 550});
+       }},
+      {"a row scrolled over the start button, out of its list's viewport",
+       [&] {
+         cover->SetActive(false);
+         rows_[1]->scene_object().GetComponent<RectTransform>()->SetAnchoredPosition({0, -250});
+       }},
+      {"the panel faded out", [&] { panel_->SetAlpha(0); }},
+      {"a control held back by its group",
+       [&] { start_->scene_object().AddComponent<ElementGroup>()->SetInteractable(false); }},
+      {"the title hidden", [&] { title_->scene_object().SetActive(false); }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    compare(c.what);
+  }
+  // The row takes no tap outside its viewport, so it hides nothing there.
+  EXPECT_NE(tree_.ToText().find("The ramparts\" disabled"), std::string::npos) << tree_.ToText();
+
+  // Built with the frame, then changed before the tree is asked: it walks again.
+  icon_label_->SetName("Réglages");
+  FrameBuilder(atlas, &along).Build(scenes());
+  icon_label_->SetName("Options");
+  ASSERT_TRUE(along.Update(scenes()));
+  EXPECT_NE(along.ToText().find("button \"Options\""), std::string::npos) << along.ToText();
+  // A frame with nothing changed leaves it as it was.
+  const auto version = along.version();
+  FrameBuilder(atlas, &along).Build(scenes());
+  EXPECT_FALSE(along.Update(scenes()));
+  EXPECT_EQ(along.version(), version);
 }
 
 // Activating a node taps the centre of its box through the pointer, so the button's own click

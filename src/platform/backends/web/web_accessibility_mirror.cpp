@@ -32,6 +32,10 @@ bool WebAccessibilityMirror::Activate(std::uint64_t version, std::size_t index) 
   return version == tree_.version() && tree_.Activate(index, pointer_);
 }
 
+bool WebAccessibilityMirror::Focus(std::uint64_t version, std::size_t index) {
+  return version == tree_.version() && tree_.ScrollIntoView(index);
+}
+
 std::string WebAccessibilityMirror::ToJson(const AccessibilityTree& tree) {
   const auto width = static_cast<float>(Screen::width());
   const auto height = static_cast<float>(Screen::height());

@@ -23,6 +23,9 @@ class WebAccessibilityMirror {
   // live region.
   void Update(const SceneManager& scenes);
   bool Activate(std::uint64_t version, std::size_t index);
+  // The page moved its focus to a node (Tab): a row of a list is scrolled whole into its view,
+  // as the window's keyboard does. False for a stale version or when nothing scrolled.
+  bool Focus(std::uint64_t version, std::size_t index);
   // Escape, or the screen reader's back gesture.
   static bool Back(const SceneManager& scenes) { return AccessibilityTree::PressBack(scenes); }
 
@@ -31,6 +34,9 @@ class WebAccessibilityMirror {
   // box as fractions of the screen from its top left, "described_by" the index of the node
   // read as its description, or -1.
   static std::string ToJson(const AccessibilityTree& tree);
+
+  // For the frame to walk along (WebCanvasRenderer::Draw) before Update.
+  AccessibilityTree& tree() { return tree_; }
 
  private:
   PointerScript& pointer_;

@@ -59,10 +59,10 @@ void WebCanvasRenderer::FollowCanvasSize() {
   }
 }
 
-FrameStats WebCanvasRenderer::Draw(const SceneManager& scenes) {
+FrameStats WebCanvasRenderer::Draw(const SceneManager& scenes, AccessibilityTree* tree) {
   if (!device_) return {};
   emscripten_webgl_make_context_current(context_);
-  return renderer_.Render(scenes, *device_);
+  return renderer_.Render(scenes, *device_, nullptr, tree);
 }
 
 bool WebCanvasRenderer::Capture(const SceneManager& scenes, PixelImage& out, std::string& error,

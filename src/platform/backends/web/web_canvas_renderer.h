@@ -31,8 +31,8 @@ class WebCanvasRenderer {
 
   // Brings the screen's size in line with the canvas; called before a frame is laid out.
   void FollowCanvasSize();
-  // Draws the loaded scenes.
-  FrameStats Draw(const SceneManager& scenes);
+  // Draws the loaded scenes; a stale accessibility `tree` is walked along (FrameBuilder).
+  FrameStats Draw(const SceneManager& scenes, AccessibilityTree* tree = nullptr);
   // Waits until what was drawn is on the canvas.
   void Finish();
   // Draws the scenes (with a `camera`, what it shows: FrameBuilder::Build) and reads the canvas
