@@ -184,6 +184,34 @@ TEST_F(LargeTextTest, EveryScreenOfTheDemoWrapsAndScrollsItsTextsAtTwiceTheSize)
   EXPECT_TRUE(CanBePressed(quiz + "Answers/Answer 1"));
 }
 
+TEST_F(LargeTextTest, EveryGameOfTheDemoKeepsItsTextsInTheirBoxesAtTwiceTheSize) {
+  const struct {
+    int point;
+    std::string scene;
+    // The memory's countdown is drawn in pictures: once started it shows no text.
+    bool texts_once_started = true;
+  } games[] = {
+      {6, "Selfie Belfry Square"}, {7, "Memory Cellar", false}, {8, "Bell Belfry"},
+      {9, "Blazons Hall"},         {10, "Chapel Window"},       {11, "Weavers Words"},
+      {12, "Orchard Tree"},
+  };
+  for (const auto& game : games) {
+    const std::string screen = game.scene + ":" + game.scene + "/Screen/";
+    Tap("Main:Map/Point " + std::to_string(game.point));
+    Step(2);
+    Tap("InterestPoint:InterestPoint/Screen/Game");
+    Step(30);
+    ExpectReadable(game.scene + ", its introduction", screen + "Introduction/");
+    Tap(screen + "Introduction/Start");
+    Step(30);
+    if (game.texts_once_started) {
+      ExpectReadable(game.scene + ", started", screen, screen + "Introduction");
+    }
+    Tap("Header:Header/Bar/Back");
+    Step(30);
+  }
+}
+
 TEST_F(LargeTextTest, TabScrollsTheSettingsToEveryRowItFocuses) {
   Tap("Header:Header/Bar/Settings");
   Step(2);
