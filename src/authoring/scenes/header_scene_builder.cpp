@@ -126,7 +126,7 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   row->_visitedIdImage =
       E::Picture(*row_object, "Mark", {20, 20, 100, 100}, nullptr, colours.mark, false);
   row->_name =
-      E::Label(*row_object, "Name", {140, 20, 600, 100}, language, "", fonts.text, colours.text);
+      E::Label(*row_object, "Name", {140, 20, 560, 100}, language, "", fonts.text, colours.text);
   {
     // With larger text a long name wraps and the row grows to its lines, the name spanning it
     // from the number to the blazon, however wide the row is laid out.
