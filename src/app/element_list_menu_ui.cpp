@@ -12,6 +12,7 @@
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/text.h"
+#include "platform/toolkit/text_row_fitter.h"
 
 namespace hv {
 namespace {
@@ -41,6 +42,8 @@ void CopyComponent(const Component& from, SceneObject& to, CopyMap& copies) {
     copy->SetText(text->text());
     copy->SetFontSize(text->font_size());
     copy->SetAlignment(text->alignment());
+    copy->SetBestFit(text->best_fit_min());
+    copy->SetEllipsis(text->ellipsis());
     CopyGraphic(*text, *copy);
     made = copy;
   } else if (const auto* image = dynamic_cast<const Image*>(&from)) {
@@ -48,6 +51,15 @@ void CopyComponent(const Component& from, SceneObject& to, CopyMap& copies) {
     copy->SetSprite(image->sprite());
     copy->SetPreserveAspect(image->preserve_aspect());
     CopyGraphic(*image, *copy);
+    made = copy;
+  } else if (const auto* fitter = dynamic_cast<const TextRowFitter*>(&from)) {
+    // Its text is pointed at the copy's own once the whole row is copied.
+    auto* copy = to.AddComponent<TextRowFitter>();
+    copy->_text = fitter->_text;
+    copy->_minHeight = fitter->_minHeight;
+    copy->_padding = fitter->_padding;
+    copy->_below = fitter->_below;
+    copy->_keepTop = fitter->_keepTop;
     made = copy;
   } else if (const auto* button = dynamic_cast<const Button*>(&from)) {
     // Listeners are not copied: they belong to the template's own bindings.
@@ -107,6 +119,10 @@ ElementListMenuUI* ElementListMenuUI::CopyUnder(SceneObject& parent) const {
   row->_blasonImage = Remap(_blasonImage, copies);
   row->_visitedIdImage = Remap(_visitedIdImage, copies);
   row->_button = Remap(_button, copies);
+  for (const auto& [original, made] : copies) {
+    if (auto* fitter = dynamic_cast<TextRowFitter*>(made))
+      fitter->_text = Remap(fitter->_text, copies);
+  }
   return row;
 }
 

@@ -27,8 +27,9 @@ class ElementListMenuUI : public Component {
 
   // A copy of this row's object tree under `parent`: the objects with their names, active flags
   // and layout rectangles, and the components a row is made of (texts, translated texts,
-  // images, buttons, the row itself). The copy's references point at its own elements; those
-  // that point outside this row keep their target. The copy is active whatever the template is.
+  // images, buttons, the fitter that grows the row to its text, the row itself). The copy's
+  // references point at its own elements; those that point outside this row keep their target. The
+  // copy is active whatever the template is.
   ElementListMenuUI* CopyUnder(SceneObject& parent) const;
 
   // A tap runs the interest point's open request, then `buttonAction` in order.

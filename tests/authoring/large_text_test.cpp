@@ -9,6 +9,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/render/screen.h"
 #include "platform/toolkit/element_inspector.h"
+#include "platform/toolkit/keyboard_focus.h"
 #include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/scroll_view.h"
 #include "platform/toolkit/text.h"
@@ -115,7 +116,31 @@ class LargeTextTest : public VisitAppTest {
 
 TEST_F(LargeTextTest, EveryScreenOfTheDemoWrapsAndScrollsItsTextsAtTwiceTheSize) {
   ASSERT_FLOAT_EQ(hv::Text::text_scale(), 2);
-  ExpectReadable("the header on the map", "Header:");
+  ExpectReadable("the header on the map", "Header:", "Header:Header/Bar/Menu");
+
+  // The list's long names wrap onto rows that grow, and a swipe brings its last rows up.
+  Tap("Header:Header/Bar/List");
+  Step(30);
+  ExpectReadable("the list", "Header:Header/Bar/Menu/");
+  SceneObject* rows = Find("Header:Header/Bar/Menu/Rows");
+  auto* list_scroll = rows->GetComponent<ScrollView>();
+  float tallest = 0;
+  for (std::size_t i = 0; i < rows->child_count(); ++i) {
+    tallest = std::max(tallest, rows->child(i)->GetComponent<RectTransform>()->size().y);
+  }
+  EXPECT_GT(tallest, 140) << "no row grew to its wrapped name";
+  for (int i = 0; i < 10 && list_scroll->vertical_normalized_position() > 0; ++i) {
+    Drag({540, 400}, {540, 1000}, 10);
+  }
+  EXPECT_FLOAT_EQ(list_scroll->vertical_normalized_position(), 0);
+  ExpectReadable("the list, scrolled", "Header:Header/Bar/Menu/");
+  const Rect last =
+      rows->child(rows->child_count() - 1)->GetComponent<RectTransform>()->screen_rect();
+  const Rect viewport = list_scroll->viewport()->screen_rect();
+  EXPECT_GE(last.y, viewport.y - 0.5f) << "the last row is whole in the list";
+  EXPECT_LE(last.y + last.height, viewport.y + viewport.height + 0.5f);
+  Tap("Header:Header/Bar/List");
+  Step(30);
 
   Tap("Header:Header/Bar/Settings");
   Step(2);
@@ -157,6 +182,68 @@ TEST_F(LargeTextTest, EveryScreenOfTheDemoWrapsAndScrollsItsTextsAtTwiceTheSize)
   Step(2);
   ExpectReadable("the quiz", quiz, quiz + "Introduction");
   EXPECT_TRUE(CanBePressed(quiz + "Answers/Answer 1"));
+}
+
+TEST_F(LargeTextTest, EveryGameOfTheDemoKeepsItsTextsInTheirBoxesAtTwiceTheSize) {
+  const struct {
+    int point;
+    std::string scene;
+    // The memory's countdown is drawn in pictures: once started it shows no text.
+    bool texts_once_started = true;
+  } games[] = {
+      {6, "Selfie Belfry Square"}, {7, "Memory Cellar", false}, {8, "Bell Belfry"},
+      {9, "Blazons Hall"},         {10, "Chapel Window"},       {11, "Weavers Words"},
+      {12, "Orchard Tree"},
+  };
+  for (const auto& game : games) {
+    const std::string screen = game.scene + ":" + game.scene + "/Screen/";
+    Tap("Main:Map/Point " + std::to_string(game.point));
+    Step(2);
+    Tap("InterestPoint:InterestPoint/Screen/Game");
+    Step(30);
+    ExpectReadable(game.scene + ", its introduction", screen + "Introduction/");
+    Tap(screen + "Introduction/Start");
+    Step(30);
+    if (game.texts_once_started) {
+      ExpectReadable(game.scene + ", started", screen, screen + "Introduction");
+    }
+    Tap("Header:Header/Bar/Back");
+    Step(30);
+  }
+}
+
+TEST_F(LargeTextTest, TabScrollsTheSettingsToEveryRowItFocuses) {
+  Tap("Header:Header/Bar/Settings");
+  Step(2);
+  ASSERT_GT(SettingsColumn()->overflow(), 0);
+  const Rect screen = Find("Settings:Settings")->GetComponent<RectTransform>()->screen_rect();
+  const float header_bottom =
+      Find("Header:Header/Bar/Background")->GetComponent<RectTransform>()->screen_rect().y;
+  KeyboardFocus focus(pointer());
+  focus.Update(scenes());
+  std::vector<std::string> seen;
+  float deepest = 0;
+  for (int i = 0; i < 60; ++i) {
+    ASSERT_TRUE(focus.Press(KeyboardFocus::Key::kNext, scenes()));
+    Step();
+    focus.Update(scenes());
+    const std::string name = focus.focused_name().value_or("");
+    if (!seen.empty() && name == seen.front()) break;
+    seen.push_back(name);
+    deepest = std::max(deepest, SettingsColumn()->scroll());
+    const Rect ring = *focus.ring();
+    SCOPED_TRACE(name);
+    EXPECT_GE(ring.y, screen.y - 0.5f);
+    EXPECT_LE(ring.y + ring.height, screen.y + screen.height + 0.5f);
+    // Either one of the header's own buttons or a row wholly below the strip.
+    const bool in_header = ring.y >= header_bottom - 0.5f;
+    if (!in_header) {
+      EXPECT_LE(ring.y + ring.height, header_bottom + 0.5f) << "under the header";
+    }
+  }
+  EXPECT_GT(seen.size(), 8u) << "Tab went round the header and the settings";
+  EXPECT_GT(deepest, 0) << "the rows scrolled to bring the lower ones up";
+  EXPECT_LT(SettingsColumn()->scroll(), deepest) << "and back down to the first ones";
 }
 
 TEST_F(LargeTextTest, BackToTheDesignedSizeTheSettingsTakeTheirAuthoredPlaces) {

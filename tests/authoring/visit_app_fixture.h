@@ -47,6 +47,8 @@ class VisitAppTest : public WorldTest {
   // The element at `path` ("Scene:Root/Child"), or a test failure.
   SceneObject* Find(const std::string& path);
   bool CanBePressed(const std::string& path);
+  // The host's pointer, as a keyboard's activation reaches it.
+  PointerScript& pointer() { return host_->pointer(); }
   // A finger down at the element's centre for one frame, lifted the next.
   void Tap(const std::string& path);
   // A finger pressed at `from`, moved to `to` in `steps` frames, lifted.

@@ -23,6 +23,7 @@
 #include "platform/toolkit/scroll_view.h"
 #include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/text.h"
+#include "platform/toolkit/text_row_fitter.h"
 
 namespace hv {
 namespace {
@@ -97,8 +98,14 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     if (list_ref) list_ref->Hide();
   });
   const float menu_height = E::kScreenTop - 160;
-  E::Label(*menu, "Title", {40, menu_height - 120, kMenuWidth - 80, 100}, language,
-           text_keys::kListTitle, fonts.title, colours.text);
+  TextTranslated* list_title =
+      E::Label(*menu, "Title", {40, menu_height - 120, kMenuWidth - 80, 100}, language,
+               text_keys::kListTitle, fonts.title, colours.text);
+  // One line above the rows: with larger text a long title is drawn smaller, never under its
+  // designed size, rather than running onto them.
+  if (Text* text = list_title->scene_object().GetComponent<Text>()) {
+    text->SetBestFit(text->font_size());
+  }
   // The rows scroll under the title, inside the panel's margin: a long visit's last rows are
   // reached by a swipe.
   SceneObject* viewport =
@@ -120,7 +127,24 @@ void HeaderSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
       E::Picture(*row_object, "Mark", {20, 20, 100, 100}, nullptr, colours.mark, false);
   row->_name =
       E::Label(*row_object, "Name", {140, 20, 560, 100}, language, "", fonts.text, colours.text);
+  {
+    // With larger text a long name wraps and the row grows to its lines, the name spanning it
+    // from the number to the blazon, however wide the row is laid out.
+    constexpr float kNameLeft = 140, kNameRight = 160;
+    auto* rect = row->_name->scene_object().GetComponent<RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({-(kNameLeft + kNameRight), -40});
+    rect->SetAnchoredPosition({(kNameLeft - kNameRight) / 2, 0});
+    auto* fitter = row_object->AddComponent<TextRowFitter>();
+    fitter->_text = row->_name->scene_object().GetComponent<Text>();
+    fitter->_minHeight = row_height;
+    fitter->_padding = 20;
+  }
   row->_id = E::PlainText(*row_object, "Number", {20, 20, 100, 100}, "", fonts.text, colours.text);
+  // A number does not wrap: with larger text, or two digits, it is drawn smaller to keep to its
+  // box beside the name.
+  row->_id->SetBestFit(row->_id->font_size() * 3 / 4);
   row->_defaultBlasonImage = assets.sprite(assets.bundle().default_blazon);
   row->_blasonImage = E::Picture(*row_object, "Blazon", {kMenuWidth - 60 - 130, 15, 110, 110},
                                  row->_defaultBlasonImage.get(), Color::White(), false);

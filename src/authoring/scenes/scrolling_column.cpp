@@ -103,17 +103,51 @@ void ScrollingColumn::Arrange() {
 
 void ScrollingColumn::OnBeginDrag(PointerEventData& /*data*/) {}
 
+ScrollView* ScrollingColumn::Outer() const {
+  for (const SceneObject* up = scene_object().parent(); up; up = up->parent()) {
+    if (auto* outer = up->GetComponent<ScrollView>(); outer && outer->IsActiveAndEnabled()) {
+      return outer;
+    }
+  }
+  return nullptr;
+}
+
+float ScrollingColumn::vertical_normalized_position() const {
+  if (overflow_ > 0) return 1 - scroll_ / overflow_;
+  const ScrollView* outer = Outer();
+  return outer ? outer->vertical_normalized_position() : 1;
+}
+
+void ScrollingColumn::ShowWhole(Rect area) {
+  if (overflow_ <= 0) {
+    if (ScrollView* outer = Outer()) outer->ShowWhole(area);
+    return;
+  }
+  const auto* own = scene_object().GetComponent<RectTransform>();
+  if (!own) return;
+  const Rect pixels = own->screen_rect();
+  const Rect local = own->rect();
+  if (pixels.height <= 0 || local.height <= 0) return;
+  const float units = local.height / pixels.height;
+  const float view_top = pixels.y + pixels.height - _top / units;
+  const float view_bottom = pixels.y;
+  const float area_top = area.y + area.height;
+  float lift = 0;  // pixels the rows move up
+  if (area_top > view_top || area.height > view_top - view_bottom) {
+    lift = view_top - area_top;
+  } else if (area.y < view_bottom) {
+    lift = view_bottom - area.y;
+  }
+  if (lift == 0 || !std::isfinite(lift)) return;
+  scroll_ = std::clamp(scroll_ + lift * units, 0.0f, overflow_);
+  Arrange();
+}
+
 void ScrollingColumn::OnDrag(PointerEventData& data) {
   if (overflow_ <= 0) {
     // Nothing of its own to scroll: the drag moves the scroll view it sits in, if any (the
     // settings' column is taller than a sideways screen).
-    const SceneObject* up = scene_object().parent();
-    for (; up; up = up->parent()) {
-      if (auto* outer = up->GetComponent<ScrollView>(); outer && outer->IsActiveAndEnabled()) {
-        outer->OnDrag(data);
-        return;
-      }
-    }
+    if (ScrollView* outer = Outer()) outer->OnDrag(data);
     return;
   }
   const auto* own = scene_object().GetComponent<RectTransform>();

@@ -2,14 +2,16 @@
 
 #include <vector>
 
-#include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/vector2.h"
 #include "platform/toolkit/pointer_handlers.h"
+#include "platform/toolkit/row_layout.h"
+#include "platform/toolkit/scroller.h"
 
 namespace hv {
 
 class RectTransform;
+class ScrollView;
 
 // The rows of a screen (headings, buttons, toggles) one under the other, for text larger than
 // designed: rows that grew to their text push the rows below them down instead of covering
@@ -18,7 +20,10 @@ class RectTransform;
 // keep their authored places unless those crowd the bottom row (more rows than the design has
 // room for, as with many languages). The bottom row (a close button) keeps to its authored place at
 // the bottom while the rows above leave it room, and follows them otherwise.
-class ScrollingColumn : public Component, public BeginDragHandler, public DragHandler {
+class ScrollingColumn : public Scroller,
+                        public RowLayout,
+                        public BeginDragHandler,
+                        public DragHandler {
   HV_KIND(ScrollingColumn)
 
  public:
@@ -28,7 +33,7 @@ class ScrollingColumn : public Component, public BeginDragHandler, public DragHa
   void SetBottomRow(RectTransform& row, float gap);
 
   // Places the rows now; also done at activation and after every frame's ticks.
-  void Arrange();
+  void Arrange() override;
   // How far the rows are scrolled up, and how far they can be.
   float scroll() const { return scroll_; }
   float overflow() const { return overflow_; }
@@ -39,6 +44,11 @@ class ScrollingColumn : public Component, public BeginDragHandler, public DragHa
   float _bottomMargin = 0;
   // Arranges only on an upright screen: sideways the rows have places of their own.
   bool _uprightOnly = false;
+
+  // While it has nothing of its own to scroll, the scroll view it sits in answers for it.
+  float vertical_normalized_position() const override;
+  // The rows show from the bottom of the screen up to `_top` below its top.
+  void ShowWhole(Rect area) override;
 
   void OnBeginDrag(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
@@ -57,6 +67,8 @@ class ScrollingColumn : public Component, public BeginDragHandler, public DragHa
     Vector2 authored_size;
   };
   static Row Make(RectTransform& row, float gap);
+  // The active scroll view above this one, if any.
+  ScrollView* Outer() const;
   // Whether the rows at their authored heights, packed from the top, reach the bottom row.
   bool Crowded(float screen_height) const;
   static void Restore(const Row& row);

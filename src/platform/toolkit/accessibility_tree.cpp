@@ -547,7 +547,7 @@ bool AccessibilityTree::ScrollIntoView(std::size_t index) const {
   const SceneObject* object = objects_[index];
   if (!object || object->destroyed()) return false;
   for (const SceneObject* up = object->parent(); up; up = up->parent()) {
-    auto* scroll = up->GetComponent<ScrollView>();
+    auto* scroll = up->GetComponent<Scroller>();
     if (!scroll || !scroll->IsActiveAndEnabled()) continue;
     const float was = scroll->vertical_normalized_position();
     scroll->ShowWhole(nodes_[index].box);

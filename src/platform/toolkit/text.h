@@ -45,6 +45,7 @@ class Text : public Graphic {
   // (whatever the text scale), rather than running out of it: for one-line places such as a
   // title bar. 0 turns it off.
   void SetBestFit(int min_size);
+  int best_fit_min() const { return best_fit_min_; }
   // The size the text is drawn at: the scaled font size, or the largest size from it down to
   // the best fit's minimum at which the text fits its rectangle.
   int shown_font_size() const;

@@ -51,6 +51,21 @@ TEST(MemoryKindTest, ReadsPairsBoardTimeAndDigitsAndNamesWhatTheyUse) {
   const auto keys = MemoryKind::Instance().TextKeys(memory);
   ASSERT_EQ(keys.size(), 3u);
   EXPECT_EQ(keys[1].path, "fail_key");
+  EXPECT_TRUE(memory.face_keys.empty()) << "faces are read only when the bundle words them";
+}
+
+// The words a screen reader reads for each face are checked like the game's other texts.
+TEST(MemoryKindTest, ReadsTheFacesWordsAsTextKeysOfTheirPairs) {
+  json parameters = ValidMemory();
+  parameters["face_keys"] = {"face_barrel", "face_press", "face_cask"};
+  std::shared_ptr<const GameParameters> read;
+  ASSERT_TRUE(Read(parameters, &read).empty());
+  const auto& memory = dynamic_cast<const MemoryParameters&>(*read);
+  EXPECT_EQ(memory.face_keys[1], "face_press");
+  const auto keys = MemoryKind::Instance().TextKeys(memory);
+  ASSERT_EQ(keys.size(), 6u);
+  EXPECT_EQ(keys[5].value, "face_cask");
+  EXPECT_EQ(keys[5].path, "face_keys[2]");
 }
 
 // The smallest cards that pass: seven pairs in one column (49 px wide), and nine pairs, refused
@@ -131,6 +146,18 @@ TEST(MemoryKindTest, ReportsEachFaultWithItsPath) {
        "is missing"},
       {"misspelt member", [](json& p) { p["colums"] = 3; }, "game.parameters.colums",
        "not a known member"},
+      {"a face for two pairs of three",
+       [](json& p) {
+         p["face_keys"] = {"f1", "f2"};
+       },
+       "game.parameters.face_keys", "needs one text key per pair (3), has 2"},
+      {"faces that are one key", [](json& p) { p["face_keys"] = "f1"; },
+       "game.parameters.face_keys", "must be an array"},
+      {"a face that is no key",
+       [](json& p) {
+         p["face_keys"] = {"f1", "", "f3"};
+       },
+       "game.parameters.face_keys[1]", "must not be empty"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

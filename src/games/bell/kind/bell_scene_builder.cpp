@@ -16,6 +16,7 @@
 #include "platform/render/mesh.h"
 #include "platform/toolkit/accessible_world_object.h"
 #include "platform/toolkit/button.h"
+#include "platform/toolkit/text.h"
 
 namespace hv {
 namespace {
@@ -59,21 +60,28 @@ void BellSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
   }
   const Rect button = G::PanelButtonArea(assets);
   const float half = (E::kWidth - 3 * theme.spacing.margin) / 2;
-  E::TextButton(
+  // The two labels share a line: with larger text they are drawn smaller, down to their
+  // designed size, rather than run out of their buttons.
+  auto keep_to_button = [](Button* button) {
+    if (Text* label = button->scene_object().GetComponentInChildren<Text>(true)) {
+      label->SetBestFit(label->font_size());
+    }
+  };
+  keep_to_button(E::TextButton(
       *screen, "Swipe mode", {theme.spacing.margin, E::kContentBarHeight + 40, half, button.height},
       language, bell.swipe_key,
       [manager_ref] {
         if (manager_ref) manager_ref->ForceSwipeMode();
       },
-      theme);
-  E::TextButton(
+      theme));
+  keep_to_button(E::TextButton(
       *screen, "Restart",
       {2 * theme.spacing.margin + half, E::kContentBarHeight + 40, half, button.height}, language,
       bell.restart_key,
       [manager_ref] {
         if (manager_ref) manager_ref->Restart();
       },
-      theme);
+      theme));
 
   SceneObject* world = W::World(scene, game.scene);
   W::MainCamera(*world, {0, 0.3f, -4}, Vector3::Forward());

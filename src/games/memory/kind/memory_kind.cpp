@@ -41,6 +41,20 @@ std::shared_ptr<const GameParameters> MemoryKind::Read(BundleJsonObject& paramet
                              " pairs, has " + std::to_string(pairs->size()));
     }
   }
+  if (parameters.Has("face_keys")) {
+    if (const nlohmann::json* faces = parameters.Array("face_keys")) {
+      for (std::size_t i = 0; i < faces->size(); ++i) {
+        memory->face_keys.push_back(
+            parameters.KeyValue((*faces)[i], parameters.PathOf("face_keys", i)));
+      }
+      // A face without its words, or words without a face, would be read for the wrong card.
+      if (faces->size() != memory->pairs.size()) {
+        parameters.Problem(parameters.PathOf("face_keys"),
+                           "needs one text key per pair (" + std::to_string(memory->pairs.size()) +
+                               "), has " + std::to_string(faces->size()));
+      }
+    }
+  }
   memory->card_back = parameters.Picture("card_back");
   // Without a good count of pairs, the columns are held to their own bound only: a bound made
   // from a refused count would be a second, misleading problem.
@@ -93,9 +107,13 @@ std::shared_ptr<const GameParameters> MemoryKind::Read(BundleJsonObject& paramet
 }
 
 std::vector<GameParameterUse> MemoryKind::TextKeysOf(const MemoryParameters& memory) const {
-  return {{memory.introduction_key, "introduction_key"},
-          {memory.fail_key, "fail_key"},
-          {memory.end_key, "end_key"}};
+  std::vector<GameParameterUse> keys = {{memory.introduction_key, "introduction_key"},
+                                        {memory.fail_key, "fail_key"},
+                                        {memory.end_key, "end_key"}};
+  for (std::size_t i = 0; i < memory.face_keys.size(); ++i) {
+    keys.push_back({memory.face_keys[i], "face_keys[" + std::to_string(i) + "]"});
+  }
+  return keys;
 }
 
 std::vector<GameParameterUse> MemoryKind::PicturesOf(const MemoryParameters& memory) const {

@@ -13,6 +13,9 @@ struct MemoryParameters : GameParameters {
   std::string fail_key;
   std::string end_key;
   std::vector<std::string> pairs;  // one picture per pair
+  // What a screen reader reads of each pair's face once a card shows it, in the order of
+  // `pairs`; empty when the bundle gives none, and the cards are read by their number alone.
+  std::vector<std::string> face_keys;
   std::string card_back;
   int columns = 4;
   int time_limit = 60;  // seconds

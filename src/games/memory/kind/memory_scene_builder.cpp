@@ -1,6 +1,8 @@
 #include "games/memory/kind/memory_scene_builder.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "authoring/bundle/app_text_keys.h"
 #include "authoring/bundle/visit_assets.h"
@@ -133,12 +135,22 @@ void MemorySceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
                  assets.texture(memory.pairs[static_cast<std::size_t>(pair)]), Color::White());
     face->transform().SetLocalRotation(Quaternion::Euler(0, 180, 0));
     // Read by the cell it lies in, so that "Card 1" to the last go over the board in order
-    // whatever the shuffle.
+    // whatever the shuffle; its face, when the bundle words it, only once it shows.
     Ref<SceneObject> card_object = object;
+    std::function<std::string()> face_words;
+    if (static_cast<std::size_t>(pair) < memory.face_keys.size()) {
+      face_words = SpokenText::Of(assets.language_manager(),
+                                  memory.face_keys[static_cast<std::size_t>(pair)]);
+    }
     object->AddComponent<AccessibleWorldObject>()->SetNameSource(
-        [card_object, name = SpokenText::Of(assets.language_manager(), text_keys::kMemoryCard)] {
+        [card_object, face_words,
+         name = SpokenText::Of(assets.language_manager(), text_keys::kMemoryCard)] {
           const SceneObject* cell = card_object ? card_object->parent() : nullptr;
-          return name() + " " + std::to_string(cell ? cell->sibling_index() + 1 : 0);
+          std::string read = name() + " " + std::to_string(cell ? cell->sibling_index() + 1 : 0);
+          const auto* spoken =
+              card_object ? card_object->GetComponent<AccessibleWorldObject>() : nullptr;
+          if (face_words && spoken && spoken->pressed()) read += ", " + face_words();
+          return read;
         });
     auto* card = object->AddComponent<MemoryCard>();
     card->_id = pair;

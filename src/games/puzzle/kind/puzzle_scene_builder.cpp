@@ -203,9 +203,11 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
         if (manager_ref) manager_ref->PreviousImage();
       },
       theme);
-  E::PlainText(previous->scene_object(), "Label", {0, 0, 200, button_height}, "<", kArrowFont,
-               theme.colours.text)
-      ->SetAlignment(Text::Alignment::kMiddleCenter);
+  Text* previous_arrow = E::PlainText(previous->scene_object(), "Label", {0, 0, 200, button_height},
+                                      "<", kArrowFont, theme.colours.text);
+  previous_arrow->SetAlignment(Text::Alignment::kMiddleCenter);
+  // A symbol keeps to its button whatever the text size.
+  previous_arrow->SetBestFit(kArrowFont);
   E::TextButton(
       *screen, "Validate", {290, kButtonsY, 500, button_height}, language, text_keys::kQuizValidate,
       [manager_ref] {
@@ -218,9 +220,11 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
         if (manager_ref) manager_ref->NextImage();
       },
       theme);
-  E::PlainText(next->scene_object(), "Label", {0, 0, 200, button_height}, ">", kArrowFont,
-               theme.colours.text)
-      ->SetAlignment(Text::Alignment::kMiddleCenter);
+  Text* next_arrow = E::PlainText(next->scene_object(), "Label", {0, 0, 200, button_height}, ">",
+                                  kArrowFont, theme.colours.text);
+  next_arrow->SetAlignment(Text::Alignment::kMiddleCenter);
+  // A symbol keeps to its button whatever the text size.
+  next_arrow->SetBestFit(kArrowFont);
 
   SceneObject* introduction = G::IntroductionPanel(*screen, assets, puzzle.introduction_key);
   // Each game begins with the pieces shuffled.

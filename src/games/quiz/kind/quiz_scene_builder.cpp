@@ -6,7 +6,6 @@
 #include "authoring/scenes/row_stack.h"
 #include "authoring/scenes/scene_elements.h"
 #include "authoring/scenes/scrolling_column.h"
-#include "authoring/scenes/text_row_fitter.h"
 #include "games/quiz/kind/quiz_parameters.h"
 #include "games/quiz/quizz_manager.h"
 #include "localisation/text_translated.h"
@@ -15,6 +14,7 @@
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/text.h"
+#include "platform/toolkit/text_row_fitter.h"
 #include "platform/toolkit/toggle.h"
 #include "platform/toolkit/toggle_group.h"
 

@@ -17,6 +17,7 @@
 #include "platform/toolkit/raw_image.h"
 #include "platform/toolkit/rect_transform.h"
 #include "platform/toolkit/scroll_view.h"
+#include "platform/toolkit/text.h"
 #include "ui/sprite_changer.h"
 
 namespace hv {
@@ -85,8 +86,15 @@ void SelfieSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
     });
   }
 
+  // With larger text a label is drawn smaller, down to its designed size, rather than run out
+  // of its button: the buttons keep their places around the camera's picture.
+  auto keep_to_button = [](Button* button) {
+    if (Text* label = button->scene_object().GetComponentInChildren<Text>(true)) {
+      label->SetBestFit(label->font_size());
+    }
+  };
   const float switch_width = 300;
-  E::TextButton(
+  keep_to_button(E::TextButton(
       *screen, "Switch",
       {E::kWidth - margin - switch_width, E::kScreenTop - 40 - button_height, switch_width,
        button_height},
@@ -94,7 +102,7 @@ void SelfieSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
       [camera_ref] {
         if (camera_ref) camera_ref->SwitchCamera();
       },
-      theme);
+      theme));
   const Rect shutter_area = G::PanelButtonArea(assets);
   manager->_selfieButton = E::TextButton(
       *screen, "Shutter",
@@ -104,6 +112,7 @@ void SelfieSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
         if (manager_ref) manager_ref->TakeScreenshot();
       },
       theme);
+  keep_to_button(manager->_selfieButton.get());
 
   // The preview of the photograph, over everything but the panels.
   SceneObject* preview = E::Element(*screen, "Preview", G::Area(), false);

@@ -125,11 +125,14 @@ void TreeSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
     SceneObject* word =
         BoardElement(*words, "Word " + std::to_string(i + 1), {x, y, kWordWidth, kWordHeight});
     word->AddComponent<Image>()->SetColor(theme.colours.button);
-    E::Label(*word, "Label", {0, 0, kWordWidth, kWordHeight}, language, tree.words[i],
-             theme.font_sizes.button, theme.colours.text)
-        ->scene_object()
-        .GetComponent<Text>()
-        ->SetAlignment(Text::Alignment::kMiddleCenter);
+    Text* label = E::Label(*word, "Label", {0, 0, kWordWidth, kWordHeight}, language, tree.words[i],
+                           theme.font_sizes.button, theme.colours.text)
+                      ->scene_object()
+                      .GetComponent<Text>();
+    label->SetAlignment(Text::Alignment::kMiddleCenter);
+    // A word is dragged whole onto its slot: with larger text it is drawn smaller, down to its
+    // designed size, rather than broken or run out of its tile.
+    label->SetBestFit(label->font_size());
     auto* draggable = word->AddComponent<DraggableWord>();
     draggable->_id = static_cast<std::int32_t>(i) + 1;
     draggable->_textKey = tree.words[i];

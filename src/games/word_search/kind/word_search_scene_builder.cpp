@@ -62,6 +62,9 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
     word->SetColor(theme.colours.text);
     word->SetAlignment(Text::Alignment::kMiddleLeft);
     word->SetRaycastTarget(false);
+    // A word to find keeps to its place in the list: with larger text it is drawn smaller, down
+    // to its designed size, rather than broken or run into the next.
+    word->SetBestFit(word->font_size());
 
     SceneObject* found = E::Element(*words, "Word " + std::to_string(i + 1), cell);
     auto* backing = found->AddComponent<Image>();
@@ -73,6 +76,7 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
     text->SetColor(theme.colours.text.WithAlpha(0.45f));
     text->SetAlignment(Text::Alignment::kMiddleLeft);
     text->SetRaycastTarget(false);
+    text->SetBestFit(text->font_size());
     const float length = std::min(cell.width, word->preferred_width());
     E::Picture(*found, "Strike", {-8, (word_height - 6) / 2, length + 16, 6}, nullptr,
                theme.colours.mark, false);
@@ -103,9 +107,12 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
                         cell, nullptr, search.tile_colour)
                  ->scene_object();
         tile_object->GetComponent<Image>()->SetCornerRadius(tile * 0.12f);
-        E::PlainText(*tile_object, "Label", {0, 0, cell.width, cell.height}, search.grid[r][c],
-                     static_cast<int>(tile * 0.5f), theme.colours.text)
-            ->SetAlignment(Text::Alignment::kMiddleCenter);
+        Text* label =
+            E::PlainText(*tile_object, "Label", {0, 0, cell.width, cell.height}, search.grid[r][c],
+                         static_cast<int>(tile * 0.5f), theme.colours.text);
+        label->SetAlignment(Text::Alignment::kMiddleCenter);
+        // A letter keeps to its tile whatever the text size.
+        label->SetBestFit(label->font_size());
         auto* letter = tile_object->AddComponent<Letter>();
         letter->_wsm = manager;
         letter->_char = search.grid[r][c];
@@ -122,6 +129,9 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
     countdown->_text = E::PlainText(*screen, "Time", {820, 300, 200, 100},
                                     WordSearchCountdown::Format(*search.time_limit),
                                     theme.font_sizes.title, theme.colours.text);
+    // The time keeps to its place beside the grid: with larger text it is drawn smaller, down to
+    // its designed size.
+    countdown->_text->SetBestFit(countdown->_text->font_size());
   }
   Ref<WordSearchCountdown> countdown_ref = countdown;
   // Starting and starting again: the game, and the count with it.

@@ -1,12 +1,11 @@
-#include "authoring/scenes/text_row_fitter.h"
+#include "platform/toolkit/text_row_fitter.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "authoring/scenes/row_stack.h"
-#include "authoring/scenes/scrolling_column.h"
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/row_layout.h"
 #include "platform/toolkit/text.h"
 
 namespace hv {
@@ -29,8 +28,7 @@ void TextRowFitter::Fit() {
   own->SetSize({size.x, height});
   // The rows around it make room at once, not a frame later: a tap lands where it was aimed.
   for (SceneObject* above = scene_object().parent(); above; above = above->parent()) {
-    if (auto* stack = above->GetComponent<RowStack>()) stack->Arrange();
-    if (auto* column = above->GetComponent<ScrollingColumn>()) column->Arrange();
+    if (auto* layout = above->GetComponent<RowLayout>()) layout->Arrange();
   }
 }
 
