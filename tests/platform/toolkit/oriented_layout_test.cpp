@@ -86,6 +86,30 @@ TEST_F(OrientedLayoutTest, AnElementTakesThePlacementOfTheCanvasShapeAtEachTurn)
   EXPECT_EQ(rect->screen_rect(), (Rect{10, 20, 300, 400}));
 }
 
+TEST_F(OrientedLayoutTest, ABoardDrawnSmallerSidewaysKeepsItsCellsInPlace) {
+  RectTransform* board = nullptr;
+  RectTransform* cell = nullptr;
+  Register("S", [&](Scene& s) {
+    SceneObject* canvas = MakeCanvas(s);
+    SceneObject* element = MakeElement(*canvas, "Board", {100, 200, 400, 300});
+    board = element->GetComponent<RectTransform>();
+    cell = MakeElement(*element, "Cell", {200, 100, 200, 200})->GetComponent<RectTransform>();
+    auto* oriented = element->AddComponent<OrientedPlacement>();
+    oriented->SetPortrait(Placement::Of(*board));
+    // Sideways, half its size, its bottom-left corner at (40, 60).
+    oriented->SetLandscape({{0, 0}, {0, 0}, {0, 0}, {400, 300}, {40, 60}, 0.5f});
+  });
+  Load("S");
+  Screen::SetSize(1920, 1080);
+  Step();
+  EXPECT_EQ(board->screen_rect(), (Rect{40, 60, 200, 150}));
+  EXPECT_EQ(cell->screen_rect(), (Rect{140, 110, 100, 100}));
+  Screen::SetSize(1080, 1920);
+  Step();
+  EXPECT_EQ(board->screen_rect(), (Rect{100, 200, 400, 300}));
+  EXPECT_EQ(cell->screen_rect(), (Rect{300, 300, 200, 200}));
+}
+
 TEST_F(OrientedLayoutTest, APictureCoversAPortraitCanvasAndFitsInsideALandscapeOne) {
   AspectRatioFitter* fitter = nullptr;
   Register("S", [&](Scene& s) {
