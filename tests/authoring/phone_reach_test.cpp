@@ -116,7 +116,40 @@ TEST_P(PhoneReachTest, TheAppsOwnScreensHaveFingerSizedControlsAndReadableTexts)
   ExpectReachable("the settings");
 }
 
+// The game screens laid out for a screen wider than tall.
+class SidewaysReachTest : public PhoneReachTest {};
+
+TEST_P(SidewaysReachTest, TheGameScreensHaveFingerSizedControlsAndReadableTexts) {
+  struct Game {
+    const char* point;
+    const char* scene;
+  };
+  const Game games[] = {
+      {"Point 10", "Chapel Window"},
+      {"Point 12", "Orchard Tree"},
+  };
+  for (const Game& game : games) {
+    const std::string screen = std::string(game.scene) + ":" + game.scene + "/Screen/";
+    Tap(std::string("Main:Map/") + game.point);
+    Step(2);
+    Tap("InterestPoint:InterestPoint/Screen/Game");
+    Step(4);
+    ExpectReachable(std::string(game.scene) + "'s introduction");
+    Tap(screen + "Introduction/Start");
+    Step(2);
+    ExpectReachable(game.scene);
+    Tap("Header:Header/Bar/Back");
+    Step(2);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, PhoneReachTest, ::testing::ValuesIn(kReachShapes),
+                         [](const ::testing::TestParamInfo<ReachShape>& info) {
+                           return std::string(info.param.name);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SidewaysReachTest,
+                         ::testing::Values(kReachShapes[1], kReachShapes[2]),
                          [](const ::testing::TestParamInfo<ReachShape>& info) {
                            return std::string(info.param.name);
                          });
