@@ -134,6 +134,7 @@ TEST_P(SidewaysReachTest, TheGameScreensHaveFingerSizedControlsAndReadableTexts)
   const Game games[] = {
       {"Point 10", "Chapel Window"},
       {"Point 12", "Orchard Tree"},
+      {"Point 7", "Memory Cellar"},
       // Eight rows of letters share the 318 points below a sideways phone's header.
       {"Point 11", "Weavers Words", "/Grid/Letter "},
   };

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/toolkit/aspect_ratio_fitter.h"
 #include "platform/toolkit/column_fitter.h"
 #include "platform/toolkit/oriented_aspect_mode.h"
+#include "platform/toolkit/oriented_camera_framing.h"
 #include "platform/toolkit/oriented_placement.h"
 #include "platform/toolkit/toolkit_fixture.h"
 
@@ -108,6 +113,45 @@ TEST_F(OrientedLayoutTest, ABoardDrawnSmallerSidewaysKeepsItsCellsInPlace) {
   Step();
   EXPECT_EQ(board->screen_rect(), (Rect{100, 200, 400, 300}));
   EXPECT_EQ(cell->screen_rect(), (Rect{300, 300, 200, 200}));
+}
+
+TEST_F(OrientedLayoutTest, ALandscapeCameraFramesItsBoxInsideItsElementAndComesBackUpright) {
+  Camera* camera = nullptr;
+  Register("S", [&](Scene& s) {
+    SceneObject* world = s.CreateRoot("World");
+    SceneObject* eye = world->CreateChild("Camera");
+    eye->transform().SetPosition({0, 0, -10});
+    camera = eye->AddComponent<Camera>();
+    SceneObject* canvas = MakeCanvas(s);
+    SceneObject* view = MakeElement(*canvas, "View", {100, 0, 600, 800});
+    view->AddComponent<OrientedCameraFraming>()->SetCamera(camera, {1, 0, 0}, {2, 3});
+  });
+  Load("S");
+  Step();
+  EXPECT_EQ(camera->pixel_rect(), (Rect{0, 0, 1080, 1920}));
+  EXPECT_EQ(camera->position(), (Vector3{0, 0, -10}));
+
+  Screen::SetSize(1920, 1080);
+  Step();
+  const Rect view = camera->pixel_rect();
+  EXPECT_EQ(view, (Rect{100, 0, 600, 800}));
+  // The box's corners lie inside the view, and it reaches the view's edge on one axis.
+  float reach = 0;
+  for (const Vector3 corner : {Vector3{-1, -3, 0}, Vector3{3, 3, 0}}) {
+    const Vector3 p = camera->WorldToScreenPoint(corner);
+    EXPECT_GE(p.x, view.x - 0.01f);
+    EXPECT_LE(p.x, view.x + view.width + 0.01f);
+    EXPECT_GE(p.y, view.y - 0.01f);
+    EXPECT_LE(p.y, view.y + view.height + 0.01f);
+    reach = std::max({reach, std::abs(p.x - (view.x + view.width / 2)) / (view.width / 2),
+                      std::abs(p.y - (view.y + view.height / 2)) / (view.height / 2)});
+  }
+  EXPECT_NEAR(reach, 1, 1e-3f);
+
+  Screen::SetSize(1080, 1920);
+  Step();
+  EXPECT_EQ(camera->pixel_rect(), (Rect{0, 0, 1080, 1920}));
+  EXPECT_EQ(camera->position(), (Vector3{0, 0, -10}));
 }
 
 TEST_F(OrientedLayoutTest, APictureCoversAPortraitCanvasAndFitsInsideALandscapeOne) {
