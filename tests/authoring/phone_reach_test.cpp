@@ -136,6 +136,7 @@ TEST_P(SidewaysReachTest, TheGameScreensHaveFingerSizedControlsAndReadableTexts)
       {"Point 12", "Orchard Tree"},
       {"Point 7", "Memory Cellar"},
       {"Point 8", "Bell Belfry"},
+      {"Point 9", "Blazons Hall"},
       // Eight rows of letters share the 318 points below a sideways phone's header.
       {"Point 11", "Weavers Words", "/Grid/Letter "},
   };
