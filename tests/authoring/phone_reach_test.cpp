@@ -137,6 +137,7 @@ TEST_P(SidewaysReachTest, TheGameScreensHaveFingerSizedControlsAndReadableTexts)
       {"Point 7", "Memory Cellar"},
       {"Point 8", "Bell Belfry"},
       {"Point 9", "Blazons Hall"},
+      {"Point 6", "Selfie Belfry Square"},
       // Eight rows of letters share the 318 points below a sideways phone's header.
       {"Point 11", "Weavers Words", "/Grid/Letter "},
   };
