@@ -11,11 +11,13 @@
 
 namespace hv {
 
-void OrientedCameraFraming::SetCamera(Camera* camera, Vector3 target, Vector2 half_extent) {
+void OrientedCameraFraming::SetCamera(Camera* camera, Vector3 target, Vector2 half_extent,
+                                      Insets insets) {
   camera_ = camera;
   portrait_position_ = camera ? camera->scene_object().transform().position() : Vector3{};
   target_ = target;
   half_extent_ = half_extent;
+  insets_ = insets;
   applied_.reset();
   if (IsActiveAndEnabled()) Apply();
 }
@@ -42,7 +44,10 @@ void OrientedCameraFraming::Apply() {
   }
   const auto* rect = scene_object().GetComponent<RectTransform>();
   if (!rect) return;
-  const Rect view = rect->screen_rect();
+  const Rect area = rect->screen_rect();
+  const Rect view{area.x + insets_.left, area.y + insets_.bottom,
+                  area.width - insets_.left - insets_.right,
+                  area.height - insets_.bottom - insets_.top};
   if (applied_ == view || !(view.width > 0) || !(view.height > 0)) return;
   camera->SetViewport(view);
   const float distance =

@@ -123,8 +123,10 @@ TEST_F(OrientedLayoutTest, ALandscapeCameraFramesItsBoxInsideItsElementAndComesB
     eye->transform().SetPosition({0, 0, -10});
     camera = eye->AddComponent<Camera>();
     SceneObject* canvas = MakeCanvas(s);
-    SceneObject* view = MakeElement(*canvas, "View", {100, 0, 600, 800});
-    view->AddComponent<OrientedCameraFraming>()->SetCamera(camera, {1, 0, 0}, {2, 3});
+    // Its view keeps clear of 100 units on the left and 200 at the top.
+    SceneObject* view = MakeElement(*canvas, "View", {0, 0, 700, 1000});
+    view->AddComponent<OrientedCameraFraming>()->SetCamera(camera, {1, 0, 0}, {2, 3},
+                                                           {100, 0, 0, 200});
   });
   Load("S");
   Step();

@@ -16,7 +16,6 @@
 #include "platform/render/mesh.h"
 #include "platform/toolkit/accessible_world_object.h"
 #include "platform/toolkit/button.h"
-#include "platform/toolkit/oriented_camera_framing.h"
 
 namespace hv {
 namespace {
@@ -97,9 +96,7 @@ void BellSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
 
   SceneObject* world = W::World(scene, game.scene);
   Camera* camera = W::MainCamera(*world, {0, 0.3f, -4}, Vector3::Forward());
-  SceneObject* view = E::Element(*screen, "View", G::Area());
-  E::Sideways(*view, {0, 0, kWideViewWidth, wide.height}, E::Across::kStretch);
-  view->AddComponent<OrientedCameraFraming>()->SetCamera(camera, kFramedCentre, kFramedHalfExtent);
+  W::FrameSideways(*screen, camera, kFramedCentre, kFramedHalfExtent, kWideViewWidth);
   const Vector3 beam_size{3, 0.2f, 0.3f};
   SceneObject* beam =
       W::Solid(*world, "Beam", kPivot + Vector3{0, 0.1f, 0}, Mesh::Scaled(Mesh::Cube(), beam_size),

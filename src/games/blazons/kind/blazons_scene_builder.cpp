@@ -21,7 +21,6 @@
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/toolkit/accessible_world_object.h"
-#include "platform/toolkit/oriented_camera_framing.h"
 #include "ui/display_preferences.h"
 
 namespace hv {
@@ -109,11 +108,9 @@ void BlazonsSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const B
       count > 1 ? std::min(kSpacing, std::max(0.0f, half_view - kBlazonReach) / ((count - 1) / 2))
                 : kSpacing;
   // Sideways the camera draws the whole row left of the chosen one, as large as it fits.
-  SceneObject* view = E::Element(*screen, "View", G::Area());
-  E::Sideways(*view, {0, 0, kWideViewWidth, wide.height}, E::Across::kStretch);
-  view->AddComponent<OrientedCameraFraming>()->SetCamera(
-      manager->_mainCamera.get(), {},
-      {std::max(0.0f, count - 1) / 2 * spacing + kBlazonReach, kBlazonHeightReach});
+  W::FrameSideways(*screen, manager->_mainCamera.get(), {},
+                   {std::max(0.0f, count - 1) / 2 * spacing + kBlazonReach, kBlazonHeightReach},
+                   kWideViewWidth);
   std::string first_fail;
   for (std::size_t i = 0; i < blazons.blazons.size(); ++i) {
     const BlazonsParameters::Blazon& entry = blazons.blazons[i];

@@ -19,7 +19,6 @@
 #include "platform/toolkit/animator.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
-#include "platform/toolkit/oriented_camera_framing.h"
 
 namespace hv {
 namespace {
@@ -125,12 +124,11 @@ void MemorySceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
   Camera* camera = W::MainCamera(*world, {0, 0, -layout.CameraDistance()}, Vector3::Forward());
   // Sideways the camera draws the board alone, left of the timer, as large as the height
   // allows.
-  SceneObject* view = E::Element(*screen, "View", G::Area());
-  E::Sideways(*view, {0, 0, kWideViewWidth, wide.height}, E::Across::kStretch);
-  view->AddComponent<OrientedCameraFraming>()->SetCamera(
-      camera, {},
+  W::FrameSideways(
+      *screen, camera, {},
       {static_cast<float>(layout.columns()) * MemoryBoardLayout::kColumnStep / 2 + kBoardMargin,
-       static_cast<float>(layout.rows()) * MemoryBoardLayout::kRowStep / 2 + kBoardMargin});
+       static_cast<float>(layout.rows()) * MemoryBoardLayout::kRowStep / 2 + kBoardMargin},
+      kWideViewWidth);
 
   SceneObject* board = world->CreateChild("Board");
   const CardClips clips = MakeClips();
