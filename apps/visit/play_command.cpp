@@ -102,6 +102,13 @@ int PlayCommand::Run() {
     run_options.text_scale = options_.text_scale;
     run_options.reduce_motion = options_.reduce_motion;
     window.DrawableSize(run_options.screen_width, run_options.screen_height);
+    // A window's pixels a point: its drawable's width over its own, 1 unless the desktop scales.
+    auto pixels_per_point = [&window](int drawable_width) {
+      int width = 0, height = 0;
+      window.Size(width, height);
+      return width > 0 ? static_cast<float>(drawable_width) / static_cast<float>(width) : 0.0f;
+    };
+    run_options.pixels_per_point = pixels_per_point(run_options.screen_width);
 
     std::unique_ptr<RunCommand> run;
     std::unique_ptr<SdlPointer> pointer;
@@ -146,7 +153,9 @@ int PlayCommand::Run() {
         if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                               event.window.event == SDL_WINDOWEVENT_RESIZED)) {
           window.DrawableSize(run_options.screen_width, run_options.screen_height);
-          Screen::SetPixelSize(run_options.screen_width, run_options.screen_height);
+          run_options.pixels_per_point = pixels_per_point(run_options.screen_width);
+          Screen::SetPixelSize(run_options.screen_width, run_options.screen_height,
+                               run_options.pixels_per_point);
           window.Size(window_width, window_height);
         }
         pointer->Handle(event, window_width, window_height);

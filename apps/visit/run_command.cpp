@@ -230,7 +230,7 @@ int RunCommand::Start(std::istream& in) {
   }
   ScriptRunner& runner = s.host.runner();
   runner.SetEcho(options_.echo);
-  Screen::SetPixelSize(options_.screen_width, options_.screen_height);
+  Screen::SetPixelSize(options_.screen_width, options_.screen_height, options_.pixels_per_point);
   runner.SetScreenshotTaker([&s](const std::string& file, std::string& error) {
     if (!s.offscreen) s.offscreen = std::make_unique<OffscreenRenderer>();
     PixelImage image;

@@ -34,6 +34,9 @@ struct RunOptions {
   bool development = false;  // a development build: the debug log lines are written too
   int screen_width = 1080;   // pixels of the screen that screenshots draw
   int screen_height = 1920;
+  // Pixels a point of the screen (the desktop window's scale); 0, unknown, leaves the canvas
+  // uncapped, as for the headless screen.
+  float pixels_per_point = 0;
   // A preview of a bundle being written: the bundle's language files win over copies that an
   // earlier run downloaded into the data folder.
   bool preview = false;

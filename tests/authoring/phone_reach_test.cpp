@@ -39,6 +39,7 @@ class PhoneReachTest : public VisitAppTest, public ::testing::WithParamInterface
  protected:
   static constexpr float kLeastTarget = 44;  // points
   static constexpr float kLeastText = 16;    // points, the browser's pixels
+  static constexpr float kLeastCell = 36;    // points, a cell of a grid dragged across
 
   void SetUp() override {
     Screen::SetPixelSize(GetParam().pixel_width, GetParam().pixel_height);
@@ -66,14 +67,19 @@ class PhoneReachTest : public VisitAppTest, public ::testing::WithParamInterface
 
   // Every control that can be pressed now is large enough for a finger, and every text shown
   // is large enough to read.
-  void ExpectReachable(const std::string& screen) {
+  // Cells that a finger drags across rather than presses, named by a part of their path, may
+  // be as small as `least_cell` points.
+  void ExpectReachable(const std::string& screen, const std::string& cells = {},
+                       float least_cell = kLeastTarget) {
     SCOPED_TRACE(screen);
     ElementInspector inspector(scenes());
     for (const ElementInspector::ElementInfo& e : inspector.VisibleElements()) {
       const Rect r = e.object->GetComponent<RectTransform>()->screen_rect();
       if (e.pressable) {
-        EXPECT_GE(r.width * points_per_unit_, kLeastTarget - 0.1f) << e.path;
-        EXPECT_GE(r.height * points_per_unit_, kLeastTarget - 0.1f) << e.path;
+        const bool cell = !cells.empty() && e.path.find(cells) != std::string::npos;
+        const float least = cell ? least_cell : kLeastTarget;
+        EXPECT_GE(r.width * points_per_unit_, least - 0.1f) << e.path;
+        EXPECT_GE(r.height * points_per_unit_, least - 0.1f) << e.path;
       }
       const auto* text = e.object->GetComponent<hv::Text>();
       // A single word wider than its box at the least size (a tab's label) is drawn smaller
@@ -116,7 +122,47 @@ TEST_P(PhoneReachTest, TheAppsOwnScreensHaveFingerSizedControlsAndReadableTexts)
   ExpectReachable("the settings");
 }
 
+// The game screens laid out for a screen wider than tall.
+class SidewaysReachTest : public PhoneReachTest {};
+
+TEST_P(SidewaysReachTest, TheGameScreensHaveFingerSizedControlsAndReadableTexts) {
+  struct Game {
+    const char* point;
+    const char* scene;
+    const char* cells = "";
+  };
+  const Game games[] = {
+      {"Point 10", "Chapel Window"},
+      {"Point 12", "Orchard Tree"},
+      {"Point 7", "Memory Cellar"},
+      {"Point 8", "Bell Belfry"},
+      {"Point 9", "Blazons Hall"},
+      {"Point 6", "Selfie Belfry Square"},
+      // Eight rows of letters share the 318 points below a sideways phone's header.
+      {"Point 11", "Weavers Words", "/Grid/Letter "},
+  };
+  for (const Game& game : games) {
+    const std::string screen = std::string(game.scene) + ":" + game.scene + "/Screen/";
+    Tap(std::string("Main:Map/") + game.point);
+    Step(2);
+    Tap("InterestPoint:InterestPoint/Screen/Game");
+    Step(4);
+    ExpectReachable(std::string(game.scene) + "'s introduction");
+    Tap(screen + "Introduction/Start");
+    Step(2);
+    ExpectReachable(game.scene, game.cells, kLeastCell);
+    Tap("Header:Header/Bar/Back");
+    Step(2);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, PhoneReachTest, ::testing::ValuesIn(kReachShapes),
+                         [](const ::testing::TestParamInfo<ReachShape>& info) {
+                           return std::string(info.param.name);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SidewaysReachTest,
+                         ::testing::Values(kReachShapes[1], kReachShapes[2]),
                          [](const ::testing::TestParamInfo<ReachShape>& info) {
                            return std::string(info.param.name);
                          });

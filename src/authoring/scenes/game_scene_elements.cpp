@@ -10,6 +10,7 @@
 #include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
+#include "platform/toolkit/oriented_placement.h"
 #include "platform/toolkit/text.h"
 
 namespace hv {
@@ -49,6 +50,32 @@ Rect GameSceneElements::Area() {
 
 Rect GameSceneElements::LandscapeArea() {
   return {0, 0, E::kLandscapeContentWidth, E::kLandscapeScreenTop};
+}
+
+void GameSceneElements::SidewaysScaled(SceneObject& element, Rect area, float scale,
+                                       E::Across across) {
+  E::Sideways(element, area, across);
+  auto* oriented = element.GetComponent<OrientedPlacement>();
+  if (!oriented || scale <= 0) return;  // not laid out landscape
+  const Vector2 reference = E::AuthoredSize(*element.parent(), true);
+  const Vector2 centre{area.x + area.width / 2, area.y + area.height / 2};
+  OrientedPlacement::Placement placement;
+  placement.pivot = {0.5f, 0.5f};
+  placement.size_delta = {area.width / scale, area.height / scale};
+  placement.scale = scale;
+  // Never stretched: the cells inside keep their places.
+  const float y = reference.y > 0 ? centre.y / reference.y : 0.5f;
+  if (across == E::Across::kStart) {
+    placement.anchor_min = placement.anchor_max = {0, y};
+    placement.anchored_position = {centre.x, 0};
+  } else if (across == E::Across::kEnd) {
+    placement.anchor_min = placement.anchor_max = {1, y};
+    placement.anchored_position = {centre.x - reference.x, 0};
+  } else {
+    const float x = reference.x > 0 ? centre.x / reference.x : 0.5f;
+    placement.anchor_min = placement.anchor_max = {x, y};
+  }
+  oriented->SetLandscape(placement);
 }
 
 void GameSceneElements::OnPanelButton(SceneObject* panel, std::string_view button,

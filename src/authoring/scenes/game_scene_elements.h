@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "authoring/scenes/scene_elements.h"
 #include "platform/core/rect.h"
 
 namespace hv {
@@ -23,6 +24,12 @@ class GameSceneElements {
   // content buttons.
   static Rect Area();
   static Rect LandscapeArea();
+  // Gives `element` the landscape area `area` (in the screen's landscape units) drawn at
+  // `scale` of its size, so that a board whose cells sit inside it at their portrait places
+  // fits a shorter screen whole; `area` is its size times `scale`. It keeps its size on a wider
+  // or taller canvas, held in proportion, or at the left or right with kStart or kEnd.
+  static void SidewaysScaled(SceneObject& element, Rect area, float scale,
+                             SceneElements::Across across = SceneElements::Across::kByEdges);
 
   // A panel over the whole game area with the text of `key`, in the theme's look.
   static SceneObject* Panel(SceneObject& screen, const std::string& name, const VisitAssets& assets,

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "authoring/scenes/scene_elements.h"
 #include "platform/core/color.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
@@ -11,6 +12,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/toolkit/oriented_camera_framing.h"
 
 namespace hv {
 
@@ -28,6 +30,15 @@ Camera* GameWorldElements::MainCamera(SceneObject& world, Vector3 position, Vect
   auto* camera = object->AddComponent<Camera>();
   camera->SetMainCamera(true);
   return camera;
+}
+
+void GameWorldElements::FrameSideways(SceneObject& screen, Camera* camera, Vector3 target,
+                                      Vector2 half_extent, float view_width) {
+  using E = SceneElements;
+  // The screen covers the canvas: the view keeps clear of the header and of what lies right of
+  // it, which keeps its width.
+  screen.AddComponent<OrientedCameraFraming>()->SetCamera(
+      camera, target, half_extent, {0, 0, E::kLandscapeWidth - view_width, E::kHeaderHeight});
 }
 
 SceneObject* GameWorldElements::Solid(SceneObject& parent, const std::string& name,

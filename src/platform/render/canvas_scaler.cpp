@@ -5,7 +5,7 @@
 
 namespace hv {
 
-CanvasScaler::Canvas CanvasScaler::For(int pixel_width, int pixel_height) {
+CanvasScaler::Canvas CanvasScaler::For(int pixel_width, int pixel_height, float pixels_per_point) {
   const double w = std::max(1, pixel_width);
   const double h = std::max(1, pixel_height);
   const bool landscape = IsLandscape(static_cast<int>(w), static_cast<int>(h));
@@ -21,6 +21,12 @@ CanvasScaler::Canvas CanvasScaler::For(int pixel_width, int pixel_height) {
     canvas.scale = static_cast<float>(h / reference_height);
     canvas.height = reference_height;
     canvas.width = std::max(reference_width, static_cast<int>(std::lround(w / canvas.scale)));
+  }
+  const double most = static_cast<double>(kMostPointsPerUnit) * pixels_per_point;
+  if (pixels_per_point > 0 && canvas.scale > most) {
+    canvas.scale = static_cast<float>(most);
+    canvas.width = std::max(reference_width, static_cast<int>(std::lround(w / most)));
+    canvas.height = std::max(reference_height, static_cast<int>(std::lround(h / most)));
   }
   return canvas;
 }

@@ -24,11 +24,12 @@ void Screen::SetSize(int width, int height) {
   g_height = g_pixel_height = std::max(1, height);
 }
 
-void Screen::SetPixelSize(int width, int height) {
+void Screen::SetPixelSize(int width, int height, float pixels_per_point) {
   SceneChanges::Note();
   g_pixel_width = std::max(1, width);
   g_pixel_height = std::max(1, height);
-  const CanvasScaler::Canvas canvas = CanvasScaler::For(g_pixel_width, g_pixel_height);
+  const CanvasScaler::Canvas canvas =
+      CanvasScaler::For(g_pixel_width, g_pixel_height, pixels_per_point);
   g_width = canvas.width;
   g_height = canvas.height;
 }

@@ -21,8 +21,9 @@ class Screen {
   // A canvas of this many units drawn one unit a pixel. Sizes below 1 are raised to 1, so
   // layouts never divide by zero.
   static void SetSize(int width, int height);
-  // A screen of this many pixels, the canvas sized by the canvas scaler.
-  static void SetPixelSize(int width, int height);
+  // A screen of this many pixels, the canvas sized by the canvas scaler; `pixels_per_point`
+  // (the device pixel ratio) where the backend knows it, 0 where it does not.
+  static void SetPixelSize(int width, int height, float pixels_per_point = 0);
   static void Reset();
 
   static constexpr int kDefaultWidth = 1080;

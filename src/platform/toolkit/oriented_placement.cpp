@@ -8,8 +8,9 @@
 namespace hv {
 
 OrientedPlacement::Placement OrientedPlacement::Placement::Of(const RectTransform& rect) {
-  return {rect.anchor_min(), rect.anchor_max(), rect.pivot(), rect.size_delta(),
-          rect.anchored_position()};
+  return {
+      rect.anchor_min(), rect.anchor_max(),        rect.pivot(),
+      rect.size_delta(), rect.anchored_position(), rect.scene_object().transform().local_scale().x};
 }
 
 void OrientedPlacement::Placement::ApplyTo(RectTransform& rect) const {
@@ -19,6 +20,8 @@ void OrientedPlacement::Placement::ApplyTo(RectTransform& rect) const {
   rect.SetPivot(pivot);
   rect.SetSizeDelta(size_delta);
   rect.SetAnchoredPosition(anchored_position);
+  Transform& transform = rect.scene_object().transform();
+  transform.SetLocalScale({scale, scale, transform.local_scale().z});
 }
 
 bool OrientedPlacement::CanvasIsLandscape() {

@@ -24,6 +24,8 @@ class OrientedPlacement : public Component {
     Vector2 pivot{0.5f, 0.5f};
     Vector2 size_delta{100, 100};
     Vector2 anchored_position;
+    // Uniform, in the plane: a board drawn smaller on one shape keeps the places of its cells.
+    float scale = 1;
 
     static Placement Of(const RectTransform& rect);
     void ApplyTo(RectTransform& rect) const;

@@ -42,6 +42,38 @@ TEST(CanvasScalerTest, TheCanvasCoversTheReferenceAndKeepsTheScreensProportions)
   }
 }
 
+TEST(CanvasScalerTest, ABigScreenShowsMoreRoomOncePointsPerUnitReachTheCap) {
+  struct Case {
+    const char* screen;
+    int pixel_width, pixel_height;
+    float pixels_per_point;
+    int width, height;
+    float scale;
+  };
+  constexpr float kMost = CanvasScaler::kMostPointsPerUnit;
+  const Case cases[] = {
+      {"a 390 x 844 phone", 1170, 2532, 3, 1080, 2337, 1170.0f / 1080},
+      {"the phone held sideways", 2532, 1170, 3, 2337, 1080, 1170.0f / 1080},
+      {"an 820 x 1180 tablet", 1640, 2360, 2, 1334, 1920, 2360.0f / 1920},
+      {"the largest tablet", 2048, 2732, 2, 1439, 1920, 2732.0f / 1920},
+      {"the largest tablet sideways", 2732, 2048, 2, 1920, 1439, 2732.0f / 1920},
+      {"a 1280 x 800 desktop window", 1280, 800, 1, 1920, 1200, 1280.0f / 1920},
+      {"a 2560 x 1440 desktop window", 2560, 1440, 1, 3413, 1920, kMost},
+      {"the same in a browser at ratio 2", 5120, 2880, 2, 3413, 1920, 2 * kMost},
+      {"a window whose ratio is unknown", 2560, 1440, 0, 1920, 1080, 1440.0f / 1080},
+  };
+  for (const Case& c : cases) {
+    const CanvasScaler::Canvas canvas =
+        CanvasScaler::For(c.pixel_width, c.pixel_height, c.pixels_per_point);
+    EXPECT_EQ(canvas.width, c.width) << c.screen;
+    EXPECT_EQ(canvas.height, c.height) << c.screen;
+    EXPECT_FLOAT_EQ(canvas.scale, c.scale) << c.screen;
+  }
+  Screen::SetPixelSize(2560, 1440, 1);
+  EXPECT_EQ(Screen::width(), 3413);
+  Screen::Reset();
+}
+
 TEST(CanvasScalerTest, AScreenInPixelsLaysTheInterfaceOutOnTheScaledCanvas) {
   Screen::SetPixelSize(1536, 2048);
   EXPECT_EQ(Screen::width(), 1440);

@@ -31,6 +31,12 @@ constexpr Vector3 kPivot{0, 0.9f, 0};
 constexpr float kHang = 0.6f;
 constexpr float kBellRadius = 0.3f;
 constexpr float kStrikeX = 0.75f;
+// Sideways: the bell's view on the left, the notes and the buttons right of it.
+constexpr float kWideMargin = 40;
+constexpr float kWideViewWidth = 880;
+// What the view holds: the beam, and the bell swinging out to the strikes below it.
+constexpr Vector3 kFramedCentre{0, 0.45f, 0};
+constexpr Vector2 kFramedHalfExtent{1.8f, 0.8f};
 
 }  // namespace
 
@@ -39,6 +45,7 @@ void BellSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
   LanguageManager* language = assets.language_manager();
   const BundleTheme& theme = assets.bundle().theme;
   SceneObject* screen = G::Screen(scene, game.scene);
+  E::LayOutLandscape(*screen->parent());
   auto* manager = screen->AddComponent<BellManager>();
   Ref<BellManager> manager_ref = manager;
   screen->AddComponent<AudioSource>();
@@ -58,6 +65,12 @@ void BellSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
                                           {static_cast<float>(i) * (size + gap), 0, size, size},
                                           assets.sprite(bell.notes[i]), bell.note_colour, false));
   }
+  const Rect wide = G::LandscapeArea();
+  const float wide_x = kWideViewWidth + kWideMargin;
+  const float wide_width = wide.width - wide_x - kWideMargin;
+  E::Sideways(*notes,
+              {wide_x + (wide_width - row) / 2, wide.height - kWideMargin - size, row, size},
+              E::Across::kEnd);
   const Rect button = G::PanelButtonArea(assets);
   const float half = (E::kWidth - 3 * theme.spacing.margin) / 2;
   // The two labels share a line: with larger text they are drawn smaller, down to their
@@ -67,24 +80,33 @@ void BellSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bund
       label->SetBestFit(label->font_size());
     }
   };
-  keep_to_button(E::TextButton(
+  const Rect wide_button{wide_x + (wide_width - half) / 2, wide.height / 2 - button.height / 2,
+                         half, button.height};
+  Button* swipe = E::TextButton(
       *screen, "Swipe mode", {theme.spacing.margin, E::kContentBarHeight + 40, half, button.height},
       language, bell.swipe_key,
       [manager_ref] {
         if (manager_ref) manager_ref->ForceSwipeMode();
       },
-      theme));
-  keep_to_button(E::TextButton(
+      theme);
+  keep_to_button(swipe);
+  E::Sideways(swipe->scene_object(), wide_button, E::Across::kEnd);
+  Button* restart = E::TextButton(
       *screen, "Restart",
       {2 * theme.spacing.margin + half, E::kContentBarHeight + 40, half, button.height}, language,
       bell.restart_key,
       [manager_ref] {
         if (manager_ref) manager_ref->Restart();
       },
-      theme));
+      theme);
+  keep_to_button(restart);
+  E::Sideways(restart->scene_object(),
+              {wide_button.x, wide_button.y - kWideMargin - button.height, half, button.height},
+              E::Across::kEnd);
 
   SceneObject* world = W::World(scene, game.scene);
-  W::MainCamera(*world, {0, 0.3f, -4}, Vector3::Forward());
+  Camera* camera = W::MainCamera(*world, {0, 0.3f, -4}, Vector3::Forward());
+  W::FrameSideways(*screen, camera, kFramedCentre, kFramedHalfExtent, kWideViewWidth);
   const Vector3 beam_size{3, 0.2f, 0.3f};
   SceneObject* beam =
       W::Solid(*world, "Beam", kPivot + Vector3{0, 0.1f, 0}, Mesh::Scaled(Mesh::Cube(), beam_size),

@@ -38,6 +38,11 @@ constexpr Vector3 kBlazonSize{1.0f, 1.2f, 0.1f};
 constexpr float kLoopSeconds = 8;
 constexpr int kLoopKeys = 8;
 constexpr float kDefaultMetallic = 0.6f;
+// Sideways: the blazons' view on the left, the chosen one and its button right of it.
+constexpr float kWideMargin = 40;
+constexpr float kWideViewWidth = 1000;
+// A blazon's place is 0.6 above or below the row's middle; its flight sways 0.45 up and down.
+constexpr float kBlazonHeightReach = 0.6f + 0.45f + 0.6f + 0.15f;
 
 // A slow loop about the blazon's place, each blazon starting at its own point of it.
 AnimationPlayer::ClipRef Flight(Vector3 centre, int index) {
@@ -61,6 +66,7 @@ void BlazonsSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const B
   LanguageManager* language = assets.language_manager();
   const BundleTheme& theme = assets.bundle().theme;
   SceneObject* screen = G::Screen(scene, game.scene);
+  E::LayOutLandscape(*screen->parent());
   auto* manager = screen->AddComponent<BlazonsGameManager>();
   Ref<BlazonsGameManager> manager_ref = manager;
   // The game completed is the open interest point's, as the slot holds it.
@@ -78,6 +84,17 @@ void BlazonsSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const B
         if (manager_ref) manager_ref->Validate();
       },
       theme);
+  const Rect wide = G::LandscapeArea();
+  const float wide_x = kWideViewWidth + kWideMargin;
+  const float wide_width = wide.width - wide_x - kWideMargin;
+  const float wide_bottom = (wide.height - size - kWideMargin - button.height) / 2;
+  E::Sideways(
+      manager->_blasonImage->scene_object(),
+      {wide_x + (wide_width - size) / 2, wide_bottom + button.height + kWideMargin, size, size},
+      E::Across::kEnd);
+  E::Sideways(manager->_validateButton->scene_object(),
+              {wide_x + (wide_width - button.width) / 2, wide_bottom, button.width, button.height},
+              E::Across::kEnd);
 
   SceneObject* world = W::World(scene, game.scene);
   manager->_mainCamera = W::MainCamera(*world, {0, 0, -kCameraDistance}, Vector3::Forward());
@@ -90,6 +107,10 @@ void BlazonsSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const B
   const float spacing =
       count > 1 ? std::min(kSpacing, std::max(0.0f, half_view - kBlazonReach) / ((count - 1) / 2))
                 : kSpacing;
+  // Sideways the camera draws the whole row left of the chosen one, as large as it fits.
+  W::FrameSideways(*screen, manager->_mainCamera.get(), {},
+                   {std::max(0.0f, count - 1) / 2 * spacing + kBlazonReach, kBlazonHeightReach},
+                   kWideViewWidth);
   std::string first_fail;
   for (std::size_t i = 0; i < blazons.blazons.size(); ++i) {
     const BlazonsParameters::Blazon& entry = blazons.blazons[i];

@@ -32,6 +32,11 @@ using W = GameWorldElements;
 constexpr Vector3 kCardSize = MemoryBoardLayout::kCardSize;
 constexpr float kLift = -0.8f;  // towards the camera
 constexpr float kTurnSeconds = 0.3f;
+// Sideways: the board's view on the left, the timer right of it.
+constexpr float kWideMargin = 40;
+constexpr float kWideViewWidth = 1000;
+// Around the board, in world units, as in portrait.
+constexpr float kBoardMargin = 0.3f;
 
 struct CardClips {
   AnimationPlayer::ClipRef up, down_recto, down_verso;
@@ -99,18 +104,33 @@ TimerUI* MakeTimer(SceneObject& screen, const VisitAssets& assets, const MemoryP
 void MemorySceneBuilder::Build(Scene& scene, const VisitAssets& assets, const BundleGame& game,
                                const MemoryParameters& memory, ContentGame* content) {
   SceneObject* screen = G::Screen(scene, game.scene);
+  E::LayOutLandscape(*screen->parent());
   auto* manager = screen->AddComponent<MemoryCardsManager>();
   Ref<MemoryCardsManager> manager_ref = manager;
   manager->_contentGame = content;
   TimerUI* timer = MakeTimer(*screen, assets, memory, memory.time_limit);
   Ref<TimerUI> timer_ref = timer;
   manager->_timer = timer;
+  const Rect wide = G::LandscapeArea();
+  const float timer_height = 150;
+  // Its digits are centred in its width, which is the portrait screen's.
+  E::Sideways(timer->scene_object(),
+              {kWideViewWidth + (wide.width - kWideViewWidth - E::kWidth) / 2,
+               (wide.height - timer_height) / 2, E::kWidth, timer_height},
+              E::Across::kEnd);
 
   // The world: the board before the camera, both centred on the game area.
   SceneObject* world = W::World(scene, game.scene);
   const int cards = static_cast<int>(memory.pairs.size()) * 2;
   const MemoryBoardLayout layout(cards, memory.columns);
-  W::MainCamera(*world, {0, 0, -layout.CameraDistance()}, Vector3::Forward());
+  Camera* camera = W::MainCamera(*world, {0, 0, -layout.CameraDistance()}, Vector3::Forward());
+  // Sideways the camera draws the board alone, left of the timer, as large as the height
+  // allows.
+  W::FrameSideways(
+      *screen, camera, {},
+      {static_cast<float>(layout.columns()) * MemoryBoardLayout::kColumnStep / 2 + kBoardMargin,
+       static_cast<float>(layout.rows()) * MemoryBoardLayout::kRowStep / 2 + kBoardMargin},
+      kWideViewWidth);
 
   SceneObject* board = world->CreateChild("Board");
   const CardClips clips = MakeClips();

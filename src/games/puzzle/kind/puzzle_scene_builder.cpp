@@ -41,6 +41,10 @@ constexpr float kPileGap = 20;
 constexpr Color kSlotColor{1, 1, 1, 0.45f};
 constexpr Color kGuideColor{1, 1, 1, 0.3f};
 constexpr int kArrowFont = 64;
+// Sideways: the margin around and between the board, its pile and the buttons.
+constexpr float kWideMargin = 40;
+constexpr float kValidateWidth = 500;
+constexpr float kArrowWidth = 200;
 
 // Width over height of the whole picture the pieces make.
 float PictureAspect(const VisitAssets& assets, const PuzzleParameters& puzzle) {
@@ -127,10 +131,12 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
   LanguageManager* language = assets.language_manager();
   const BundleTheme& theme = assets.bundle().theme;
   SceneObject* screen = G::Screen(scene, game.scene);
+  E::LayOutLandscape(*screen->parent());
   auto* manager = screen->AddComponent<PuzzleManager>();
   Ref<PuzzleManager> manager_ref = manager;
   manager->_contentGame = content;
-  E::Picture(*screen, "Background", G::Area(), nullptr, theme.colours.panel);
+  Image* background = E::Picture(*screen, "Background", G::Area(), nullptr, theme.colours.panel);
+  E::Sideways(background->scene_object(), G::LandscapeArea(), E::Across::kStretch);
 
   // The board as large as its area allows while the pile can still hold every piece side by
   // side: pieces are the size of their slots.
@@ -198,33 +204,63 @@ void PuzzleSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
 
   const float button_height = theme.spacing.button_height;
   Button* previous = E::TextButton(
-      *screen, "Previous", {60, kButtonsY, 200, button_height}, language, {},
+      *screen, "Previous", {60, kButtonsY, kArrowWidth, button_height}, language, {},
       [manager_ref] {
         if (manager_ref) manager_ref->PreviousImage();
       },
       theme);
-  Text* previous_arrow = E::PlainText(previous->scene_object(), "Label", {0, 0, 200, button_height},
-                                      "<", kArrowFont, theme.colours.text);
+  Text* previous_arrow =
+      E::PlainText(previous->scene_object(), "Label", {0, 0, kArrowWidth, button_height}, "<",
+                   kArrowFont, theme.colours.text);
   previous_arrow->SetAlignment(Text::Alignment::kMiddleCenter);
   // A symbol keeps to its button whatever the text size.
   previous_arrow->SetBestFit(kArrowFont);
-  E::TextButton(
-      *screen, "Validate", {290, kButtonsY, 500, button_height}, language, text_keys::kQuizValidate,
+  Button* validate = E::TextButton(
+      *screen, "Validate", {290, kButtonsY, kValidateWidth, button_height}, language,
+      text_keys::kQuizValidate,
       [manager_ref] {
         if (manager_ref) manager_ref->Validate();
       },
       theme);
   Button* next = E::TextButton(
-      *screen, "Next", {820, kButtonsY, 200, button_height}, language, {},
+      *screen, "Next", {820, kButtonsY, kArrowWidth, button_height}, language, {},
       [manager_ref] {
         if (manager_ref) manager_ref->NextImage();
       },
       theme);
-  Text* next_arrow = E::PlainText(next->scene_object(), "Label", {0, 0, 200, button_height}, ">",
-                                  kArrowFont, theme.colours.text);
+  Text* next_arrow = E::PlainText(next->scene_object(), "Label", {0, 0, kArrowWidth, button_height},
+                                  ">", kArrowFont, theme.colours.text);
   next_arrow->SetAlignment(Text::Alignment::kMiddleCenter);
   // A symbol keeps to its button whatever the text size.
   next_arrow->SetBestFit(kArrowFont);
+
+  // Sideways, the board above its pile on the left, both drawn at one scale so that a piece
+  // still covers its slot, and the buttons on the right at their size.
+  const Rect wide = G::LandscapeArea();
+  const float column_width = wide.width - kValidateWidth - 4 * kWideMargin;
+  const float scale =
+      std::min({1.0f, (wide.height - 3 * kWideMargin) / (board_rect.height + kPileArea.height),
+                column_width / std::max(board_rect.width, kPileArea.width)});
+  const Vector2 board_size{board_rect.width * scale, board_rect.height * scale};
+  const Vector2 pile_size{kPileArea.width * scale, kPileArea.height * scale};
+  const float column_bottom = (wide.height - board_size.y - kWideMargin - pile_size.y) / 2;
+  const float column_centre = kWideMargin + pile_size.x / 2;
+  G::SidewaysScaled(
+      *pile, {column_centre - pile_size.x / 2, column_bottom, pile_size.x, pile_size.y}, scale);
+  G::SidewaysScaled(*board,
+                    {column_centre - board_size.x / 2, column_bottom + pile_size.y + kWideMargin,
+                     board_size.x, board_size.y},
+                    scale);
+  const float controls_x = wide.width - kWideMargin - kValidateWidth;
+  const float arrows_y = wide.height / 2 + kWideMargin / 2;
+  E::Sideways(previous->scene_object(), {controls_x, arrows_y, kArrowWidth, button_height},
+              E::Across::kEnd);
+  E::Sideways(next->scene_object(),
+              {controls_x + kValidateWidth - kArrowWidth, arrows_y, kArrowWidth, button_height},
+              E::Across::kEnd);
+  E::Sideways(validate->scene_object(),
+              {controls_x, arrows_y - kWideMargin - button_height, kValidateWidth, button_height},
+              E::Across::kEnd);
 
   SceneObject* introduction = G::IntroductionPanel(*screen, assets, puzzle.introduction_key);
   // Each game begins with the pieces shuffled.

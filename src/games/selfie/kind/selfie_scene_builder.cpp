@@ -27,6 +27,9 @@ using E = SceneElements;
 
 constexpr float kChoiceSize = 150;
 constexpr float kChoiceGap = 24;
+// Sideways: the viewfinder on the left, as high as the screen allows and of its upright shape,
+// the controls right of it.
+constexpr float kWideMargin = 40;
 
 }  // namespace
 
@@ -39,6 +42,7 @@ void SelfieSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
   const float button_height = theme.spacing.button_height;
   const float bottom = E::kContentBarHeight;
   SceneObject* screen = G::Screen(scene, game.scene);
+  E::LayOutLandscape(*screen->parent());
   auto* manager = screen->AddComponent<SelfieManager>();
   Ref<SelfieManager> manager_ref = manager;
   manager->_contentGame = content;
@@ -46,6 +50,13 @@ void SelfieSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
   // What the photograph shows: the camera picture under the overlay, over the game area. Taps
   // go through to the controls.
   SceneObject* viewfinder = E::Element(*screen, "Viewfinder", G::Area());
+  const Rect wide = G::LandscapeArea();
+  const Vector2 wide_finder{wide.height * G::Area().width / G::Area().height, wide.height};
+  // Held at its size, so that the overlay keeps its shape on a taller canvas.
+  G::SidewaysScaled(*viewfinder, {kWideMargin, 0, wide_finder.x, wide_finder.y}, 1,
+                    E::Across::kStart);
+  const float wide_x = 2 * kWideMargin + wide_finder.x;
+  const float wide_width = wide.width - wide_x - kWideMargin;
   manager->_uiCamera = viewfinder->AddComponent<Camera>();
   // The camera draws the viewfinder's area, and so the photograph is of that area alone.
   viewfinder->AddComponent<CameraViewport>()->SetCamera(manager->_uiCamera.get());
@@ -73,6 +84,9 @@ void SelfieSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
   const float row_width = count * kChoiceSize + (count > 0 ? (count - 1) * kChoiceGap : 0);
   SceneObject* choices = E::Element(
       *screen, "Overlays", {(E::kWidth - row_width) / 2, bottom + 30, row_width, kChoiceSize});
+  const float wide_choices_y = (wide.height - kChoiceSize) / 2;
+  E::Sideways(*choices,
+              {wide_x + (wide_width - row_width) / 2, wide_choices_y, row_width, kChoiceSize});
   for (std::size_t i = 0; i < selfie.overlays.size(); ++i) {
     const float x = static_cast<float>(i) * (kChoiceSize + kChoiceGap);
     SceneObject* choice =
@@ -94,7 +108,7 @@ void SelfieSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
     }
   };
   const float switch_width = 300;
-  keep_to_button(E::TextButton(
+  Button* switch_button = E::TextButton(
       *screen, "Switch",
       {E::kWidth - margin - switch_width, E::kScreenTop - 40 - button_height, switch_width,
        button_height},
@@ -102,7 +116,12 @@ void SelfieSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
       [camera_ref] {
         if (camera_ref) camera_ref->SwitchCamera();
       },
-      theme));
+      theme);
+  keep_to_button(switch_button);
+  E::Sideways(switch_button->scene_object(),
+              {wide.width - kWideMargin - switch_width, wide.height - kWideMargin - button_height,
+               switch_width, button_height},
+              E::Across::kEnd);
   const Rect shutter_area = G::PanelButtonArea(assets);
   manager->_selfieButton = E::TextButton(
       *screen, "Shutter",
@@ -113,10 +132,15 @@ void SelfieSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
       },
       theme);
   keep_to_button(manager->_selfieButton.get());
+  E::Sideways(manager->_selfieButton->scene_object(),
+              {wide_x + (wide_width - shutter_area.width) / 2,
+               wide_choices_y - kWideMargin - shutter_area.height, shutter_area.width,
+               shutter_area.height});
 
   // The preview of the photograph, over everything but the panels.
   SceneObject* preview = E::Element(*screen, "Preview", G::Area(), false);
   preview->AddComponent<Image>()->SetColor(theme.colours.veil);
+  E::Sideways(*preview, wide, E::Across::kStretch);
   const float buttons_y = 60;
   const float picture_y = buttons_y + button_height + 40;
   SceneObject* picture =
@@ -125,9 +149,15 @@ void SelfieSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
   SceneObject* photo = E::Fill(*picture, "Photo");
   photo->AddComponent<RawImage>()->SetRaycastTarget(false);
   photo->AddComponent<AspectRatioFitter>();
-  manager->_previewScreenshot = photo->AddComponent<RawImageFitter>();
   const float gap = theme.spacing.gap;
   const float button_width = (E::kWidth - 2 * margin - 2 * gap) / 3;
+  // Sideways, the photograph on the left and its buttons in a column on its right.
+  const float wide_buttons_x = wide.width - kWideMargin - button_width;
+  E::Sideways(
+      *picture,
+      {kWideMargin, kWideMargin, wide_buttons_x - 3 * kWideMargin, wide.height - 2 * kWideMargin},
+      E::Across::kStretch);
+  manager->_previewScreenshot = photo->AddComponent<RawImageFitter>();
   const struct {
     const char* name;
     const std::string& key;
@@ -136,18 +166,24 @@ void SelfieSceneBuilder::Build(Scene& scene, const VisitAssets& assets, const Bu
                  {"Save", selfie.save_key, &SelfieManager::SaveScreenshotToCameraRoll},
                  {"Close", selfie.close_key, &SelfieManager::ClosePopUp}};
   float x = margin;
+  float wide_y = (wide.height + 3 * button_height + 2 * gap) / 2 - button_height;
   for (const auto& button : buttons) {
-    E::TextButton(
+    Button* pressed = E::TextButton(
         *preview, button.name, {x, buttons_y, button_width, button_height}, language, button.key,
         [manager_ref, action = button.action] {
           if (manager_ref) (manager_ref.get()->*action)();
         },
         theme);
+    E::Sideways(pressed->scene_object(), {wide_buttons_x, wide_y, button_width, button_height},
+                E::Across::kEnd);
     x += button_width + gap;
+    wide_y -= button_height + gap;
   }
   // Hidden until a save: it fades in, stays and fades out without catching taps.
   SceneObject* saved = E::Element(
       *preview, "Saved", {margin, G::Area().height / 2 - 100, E::kWidth - 2 * margin, 200});
+  E::Sideways(*saved, {kWideMargin, wide.height / 2 - 100, wide.width - 2 * kWideMargin, 200},
+              E::Across::kStretch);
   auto* saved_group = saved->AddComponent<ElementGroup>();
   saved_group->SetAlpha(0);
   saved_group->SetBlocksHits(false);

@@ -27,6 +27,12 @@ constexpr Rect kWordsArea{60, 1450, 960, 250};
 constexpr Rect kGridArea{60, 420, 960, 1000};
 constexpr float kMaxTile = 150;
 constexpr float kTileGap = 6;
+// Sideways: the grid on the left, the words to find in one column on its right.
+constexpr float kWideMargin = 40;
+constexpr float kWideWordHeight = 90;
+// The grid is as high as the screen allows: its rows share what lies below the header.
+constexpr float kWideGridMargin = 20;
+constexpr float kWideTimeHeight = 100;
 
 }  // namespace
 
@@ -35,6 +41,7 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
   using G = GameSceneElements;
   const BundleTheme& theme = assets.bundle().theme;
   SceneObject* screen = G::Screen(scene, game.scene);
+  E::LayOutLandscape(*screen->parent());
   auto* manager = screen->AddComponent<WordSearchManager>();
   Ref<WordSearchManager> manager_ref = manager;
   manager->_contentGame = content;
@@ -42,12 +49,29 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
   manager->_defaultTileColor = search.tile_colour;
   manager->_highlightedTileColor = search.highlighted_colour;
   manager->_foundTileColor = search.found_colour;
-  E::Picture(*screen, "Background", G::Area(), nullptr, theme.colours.panel);
+  Image* background = E::Picture(*screen, "Background", G::Area(), nullptr, theme.colours.panel);
+  E::Sideways(background->scene_object(), G::LandscapeArea(), E::Across::kStretch);
+  const std::size_t rows = search.grid.size();
+  const std::size_t columns = rows ? search.grid.front().size() : 0;
+  const float tile = rows && columns
+                         ? std::min({kMaxTile, kGridArea.width / static_cast<float>(columns),
+                                     kGridArea.height / static_cast<float>(rows)})
+                         : 0;
+  const Vector2 grid_size{tile * static_cast<float>(columns), tile * static_cast<float>(rows)};
+  const Rect wide = G::LandscapeArea();
+  const float grid_scale =
+      grid_size.y > 0 ? std::min(1.0f, (wide.height - 2 * kWideGridMargin) / grid_size.y) : 1;
+  const float list_x = 2 * kWideMargin + grid_size.x * grid_scale;
+  const float list_width = wide.width - list_x - kWideMargin;
+  const float list_height = kWideWordHeight * static_cast<float>(search.words.size());
+  const float time_height = search.time_limit ? kWideTimeHeight + kWideMargin : 0;
+  const float list_bottom = (wide.height - list_height - time_height) / 2;
 
   // The words to find, in two columns; a found one is crossed out. Its score text, which the
   // game shows once the word is found, lies over the word on a backing of the panel's colour,
   // faded and struck through.
   SceneObject* words = E::Element(*screen, "Words", kWordsArea);
+  E::Sideways(*words, {list_x, list_bottom, list_width, list_height}, E::Across::kEnd);
   const std::size_t per_column = (search.words.size() + 1) / 2;
   const float word_height =
       kWordsArea.height / static_cast<float>(std::max<std::size_t>(1, per_column));
@@ -55,7 +79,10 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
     const float x = i < per_column ? 0 : kWordsArea.width / 2;
     const float y = kWordsArea.height - word_height * static_cast<float>(i % per_column + 1);
     const Rect cell{x, y, kWordsArea.width / 2, word_height};
+    const Rect wide_cell{0, list_height - kWideWordHeight * static_cast<float>(i + 1), list_width,
+                         kWideWordHeight};
     SceneObject* to_find = E::Element(*words, "To find " + std::to_string(i + 1), cell);
+    E::Sideways(*to_find, wide_cell, E::Across::kStretch);
     auto* word = to_find->AddComponent<Text>();
     word->SetText(search.words[i]);
     word->SetFontSize(theme.font_sizes.text);
@@ -67,6 +94,7 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
     word->SetBestFit(word->font_size());
 
     SceneObject* found = E::Element(*words, "Word " + std::to_string(i + 1), cell);
+    E::Sideways(*found, wide_cell, E::Across::kStretch);
     auto* backing = found->AddComponent<Image>();
     backing->SetColor(theme.colours.panel);
     backing->SetRaycastTarget(false);
@@ -84,18 +112,18 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
     manager->_score.emplace_back(text);
   }
 
-  const std::size_t rows = search.grid.size();
-  const std::size_t columns = rows ? search.grid.front().size() : 0;
   if (rows && columns) {
-    const float tile = std::min({kMaxTile, kGridArea.width / static_cast<float>(columns),
-                                 kGridArea.height / static_cast<float>(rows)});
-    const float width = tile * static_cast<float>(columns);
-    const float height = tile * static_cast<float>(rows);
+    const float width = grid_size.x;
+    const float height = grid_size.y;
     SceneObject* grid = E::Element(*screen, "Grid",
                                    {kGridArea.x + (kGridArea.width - width) / 2,
                                     kGridArea.y + kGridArea.height - height, width, height});
     // Its tiles are placed inside it at their size: it keeps its shape on a wider screen.
     E::KeepSize(*grid);
+    G::SidewaysScaled(*grid,
+                      {kWideMargin, (wide.height - height * grid_scale) / 2, width * grid_scale,
+                       height * grid_scale},
+                      grid_scale);
     grid->AddComponent<WordSearchGrid>()->_wsm = manager;
     for (std::size_t r = 0; r < rows; ++r) {
       for (std::size_t c = 0; c < columns && c < search.grid[r].size(); ++c) {
@@ -132,6 +160,9 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
     // The time keeps to its place beside the grid: with larger text it is drawn smaller, down to
     // its designed size.
     countdown->_text->SetBestFit(countdown->_text->font_size());
+    E::Sideways(countdown->_text->scene_object(),
+                {list_x, list_bottom + list_height + kWideMargin, 200, kWideTimeHeight},
+                E::Across::kEnd);
   }
   Ref<WordSearchCountdown> countdown_ref = countdown;
   // Starting and starting again: the game, and the count with it.

@@ -54,8 +54,9 @@ void WebCanvasRenderer::FollowCanvasSize() {
   if (current_width != width || current_height != height) {
     emscripten_set_canvas_element_size(target_, width, height);
   }
+  // A zoom changes the ratio and the canvas's pixels together.
   if (Screen::pixel_width() != width || Screen::pixel_height() != height) {
-    Screen::SetPixelSize(width, height);
+    Screen::SetPixelSize(width, height, static_cast<float>(ratio));
   }
 }
 
