@@ -33,7 +33,6 @@ constexpr Vector3 kCardSize = MemoryBoardLayout::kCardSize;
 constexpr float kLift = -0.8f;  // towards the camera
 constexpr float kTurnSeconds = 0.3f;
 // Sideways: the board's view on the left, the timer right of it.
-constexpr float kWideMargin = 40;
 constexpr float kWideViewWidth = 1000;
 // Around the board, in world units, as in portrait.
 constexpr float kBoardMargin = 0.3f;
