@@ -5,7 +5,7 @@
 namespace hv {
 
 std::span<const BuiltInTexts::Entry> BuiltInTexts::All() {
-  static constexpr std::array<Entry, 14> kTexts = {{
+  static constexpr std::array<Entry, 17> kTexts = {{
       {"view_motion", "Mouvement du téléphone", "Phone motion on/off"},
       {"commentary_listen", "Écouter", "Listen"},
       {"header_back", "Retour", "Back"},
@@ -20,6 +20,9 @@ std::span<const BuiltInTexts::Entry> BuiltInTexts::All() {
       {"settings_text_smaller", "Texte plus petit", "Smaller text"},
       {"settings_text_larger", "Texte plus grand", "Larger text"},
       {"settings_reduce_motion", "Réduire les animations", "Reduce motion"},
+      {"word_search_row", "ligne", "row"},
+      {"word_search_column", "colonne", "column"},
+      {"word_search_found", "trouvé", "found"},
   }};
   return kTexts;
 }

@@ -112,11 +112,27 @@ TEST_F(KeyboardGamesTest, EachGameIsWonFromTheMapWithKeysOnly) {
       run.Do("wait 0.7");
     }
   };
+  // Each word's letters in turn, as the tiles are read: letter, row, column.
+  auto word_search = [](InProcessRun& run) {
+    const std::vector<std::vector<std::string>> words = {
+        {"L, row 1, column 1", "A, row 1, column 2", "I, row 1, column 3", "N, row 1, column 4",
+         "E, row 1, column 5"},
+        {"S, row 4, column 1", "O, row 5, column 1", "I, row 6, column 1", "E, row 7, column 1"},
+        {"F, row 5, column 3", "I, row 6, column 4", "L, row 7, column 5"},
+        {"É, row 3, column 1", "T, row 3, column 2", "O, row 3, column 3", "F, row 3, column 4",
+         "F, row 3, column 5", "E, row 3, column 6"},
+    };
+    for (const auto& word : words) {
+      for (const std::string& letter : word) Press(run, letter);
+    }
+    run.Do("wait 1.5");
+  };
   const Case cases[] = {
       {"7, The Cellars of the Wine Guild", memory},
       {"8, The Belfry", bell},
       {"9, The Hall of Banners", presses({"A silver tower above waters", "This one", "wait 1"})},
       {"10, The Chapel of Saint Aubin", presses(puzzle)},
+      {"11, The Weavers' Street", word_search},
       {"12, The Hospital Orchard",
        presses({"Leaves", "Slot 1", "wait 1", "Apples", "Slot 2", "wait 1", "Trunk", "Slot 3",
                 "wait 1", "Roots", "Slot 4", "wait 1", "Confirm", "wait 1.5"})},
@@ -196,6 +212,42 @@ TEST_F(KeyboardGamesTest, ThePuzzleIsWonByTapsAloneAndReadsThePiecePickedUp) {
   run.Do("tap \"Confirm\"\nframes 2");
   EXPECT_THAT(run.Transcript(), HasSubstr("[info] Droppable 6 : True\n"));
   EXPECT_EQ(GamesWon(data_.path() / "save.txt"), 1);
+}
+
+// The word search's letters are read by their place, the tapped ones as selected and the found
+// ones as found, and its words to find as a list, in the language shown.
+TEST_F(KeyboardGamesTest, TheWordSearchReadsItsLettersByPlaceAndItsWordsAsAList) {
+  InProcessRun run(Options());
+  ASSERT_TRUE(run.started()) << run.Transcript();
+  run.Settle();
+  run.Do("tap \"11\"\nframes 2\ntap \"Game\"\nframes 2\ntap \"Start\"\nframes 2\n");
+  const std::string grid = "'Weavers Words:Weavers Words/Screen/Grid/Letter ";
+  run.Do("tap " + grid + "1-1'\nframes 2");
+  std::string read = run.Do("a11y");
+  EXPECT_THAT(read, HasSubstr("button \"L, row 1, column 1\" selected at"));
+  EXPECT_THAT(read, HasSubstr("button \"A, row 1, column 2\" at"));
+  EXPECT_THAT(read, HasSubstr("\nlist \"\" at"));
+  EXPECT_THAT(read, HasSubstr("\n  text \"LAINE\" at"));
+  // The tiles' own letters are their buttons' names, not texts of their own.
+  EXPECT_THAT(read, Not(HasSubstr("text \"L\" at")));
+
+  for (int column = 2; column <= 5; ++column) {
+    run.Do("tap " + grid + "1-" + std::to_string(column) + "'\nframes 2");
+  }
+  read = run.Do("a11y");
+  EXPECT_THAT(read, HasSubstr("button \"L, row 1, column 1, found\" at"));
+  EXPECT_THAT(read, HasSubstr("button \"E, row 1, column 5, found\" at"));
+  EXPECT_THAT(read, Not(HasSubstr("selected")));
+  EXPECT_THAT(read, HasSubstr("\n  text \"LAINE, found\" at"));
+  EXPECT_THAT(read, HasSubstr("\n  text \"SOIE\" at"));
+  EXPECT_THAT(read, Not(HasSubstr("text \"LAINE\" at"))) << "the found word is read once";
+
+  run.Do("tap Header:Header/Bar/Back\nwait 1");
+  run.Do(
+      "tap Header:Header/Bar/Settings\nwait 1\ntap \"Français\"\nwait 1\ntap \"Fermer\"\nwait 1");
+  run.Do("tap \"11\"\nframes 2\ntap \"Jeu\"\nframes 2\ntap \"Commencer\"\nframes 2");
+  read = run.Do("a11y");
+  EXPECT_THAT(read, HasSubstr("button \"B, ligne 1, colonne 8\" at"));
 }
 
 }  // namespace

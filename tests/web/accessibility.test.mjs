@@ -248,3 +248,73 @@ test("the arrow keys turn the 360 view where no gyroscope does, and keep their u
   assert.ok(Math.abs(back.x - ahead.x) < 1, `back where it was: ${ahead.x}, now ${back.x}`);
   await page.close();
 });
+
+test("a keyboard-only visitor wins the word search, its letters read by their place", { skip: missing }, async () => {
+  const page = await site.browser.newPage();
+  await page.setViewport({ width: 390, height: 844 });
+  await page.evaluateOnNewDocument(() => {
+    window.pointerEvents = [];
+    for (const type of ["pointerdown", "pointerup", "mousedown", "mouseup", "touchstart", "touchend"]) {
+      addEventListener(type, (event) => window.pointerEvents.push(type), true);
+    }
+  });
+  await openVisit(site, page);
+  await script(page, "wait 2.5");
+  // Read in the language shown: the test before leaves the visit in French.
+  const language = (await state(page)).language;
+  const texts = Object.fromEntries(
+    readFileSync(new URL(`../../demo/resources/Languages/${language}.txt`, import.meta.url), "utf8")
+      .split("\n").filter((line) => line.includes("=")).map((line) => [line.slice(0, line.indexOf("=")), line.slice(line.indexOf("=") + 1)]));
+  const focusedName = () => page.evaluate(() => {
+    const element = document.activeElement;
+    return element && element.closest("#a11y") ? element.textContent : null;
+  });
+  async function press(name, backwards = false) {
+    await within((async () => {
+      while ((await focusedName()) !== name) {
+        if (backwards) await page.keyboard.down("Shift");
+        await page.keyboard.press("Tab");
+        if (backwards) await page.keyboard.up("Shift");
+        await new Promise((resolve) => setTimeout(resolve, 20));
+      }
+    })(), 20000, `the keyboard never reached "${name}"`);
+    await page.keyboard.press("Enter");
+  }
+  const until = (predicate, what, arg) =>
+    within(page.waitForFunction(predicate, { timeout: 15000 }, arg), 16000, what);
+
+  const point = demo.interest_points.find((p) => p.number === 11);
+  await press(`11, ${texts[point.name_key]}`);
+  await until(() => window.visitState().interest_point === 11, "point 11 did not open");
+  await press(texts.ip_button_game);
+  await press(texts.game_start);
+  // The grid's rows, to find each word's letters by their place as a screen reader reads them.
+  const grid = point.game.parameters.grid.map((row) => [...row]);
+  const letter = (row, column) =>
+    `${grid[row - 1][column - 1]}, ${texts.word_search_row} ${row}, ${texts.word_search_column} ${column}`;
+  const words = [
+    ["LAINE", [[1, 1], [1, 2], [1, 3], [1, 4], [1, 5]]],
+    ["SOIE", [[4, 1], [5, 1], [6, 1], [7, 1]]],
+    ["FIL", [[5, 3], [6, 4], [7, 5]]],
+    ["ÉTOFFE", [[3, 1], [3, 2], [3, 3], [3, 4], [3, 5], [3, 6]]],
+  ];
+  let last = [0, 0];
+  for (const [word, cells] of words) {
+    // The letters are reached row by row: back up with Shift+Tab to a word that starts earlier.
+    const [row, column] = cells[0];
+    await press(letter(row, column), row < last[0] || (row === last[0] && column < last[1]));
+    last = cells[cells.length - 1];
+    await until((name) => [...document.querySelectorAll("#a11y button[aria-current=true]")]
+      .some((b) => b.textContent === name), `the first letter of ${word} is not read as selected`, letter(...cells[0]));
+    for (const cell of cells.slice(1)) await press(letter(...cell));
+    await until((name) => [...document.querySelectorAll("#a11y button")].some((b) => b.textContent === name),
+                `${word} is not read as found`, `${letter(...cells[0])}, ${texts.word_search_found}`);
+    await until((name) => document.getElementById("a11y-live").textContent.includes(name),
+                `${word} was not announced`, word);
+  }
+  await until(() => window.visitState().interest_points[10].game_completed, "the word search was not won");
+  const read = (await snapshot(page)).map((n) => n.name);
+  assert.ok(read.includes(`LAINE, ${texts.word_search_found}`), "the found word is read as found in the list");
+  assert.deepEqual(await page.evaluate(() => window.pointerEvents), [], "no pointer event was sent");
+  await page.close();
+});

@@ -9,7 +9,7 @@ namespace hv {
 
 std::string AppTextKeyUses::Of(std::string_view key) {
   using namespace text_keys;
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 46> kUses = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 49> kUses = {{
       {kHeaderTitle, "the header: its title on the map"},
       {kHeaderMap, "the header: its subtitle on the map"},
       {kHeaderSettings, "the header: its subtitle on the settings screen"},
@@ -63,6 +63,12 @@ std::string AppTextKeyUses::Of(std::string_view key) {
       {kQuizValidate, "the quiz: its confirm button"},
       {kGamesPanelMap, "the games panel: the back to the map button"},
       {kGamesPanelFinal, "the games panel: the final scene button"},
+      {kWordSearchRow,
+       "the word search: what a screen reader reads for a letter's row, before its number"},
+      {kWordSearchColumn,
+       "the word search: what a screen reader reads for a letter's column, before its number"},
+      {kWordSearchFound,
+       "the word search: what a screen reader reads after a letter or a word that is found"},
   }};
   for (const auto& [known, use] : kUses) {
     if (known == key) return std::string(use);

@@ -32,6 +32,8 @@ std::span<const std::string_view> AppTextKeys::All() {
       kBellRing,           kGameBlazon,
       kSettingsTextSize,   kSettingsTextSmaller,
       kSettingsTextLarger, kSettingsReduceMotion,
+      kWordSearchRow,      kWordSearchColumn,
+      kWordSearchFound,
   };
   return kAll;
 }

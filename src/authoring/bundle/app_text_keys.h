@@ -81,6 +81,11 @@ inline constexpr std::string_view kSettingsTextSize = "settings_text_size";
 inline constexpr std::string_view kSettingsTextSmaller = "settings_text_smaller";
 inline constexpr std::string_view kSettingsTextLarger = "settings_text_larger";
 inline constexpr std::string_view kSettingsReduceMotion = "settings_reduce_motion";
+// What a screen reader reads for a word search's letter after it ("L, row 1, column 1") and
+// after a found letter or word (added after the first release).
+inline constexpr std::string_view kWordSearchRow = "word_search_row";
+inline constexpr std::string_view kWordSearchColumn = "word_search_column";
+inline constexpr std::string_view kWordSearchFound = "word_search_found";
 
 // Game scenes and the games panel.
 inline constexpr std::string_view kGameStart = "game_start";

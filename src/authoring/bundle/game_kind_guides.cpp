@@ -116,7 +116,7 @@ const std::array<GameKindGuide, 8>& Guides() {
        "frames 2\n"},
       {"word_search",
        "Word Search",
-       {kStart, kGameRetry, kMap, kFinal},
+       {kStart, kGameRetry, kMap, kFinal, kWordSearchRow, kWordSearchColumn, kWordSearchFound},
        {"Grid/Letter ROW-COLUMN", "Words/Word N", "Restart", "Time"},
        {},
        "tap '{scene}:{scene}/Screen/Introduction/Start'\n"

@@ -2,6 +2,7 @@
 
 #include "games/word_search/word_search_manager.h"
 #include "platform/core/scene_object.h"
+#include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/text.h"
 
@@ -21,19 +22,23 @@ void Letter::Init(Color defaultColor, Color highlightedColor, Color foundColor) 
 
 void Letter::Paint(Color color) {
   if (_image) _image->SetColor(color);
+  // A screen reader hears which tiles a tapped selection holds so far.
+  if (auto* label = scene_object().GetComponent<AccessibleLabel>()) {
+    label->SetSelected(_state == State::Highlighted);
+  }
 }
 
 void Letter::ResetLetter() {
   // Initialisation may come before the tile's first frame.
   if (!_image) _image = scene_object().GetComponent<Image>();
-  Paint(_defaultColor);
   _state = State::Normal;
+  Paint(_defaultColor);
 }
 
 void Letter::ResetHighlightedLetter() {
   if (_state == State::Validated) return;
-  Paint(_defaultColor);
   _state = State::Normal;
+  Paint(_defaultColor);
 }
 
 void Letter::Highlight() {

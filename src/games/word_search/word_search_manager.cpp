@@ -79,7 +79,11 @@ void WordSearchManager::OnLateFrame() {
 }
 
 void WordSearchManager::CheckWordLength() {
-  if (Utf16Length(_word) > kMaxWrongLength) WrongWord();
+  // A tapped selection grows a letter at a time, so a longer word to find must be let through
+  // its own length, or no tap could ever spell it.
+  std::size_t longest = kMaxWrongLength + 1;
+  for (const std::string& word : _words) longest = std::max(longest, Utf16Length(word));
+  if (Utf16Length(_word) >= longest) WrongWord();
 }
 
 void WordSearchManager::CompareWord(bool per_frame) {

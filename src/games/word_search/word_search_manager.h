@@ -16,8 +16,8 @@ class Text;
 
 // The word search: the words to find, the selection being traced and the words found. A
 // selection that spells a word to find is taken the moment it does, even mid-drag; one that
-// spells nothing is rejected when the finger lifts, or, without a drag, at five letters. Four
-// found words win, and each further word wins again.
+// spells nothing is rejected when the finger lifts, or, without a drag, at five letters (or the
+// longest word's length). Four found words win, and each further word wins again.
 class WordSearchManager : public Component {
   HV_KIND(WordSearchManager)
 
@@ -32,7 +32,8 @@ class WordSearchManager : public Component {
   void AddLetter(const std::string& c);
   void BeginDrag() { _onDragging = true; }
   void EndDrag();
-  // Rejects a selection of five or more letters, counted in UTF-16 units.
+  // Rejects a selection of five or more letters, counted in UTF-16 units, or, when a word to
+  // find is longer, of as many letters as the longest.
   void CheckWordLength();
   void RegisterLetter(Letter* l);
 

@@ -230,6 +230,59 @@ TEST_F(WordSearchTest, TappedLettersAccumulateAndTheFifthRejectsThemUnlessItSpel
   }
 }
 
+// Letters tapped one after the other, as a visitor who cannot drag or a key on each letter does.
+TEST_F(WordSearchTest, AWordIsFoundByTappingItsLettersInTurn) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> taps;
+    std::vector<std::string> log;
+    State last;  // the last tile tapped, after its frame
+  };
+  const Case cases[] = {
+      {"along a row",
+       {{0, 0}, {0, 1}, {0, 2}, {0, 3}},
+       {"[info] You found: LION"},
+       State::Validated},
+      {"down a column", {{1, 0}, {2, 0}, {3, 0}}, {"[info] You found: ACE"}, State::Validated},
+      // The same tile twice is taken once: L I I L O N spells LION.
+      {"a tile tapped again",
+       {{0, 0}, {0, 1}, {0, 1}, {0, 0}, {0, 2}, {0, 3}},
+       {"[info] You found: LION"},
+       State::Validated},
+      {"a wrong pair, then three more",
+       {{0, 0}, {3, 4}, {1, 0}, {1, 4}, {2, 4}},
+       {"[info] LEAOX is not a word!"},
+       State::Normal},
+      // Last: a restart keeps a selection's letters, though not its tiles.
+      {"not yet a word", {{1, 0}, {2, 1}, {3, 2}}, {}, State::Highlighted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    wsm_->RestartGame();
+    log().Clear();
+    for (auto [r, col] : c.taps) TapTile(r, col);
+    EXPECT_EQ(Lines(), c.log);
+    EXPECT_EQ(At(c.taps.back().first, c.taps.back().second)->_state, c.last);
+  }
+}
+
+// A word to find longer than five letters must still be reachable by taps: the selection is
+// kept up to that word's length, and rejected at it when it spells nothing.
+TEST_F(WordSearchTest, TappingReachesAWordLongerThanFiveLetters) {
+  wsm_->_words.push_back("EXOSEC");  // the bottom row from the right, then up to C
+  const std::vector<std::pair<int, int>> exose = {{3, 4}, {3, 3}, {3, 2}, {3, 1}, {3, 0}};
+  for (auto [r, c] : exose) TapTile(r, c);
+  EXPECT_TRUE(Lines().empty()) << "five letters that begin a longer word are kept";
+  TapTile(0, 0);
+  EXPECT_THAT(Lines(), ElementsAre("[info] EXOSEL is not a word!"));
+  EXPECT_EQ(At(3, 0)->_state, State::Normal);
+
+  for (auto [r, c] : exose) TapTile(r, c);
+  TapTile(2, 0);
+  EXPECT_THAT(Lines(), ElementsAre("[info] EXOSEL is not a word!", "[info] You found: EXOSEC"));
+  EXPECT_EQ(At(2, 0)->_state, State::Validated);
+}
+
 TEST_F(WordSearchTest, ATileInTheSelectionOrFoundCannotBeAddedAgain) {
   // L I L: sliding back over L adds nothing.
   Trace({{0, 0}, {0, 1}, {0, 0}}, false);

@@ -13,7 +13,9 @@
 #include "games/word_search/word_search_countdown.h"
 #include "games/word_search/word_search_grid.h"
 #include "games/word_search/word_search_manager.h"
+#include "localisation/language_manager.h"
 #include "platform/core/scene_object.h"
+#include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/text.h"
@@ -22,6 +24,29 @@ namespace hv {
 namespace {
 
 using E = SceneElements;
+
+// `key`'s text in the language shown; empty before a language is loaded.
+std::string Spoken(LanguageManager* language, std::string_view key) {
+  return language && language->_isLoaded ? language->GetText(std::string(key)).value_or("") : "";
+}
+
+// A tile read as a reader would say it, with its place: "L, row 1, column 1", and ", found"
+// after it once it is part of a found word.
+void NameLetter(Letter& letter, LanguageManager* language, std::size_t row, std::size_t column) {
+  auto* label = letter.scene_object().AddComponent<AccessibleLabel>();
+  label->SetRole(AccessibleLabel::Role::kButton);
+  Ref<Letter> tile = &letter;
+  label->SetNameSource([tile, language, row, column] {
+    if (!tile) return std::string();
+    std::string name = tile->_char + ", " + Spoken(language, text_keys::kWordSearchRow) + " " +
+                       std::to_string(row) + ", " + Spoken(language, text_keys::kWordSearchColumn) +
+                       " " + std::to_string(column);
+    if (tile->_state == Letter::State::Validated) {
+      name += ", " + Spoken(language, text_keys::kWordSearchFound);
+    }
+    return name;
+  });
+}
 
 constexpr Rect kWordsArea{60, 1450, 960, 250};
 constexpr Rect kGridArea{60, 420, 960, 1000};
@@ -40,6 +65,7 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
                                    const WordSearchParameters& search, ContentGame* content) {
   using G = GameSceneElements;
   const BundleTheme& theme = assets.bundle().theme;
+  LanguageManager* language = assets.language_manager();
   SceneObject* screen = G::Screen(scene, game.scene);
   E::LayOutLandscape(*screen->parent());
   auto* manager = screen->AddComponent<WordSearchManager>();
@@ -71,6 +97,7 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
   // game shows once the word is found, lies over the word on a backing of the panel's colour,
   // faded and struck through.
   SceneObject* words = E::Element(*screen, "Words", kWordsArea);
+  words->AddComponent<AccessibleLabel>()->SetRole(AccessibleLabel::Role::kList);
   E::Sideways(*words, {list_x, list_bottom, list_width, list_height}, E::Across::kEnd);
   const std::size_t per_column = (search.words.size() + 1) / 2;
   const float word_height =
@@ -110,6 +137,14 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
                theme.colours.mark, false);
     found->SetActive(false);
     manager->_score.emplace_back(text);
+    // The word to find is read, and read as found once it is: the score text over it repeats it.
+    found->AddComponent<AccessibleLabel>()->SetRole(AccessibleLabel::Role::kHidden);
+    Ref<SceneObject> found_ref = found;
+    to_find->AddComponent<AccessibleLabel>()->SetNameSource(
+        [found_ref, language, word = search.words[i]] {
+          if (!found_ref || !found_ref->active_self()) return word;
+          return word + ", " + Spoken(language, text_keys::kWordSearchFound);
+        });
   }
 
   if (rows && columns) {
@@ -144,6 +179,7 @@ void WordSearchSceneBuilder::Build(Scene& scene, const VisitAssets& assets, cons
         auto* letter = tile_object->AddComponent<Letter>();
         letter->_wsm = manager;
         letter->_char = search.grid[r][c];
+        NameLetter(*letter, language, r + 1, c + 1);
         manager->_letters.emplace_back(letter);
       }
     }
