@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "authoring/map_swipe.h"
 #include "authoring/visit_app_fixture.h"
 #include "platform/render/screen.h"
 #include "platform/toolkit/element_inspector.h"
@@ -95,6 +96,12 @@ class PhoneReachTest : public VisitAppTest, public ::testing::WithParamInterface
     }
   }
 
+  // Sideways the map scrolls: a finger brings the button into view first.
+  void TapOnMap(const std::string& path) {
+    SwipeIntoView(*Find(path), [this](const Swipe& s) { Drag(s.from, s.to, 5); });
+    Tap(path);
+  }
+
   float points_per_unit_ = 1;
 };
 
@@ -105,7 +112,7 @@ TEST_P(PhoneReachTest, TheAppsOwnScreensHaveFingerSizedControlsAndReadableTexts)
   ExpectReachable("the list");
   Tap("Header:Header/Bar/List");
   Step(30);
-  Tap("Main:Map/Point 1");
+  TapOnMap("Main:Map/Point 1");
   Step(2);
   ExpectReachable("the introduction");
   Tap("InterestPoint:InterestPoint/Screen/Document");
@@ -143,7 +150,7 @@ TEST_P(SidewaysReachTest, TheGameScreensHaveFingerSizedControlsAndReadableTexts)
   };
   for (const Game& game : games) {
     const std::string screen = std::string(game.scene) + ":" + game.scene + "/Screen/";
-    Tap(std::string("Main:Map/") + game.point);
+    TapOnMap(std::string("Main:Map/") + game.point);
     Step(2);
     Tap("InterestPoint:InterestPoint/Screen/Game");
     Step(4);

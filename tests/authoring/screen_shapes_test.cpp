@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "authoring/bundle/picture_point.h"
+#include "authoring/map_swipe.h"
 #include "authoring/visit_app_fixture.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
@@ -36,13 +40,19 @@ class ScreenShapesTest : public VisitAppTest, public ::testing::WithParamInterfa
   }
   static bool InScrollView(const SceneObject& object) {
     for (const SceneObject* o = object.parent(); o; o = o->parent()) {
-      if (o->GetComponent<ScrollView>()) return true;
+      // A view that is its own viewport hides nothing.
+      const auto* scroll = o->GetComponent<ScrollView>();
+      if (scroll && scroll->viewport() != scroll->content()) return true;
     }
     return false;
   }
   static bool Covers(const SceneObject& object) {
     const auto* fitter = object.GetComponent<AspectRatioFitter>();
     return fitter && fitter->mode() == AspectRatioFitter::AspectMode::kEnvelopeParent;
+  }
+  // Scrolls the map, as a finger would, until the button is in view.
+  void ShowOnMap(const std::string& path) {
+    SwipeIntoView(*Find(path), [this](const Swipe& s) { Drag(s.from, s.to, 5); });
   }
   static bool Landscape() { return Screen::width() > Screen::height(); }
   // The column the screens are laid out in: on a portrait canvas the whole of it up to a 3:4
@@ -94,34 +104,62 @@ TEST_P(ScreenShapesTest, TheMapLiesBelowTheHeaderUndistortedWithItsButtonsOnIt) 
   ASSERT_NE(sprite, nullptr);
   EXPECT_NEAR(map.width / map.height, sprite->aspect_ratio(), 1e-3) << "not stretched";
   if (Landscape()) {
-    // A portrait map would be cropped to a band: it is shown whole, as large as fits.
-    EXPECT_TRUE(map.x >= area.x - 0.5f && map.y >= area.y - 0.5f &&
-                map.x + map.width <= area.x + area.width + 0.5f &&
-                map.y + map.height <= area.y + area.height + 0.5f)
-        << "whole inside its area";
+    // A portrait map shown whole would be too small for its buttons: it covers the width, below
+    // the header and past the bottom, and scrolls.
+    EXPECT_NEAR(map.x, area.x, 0.5f);
+    EXPECT_NEAR(map.width, area.width, 0.5f);
+    EXPECT_TRUE(map.y <= area.y + 0.5f && map.y + map.height >= area.y + area.height - 0.5f)
+        << "no band above or below it";
+    std::vector<Rect> on_picture;
+    for (int point = 1; point <= 12; ++point) {
+      const std::string path = "Main:Map/Point " + std::to_string(point);
+      const Vector2 spot = Find(path)->GetComponent<PicturePoint>()->point();
+      ShowOnMap(path);
+      const Rect r = RectOf(path);
+      EXPECT_TRUE(r.x >= area.x - 0.5f && r.y >= area.y - 0.5f &&
+                  r.x + r.width <= area.x + area.width + 0.5f &&
+                  r.y + r.height <= area.y + area.height + 0.5f)
+          << path << " brought whole into view";
+      EXPECT_TRUE(CanBePressed(path)) << path;
+      // On its spot of the picture, never held at the edge of what shows.
+      const Rect now = RectOf("Main:Map/Area/Picture");
+      EXPECT_NEAR((r.center().x - now.x) / now.width, spot.x, 1e-3) << path;
+      EXPECT_NEAR((r.center().y - now.y) / now.height, spot.y, 1e-3) << path;
+      on_picture.push_back({r.x - now.x, r.y - now.y, r.width, r.height});
+    }
+    // As far apart on the picture as upright, on a larger picture: no two overlap.
+    for (std::size_t i = 0; i < on_picture.size(); ++i) {
+      for (std::size_t j = i + 1; j < on_picture.size(); ++j) {
+        const Rect a = on_picture[i], b = on_picture[j];
+        EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+                     b.y < a.y + a.height)
+            << "Point " << i + 1 << " and Point " << j + 1 << " overlap";
+      }
+    }
   } else {
     EXPECT_TRUE(map.x <= area.x + 0.5f && map.y <= area.y + 0.5f &&
                 map.x + map.width >= area.x + area.width - 0.5f &&
                 map.y + map.height >= area.y + area.height - 0.5f)
         << "no band beside or below it";
-  }
-  EXPECT_TRUE(std::abs(map.width - area.width) < 1 || std::abs(map.height - area.height) < 1)
-      << "cropped on one axis only";
-  EXPECT_NEAR(map.x + map.width / 2, area.x + area.width / 2, 0.5f) << "around its centre";
-  EXPECT_NEAR(map.y + map.height / 2, area.y + area.height / 2, 0.5f) << "around its centre";
-  for (int point = 1; point <= 12; ++point) {
-    const std::string path = "Main:Map/Point " + std::to_string(point);
-    const Rect r = RectOf(path);
-    EXPECT_TRUE(r.x >= area.x - 0.5f && r.y >= area.y - 0.5f &&
-                r.x + r.width <= area.x + area.width + 0.5f &&
-                r.y + r.height <= area.y + area.height + 0.5f)
-        << path << " whole on the map, where the crop took its spot away";
-    EXPECT_TRUE(CanBePressed(path)) << path;
+    EXPECT_TRUE(std::abs(map.width - area.width) < 1 || std::abs(map.height - area.height) < 1)
+        << "cropped on one axis only";
+    EXPECT_NEAR(map.x + map.width / 2, area.x + area.width / 2, 0.5f) << "around its centre";
+    EXPECT_NEAR(map.y + map.height / 2, area.y + area.height / 2, 0.5f) << "around its centre";
+    for (int point = 1; point <= 12; ++point) {
+      const std::string path = "Main:Map/Point " + std::to_string(point);
+      const Rect r = RectOf(path);
+      EXPECT_TRUE(r.x >= area.x - 0.5f && r.y >= area.y - 0.5f &&
+                  r.x + r.width <= area.x + area.width + 0.5f &&
+                  r.y + r.height <= area.y + area.height + 0.5f)
+          << path << " whole on the map, where the crop took its spot away";
+      EXPECT_TRUE(CanBePressed(path)) << path;
+    }
   }
   ExpectAllOnScreen();
 }
 
 TEST_P(ScreenShapesTest, TheInterestPointScreenKeepsItsButtonsAlongTheBottomOrDownTheSide) {
+  ShowOnMap("Main:Map/Point 1");
   Tap("Main:Map/Point 1");
   Step(2);
   ASSERT_TRUE(Shown("InterestPoint"));
@@ -158,6 +196,7 @@ TEST_P(ScreenShapesTest, TheInterestPointScreenKeepsItsButtonsAlongTheBottomOrDo
 }
 
 TEST_P(ScreenShapesTest, TurningTheScreenLaysTheSameScreensOutAgain) {
+  ShowOnMap("Main:Map/Point 1");
   Tap("Main:Map/Point 1");
   Step(2);
   const std::string game_path = "InterestPoint:InterestPoint/Screen/Game";

@@ -75,6 +75,8 @@ TEST_F(ScreenshotTest, EveryScreenShapeKeepsTheHeaderAtTheTopAndTheContentButton
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     auto run = Start(c.width, c.height);
     run->Settle();
+    // Sideways the map scrolls: the point lies near its top.
+    if (c.width > c.height) run->Do("swipe 960 860 960 40\n");
     run->Do("tap 'Main:Map/Point 1'\nframes 2\n" + Shot("shape.png"));
     const DecodedPicture shot = Read("shape.png");
     ASSERT_EQ(shot.width, c.width);

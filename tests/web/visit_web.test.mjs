@@ -285,7 +285,10 @@ test("Save hands the selfie over in a browser with no camera, and a refused file
 
 test("a commentary's position follows the visit's clock, whether the browser plays sound yet or not", { skip: missing }, async () => {
   for (const held of [false, true]) {
-    const page = await openVisit(site);
+    // Upright: in the default landscape window the map scrolls, and point 1 starts out of view.
+    const page = await site.browser.newPage();
+    await page.setViewport({ width: 390, height: 844 });
+    await openVisit(site, page);
     // A browser that has not let the page play sound yet keeps its audio clock still.
     if (held) await page.evaluate(() => Module.hvAudio.context.suspend());
     await page.waitForFunction(() => ["english", "french"].every(

@@ -5,8 +5,24 @@
 #include "platform/core/scene_changes.h"
 #include "platform/core/scene_object.h"
 #include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/scroll_view.h"
 
 namespace hv {
+namespace {
+
+// Whether a scroll view moves the picture inside a viewport other than itself.
+bool Scrolls(const RectTransform& picture) {
+  for (const SceneObject* up = picture.scene_object().parent(); up; up = up->parent()) {
+    const auto* scroll = up->GetComponent<ScrollView>();
+    if (scroll && scroll->IsActiveAndEnabled() && scroll->content() == &picture &&
+        scroll->viewport() != &picture) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 void PicturePoint::Follow(RectTransform* picture, Vector2 point) {
   picture_ = picture;
@@ -23,7 +39,9 @@ void PicturePoint::Place() {
   // A picture that covers its area may lose its edges: the element then stays whole inside the
   // area the picture shows in. Placed from its own parent's corner, which need not be the
   // screen's.
-  if (const SceneObject* holder = picture->scene_object().parent()) {
+  // One that scrolls takes its elements out of view with it: they are brought back by scrolling.
+  const SceneObject* holder = picture->scene_object().parent();
+  if (holder && !Scrolls(*picture)) {
     if (const auto* shown = holder->GetComponent<RectTransform>()) {
       const Rect r = shown->screen_rect();
       const Vector2 half = own->size() * 0.5f;

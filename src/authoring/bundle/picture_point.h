@@ -20,6 +20,7 @@ class PicturePoint : public Component {
 
  public:
   void Follow(RectTransform* picture, Vector2 point);
+  Vector2 point() const { return point_; }
   // Moves the element onto the point now.
   void Place();
 

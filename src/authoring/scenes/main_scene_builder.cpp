@@ -22,7 +22,10 @@
 #include "platform/toolkit/element_group.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/oriented_aspect_mode.h"
+#include "platform/toolkit/oriented_placement.h"
+#include "platform/toolkit/oriented_viewport.h"
 #include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/scroll_view.h"
 #include "platform/toolkit/sorting_order.h"
 #include "platform/toolkit/text.h"
 #include "ui/splashscreen.h"
@@ -122,6 +125,7 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
   SceneObject* below_header = SceneElements::Element(
       *map, "Area", {0, 0, SceneElements::kWidth, SceneElements::kScreenTop});
   Image* picture = SceneElements::Picture(*below_header, "Picture", map_area, map_picture);
+  auto* picture_rect = picture->scene_object().GetComponent<RectTransform>();
   // It covers the area, cropping what does not fit around its centre; the buttons stay on it.
   if (map_picture && map_picture->aspect_ratio() > 0) {
     picture->SetPreserveAspect(false);
@@ -130,13 +134,32 @@ void MainSceneBuilder::Build(Scene& scene, const VisitAssets& assets) {
     fitter->SetAspectRatio(map_picture->aspect_ratio());
     // The bundle counts from the picture's top, the screen from its bottom.
     fitter->SetFocus({bundle.map.focus.x, 1 - bundle.map.focus.y});
-    // A landscape screen would crop a portrait map to a band: there it is shown whole, every
-    // point on it, over the visit's colours.
+    // A landscape screen would crop a portrait map to a band, and shown whole it is too small
+    // for its buttons to stand apart: there it covers the width, hangs from the top of its area
+    // and scrolls up and down below the header, as the list does.
+    auto* placement = picture->scene_object().AddComponent<OrientedPlacement>();
+    placement->SetPortrait(OrientedPlacement::Placement::Of(*picture_rect));
+    placement->SetLandscape({{0, 1},
+                             {1, 1},
+                             {0.5f, 1},
+                             {0, SceneElements::kLandscapeWidth / map_picture->aspect_ratio()},
+                             {0, 0}});
+    // After the placement, so that the height follows the width it has just been given.
     picture->scene_object().AddComponent<OrientedAspectMode>()->SetModes(
         AspectRatioFitter::AspectMode::kEnvelopeParent,
-        AspectRatioFitter::AspectMode::kFitInParent);
+        AspectRatioFitter::AspectMode::kWidthControlsHeight);
+    // On the root, so that the buttons are clipped to the area, and a button the keyboard
+    // reaches is scrolled into view. It opens around the map's focus. Upright the picture is its
+    // own viewport: it covers the area and scrolls nowhere.
+    auto* scroll = map->AddComponent<ScrollView>();
+    scroll->SetContent(picture_rect);
+    scroll->SetVerticalNormalizedPosition(1 - bundle.map.focus.y);
+    map->AddComponent<OrientedViewport>()->SetViewports(
+        picture_rect, below_header->GetComponent<RectTransform>());
+    // A screen reader reads the buttons as it did before the map scrolled, not inside a list
+    // without a name.
+    map->AddComponent<AccessibleLabel>()->SetRole(AccessibleLabel::Role::kText);
   }
-  auto* picture_rect = picture->scene_object().GetComponent<RectTransform>();
   const std::vector<Rect> areas = PointAreas(bundle, map_picture, map_area);
   const Sprite* mark = assets.sprite(bundle.map.progress_mark);
   for (std::size_t i = 0; i < assets.interest_points().size(); ++i) {

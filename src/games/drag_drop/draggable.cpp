@@ -5,6 +5,7 @@
 #include "platform/scene/engine.h"
 #include "platform/toolkit/accessible_label.h"
 #include "platform/toolkit/element_group.h"
+#include "platform/toolkit/oriented_placement.h"
 
 namespace hv {
 namespace {
@@ -31,6 +32,7 @@ ElementGroup& Draggable::Group() { return *scene_object().GetOrAddComponent<Elem
 
 void Draggable::OnFirstFrame() {
   _originalPosition = scene_object().transform().local_position();
+  _homeLandscape = OrientedPlacement::CanvasIsLandscape();
   Group();
   // A screen reader and the keyboard reach it as a button, which a tap selects.
   auto* label = scene_object().GetOrAddComponent<AccessibleLabel>();
@@ -101,6 +103,7 @@ void Draggable::OnBeginDrag(PointerEventData& data) {
   const Vector3 position = scene_object().transform().position();
   _offset = {position.x - data.position().x, position.y - data.position().y};
   scene_object().SetAsLastSibling();
+  _dragging = true;
 }
 
 void Draggable::OnDrag(PointerEventData& data) {
@@ -110,6 +113,7 @@ void Draggable::OnDrag(PointerEventData& data) {
 }
 
 void Draggable::OnEndDrag(PointerEventData&) {
+  _dragging = false;
   // Still at rest: no slot took the element in the drop just before.
   if (_currentState == State::Static) SetCurrentState(State::BeingReleased);
 }
@@ -165,7 +169,40 @@ void Draggable::DropSelectedOn(Droppable& slot) {
   if (!slot.Take(*this, scene_object())) SetCurrentState(State::BeingReleased);
 }
 
-void Draggable::OnDeactivate() { Unselect(true); }
+void Draggable::OnDeactivate() {
+  Unselect(true);
+  _dragging = false;
+}
+
+void Draggable::TakeHomeFromLayout() {
+  auto* oriented = scene_object().GetComponent<OrientedPlacement>();
+  if (!oriented || !oriented->enabled()) return;
+  // Placed for the new shape now, if its own turn in this frame has not come yet.
+  oriented->Apply();
+  Transform& transform = scene_object().transform();
+  _originalPosition = transform.local_position();
+  // The layout put it down at home; a selected one is lifted above it again.
+  if (Selected() == this) {
+    transform.SetLocalPosition(_originalPosition + Vector3{0, kSelectedLift, 0});
+  }
+}
+
+void Draggable::OnLateFrame() {
+  const bool landscape = OrientedPlacement::CanvasIsLandscape();
+  if (_homeLandscape && *_homeLandscape != landscape) TakeHomeFromLayout();
+  _homeLandscape = landscape;
+  // Resting in a slot that the layout moved: back over it. Gliding ones aim at it anyway, and
+  // a dragged or lifted one is where the visitor holds it.
+  Droppable* slot = _droppedOn.get();
+  const bool resting = _currentState == State::Accepted ||
+                       (_currentState == State::Static && !_dragging && Selected() != this);
+  if (!slot || !resting) return;
+  Transform& transform = scene_object().transform();
+  const Vector3 target = slot->scene_object().transform().position();
+  if (SquaredDistance(transform.position(), target) > kArrivalSquaredDistance) {
+    transform.SetPosition(target);
+  }
+}
 
 void Draggable::OnFrame() {
   const float t = Engine::Current().clock().delta_time() * _releaseSpeed;

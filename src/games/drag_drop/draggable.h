@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/component.h"
 #include "platform/core/event.h"
@@ -67,7 +68,8 @@ class Draggable : public Component,
   // Selects this element, puts it down, or, while another is selected, stands for its slot.
   void OnPointerClick(PointerEventData& data) override;
 
-  // Home in the parent's local space; taken at the first frame.
+  // Home in the parent's local space; taken at the first frame, and again when the screen turns
+  // for an element that the layout places by the screen's shape.
   Vector3 _originalPosition;
   Ref<Droppable> _droppedOn;
   float _releaseSpeed = 10;
@@ -77,6 +79,8 @@ class Draggable : public Component,
  protected:
   void OnFirstFrame() override;
   void OnFrame() override;
+  // After the layout of the frame: an element in a slot stays over it when the screen turns.
+  void OnLateFrame() override;
   void OnDeactivate() override;
 
  private:
@@ -91,9 +95,14 @@ class Draggable : public Component,
   bool Movable();
   // A tap on `slot` with this element selected: the drop a drag would make there.
   void DropSelectedOn(Droppable& slot);
+  // The screen turned: the home is where the layout now places the element.
+  void TakeHomeFromLayout();
 
   Vector2 _offset;
   State _currentState = State::Static;
+  bool _dragging = false;
+  // The canvas's shape when the home was last taken.
+  std::optional<bool> _homeLandscape;
 };
 
 }  // namespace hv
