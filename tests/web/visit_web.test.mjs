@@ -206,6 +206,8 @@ test("the map comes up before the commentaries have arrived, and they play once 
   // A visitor's first load, its sounds held back on the way.
   const context = await site.browser.createBrowserContext();
   const page = await context.newPage();
+  // A phone held upright: sideways the map scrolls, and point 1 starts out of view.
+  await page.setViewport({ width: 390, height: 844 });
   await page.setRequestInterception(true);
   const held = [];
   let released = false;
