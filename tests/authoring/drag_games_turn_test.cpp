@@ -21,14 +21,6 @@ class DragGamesTurnTest : public VisitAppTest {
     WaitForSplash();
     Step(2);
   }
-  void TearDown() override {
-    VisitAppTest::TearDown();
-    Screen::Reset();
-  }
-  Rect RectOf(const std::string& path) {
-    SceneObject* object = Find(path);
-    return object ? object->GetComponent<RectTransform>()->screen_rect() : Rect{};
-  }
   void StartGame(const std::string& point, const std::string& screen) {
     Tap("Main:Map/" + point);
     Step(2);

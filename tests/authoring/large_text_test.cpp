@@ -30,7 +30,6 @@ class LargeTextTest : public VisitAppTest {
   }
   void TearDown() override {
     VisitAppTest::TearDown();
-    Screen::Reset();
     Text::SetTextScale(1);
   }
 

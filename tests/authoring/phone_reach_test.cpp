@@ -50,11 +50,6 @@ class PhoneReachTest : public VisitAppTest, public ::testing::WithParamInterface
     WaitForSplash();
     Step(2);
   }
-  void TearDown() override {
-    VisitAppTest::TearDown();
-    Screen::Reset();
-  }
-
   static float WidestWord(const std::string& text, float size) {
     float widest = 0;
     std::size_t start = 0;

@@ -90,10 +90,6 @@ TEST(PictureFocusTest, AFocusOffThePictureOrNotAPointIsReportedWithItsPath) {
 // the top and bottom.
 class PictureFocusAppTest : public VisitAppTest {
  protected:
-  void TearDown() override {
-    VisitAppTest::TearDown();
-    Screen::Reset();
-  }
   void StartWithTallPictures(int screen_width, int screen_height) {
     Screen::SetPixelSize(screen_width, screen_height);
     bundle().AddFile("pictures/tall.png", SmallBundle::Png(40, 200));
@@ -102,10 +98,6 @@ class PictureFocusAppTest : public VisitAppTest {
     Start();
     WaitForSplash();
     Step(2);
-  }
-  Rect RectOf(const std::string& path) {
-    SceneObject* object = Find(path);
-    return object ? object->GetComponent<RectTransform>()->screen_rect() : Rect{};
   }
 };
 

@@ -11,14 +11,6 @@ namespace {
 
 class PicturePointTest : public VisitAppTest {
  protected:
-  void TearDown() override {
-    VisitAppTest::TearDown();
-    Screen::Reset();
-  }
-  Rect RectOf(const std::string& path) {
-    SceneObject* object = Find(path);
-    return object ? object->GetComponent<RectTransform>()->screen_rect() : Rect{};
-  }
   // Where a button's centre is on the map picture, as fractions of it.
   Vector2 OnMap(const std::string& path) {
     const Rect map = RectOf("Main:Map/Area/Picture");

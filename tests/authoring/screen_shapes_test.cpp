@@ -30,14 +30,6 @@ class ScreenShapesTest : public VisitAppTest, public ::testing::WithParamInterfa
     WaitForSplash();
     Step(2);
   }
-  void TearDown() override {
-    VisitAppTest::TearDown();
-    Screen::Reset();
-  }
-  Rect RectOf(const std::string& path) {
-    SceneObject* object = Find(path);
-    return object ? object->GetComponent<RectTransform>()->screen_rect() : Rect{};
-  }
   static bool InScrollView(const SceneObject& object) {
     for (const SceneObject* o = object.parent(); o; o = o->parent()) {
       // A view that is its own viewport hides nothing.

@@ -4,6 +4,7 @@
 #include "platform/backends/bullet/bullet_physics_engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/screen.h"
 #include "platform/toolkit/element_inspector.h"
 #include "platform/toolkit/rect_transform.h"
 
@@ -33,6 +34,8 @@ void VisitAppTest::TearDown() {
   if (host_) host_->Stop();
   WorldTest::TearDown();
   host_.reset();
+  // A test may lay the app out on a screen of its own.
+  Screen::Reset();
 }
 
 Backends VisitAppTest::backends() {
@@ -84,6 +87,11 @@ SceneObject* VisitAppTest::Find(const std::string& path) {
   }
   EXPECT_NE(found, nullptr) << "no element at " << path;
   return found;
+}
+
+Rect VisitAppTest::RectOf(const std::string& path) {
+  SceneObject* object = Find(path);
+  return object ? object->GetComponent<RectTransform>()->screen_rect() : Rect{};
 }
 
 bool VisitAppTest::CanBePressed(const std::string& path) {

@@ -16,6 +16,7 @@
 #include "platform/backends/headless/headless_sensors.h"
 #include "platform/backends/headless/headless_system_info.h"
 #include "platform/backends/posix/posix_data_folder.h"
+#include "platform/core/rect.h"
 #include "support/temp_folder.h"
 #include "support/world_test.h"
 #include "visit_host.h"
@@ -47,6 +48,9 @@ class VisitAppTest : public WorldTest {
   // The element at `path` ("Scene:Root/Child"), or a test failure.
   SceneObject* Find(const std::string& path);
   bool CanBePressed(const std::string& path);
+  // Where the element at `path` is on the screen, in pixels; empty (and a test failure) when
+  // there is none.
+  Rect RectOf(const std::string& path);
   // The host's pointer, as a keyboard's activation reaches it.
   PointerScript& pointer() { return host_->pointer(); }
   // A finger down at the element's centre for one frame, lifted the next.
