@@ -118,19 +118,25 @@ std::optional<std::string> CheckCharacterMap(const Bytes& b, const Table& cmap) 
   }
 }
 
-// How many bytes the points of a simple glyph take; nothing when its flags run out.
+// How many bytes the points of a simple glyph take; nothing when its flags run out, or (with
+// `lone_end` set) when its last contour is one point off the curve.
 std::optional<std::uint64_t> CheckSimpleGlyph(const Bytes& b, std::uint64_t start,
                                               std::uint64_t length, std::uint32_t contours,
-                                              std::uint64_t& points) {
+                                              std::uint64_t& points, bool& lone_end) {
   const std::uint64_t header = 10 + 2 * std::uint64_t{contours};
   if (header + 2 > length) return std::nullopt;
   std::int64_t previous = -1;
+  std::int64_t last_contour_start = 0;
   for (std::uint32_t c = 0; c < contours; ++c) {
     const std::int64_t last = b.U16(start + 10 + 2 * std::uint64_t{c});
     if (last <= previous) return std::nullopt;
+    last_contour_start = previous + 1;
     previous = last;
   }
   points = static_cast<std::uint64_t>(previous) + 1;
+  // stb_truetype reads one point past the glyph's end when its last contour is a single point
+  // off the curve.
+  const bool single_last = static_cast<std::uint64_t>(last_contour_start) + 1 == points;
   std::uint64_t at = header + 2 + b.U16(start + header);
   std::uint64_t coordinates = 0;
   for (std::uint64_t i = 0; i < points;) {
@@ -142,6 +148,10 @@ std::optional<std::uint64_t> CheckSimpleGlyph(const Bytes& b, std::uint64_t star
       repeat += b.U8(start + at++);
     }
     repeat = std::min(repeat, points - i);
+    if (single_last && i + repeat == points && !(flags & 1)) {
+      lone_end = true;
+      return std::nullopt;
+    }
     const std::uint64_t x = (flags & 2) ? 1 : (flags & 16) ? 0 : 2;
     const std::uint64_t y = (flags & 4) ? 1 : (flags & 32) ? 0 : 2;
     coordinates += repeat * (x + y);
@@ -257,8 +267,10 @@ std::optional<std::string> FontFileCheck::Problem(std::span<const unsigned char>
     const std::int32_t contours = b.S16(start);
     if (contours > 0) {
       std::uint64_t count = 0;
-      if (!CheckSimpleGlyph(b, start, length, static_cast<std::uint32_t>(contours), count)) {
-        return damaged + " runs past its end";
+      bool lone_end = false;
+      if (!CheckSimpleGlyph(b, start, length, static_cast<std::uint32_t>(contours), count,
+                            lone_end)) {
+        return damaged + (lone_end ? " ends on a lone point off its curve" : " runs past its end");
       }
       points[g] = count + 2 * static_cast<std::uint64_t>(contours);
     } else if (contours < 0) {

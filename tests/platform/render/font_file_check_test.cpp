@@ -116,6 +116,15 @@ TEST(FontFileCheckTest, DamagedOrUnsupportedFilesAreRefusedWithTheirReason) {
          f.SetU16(g + 10 + 2 * f.U16(g), 60000);
        },
        "the outline of glyph 1 runs past its end"},
+      {"a last contour of one point off the curve",
+       [](FontBytes& f) {
+         const std::size_t g = f.Glyph(1);
+         f.SetU16(g, 1);       // one contour
+         f.SetU16(g + 10, 0);  // of one point
+         f.SetU16(g + 12, 0);  // no instructions
+         f.bytes[g + 14] = 0;  // off the curve, both coordinates in two bytes
+       },
+       "ends on a lone point off its curve"},
       {"a composite made of itself",
        [](FontBytes& f) {
          const std::size_t g = f.Glyph(1);
