@@ -26,6 +26,40 @@ function flatten(node, out = []) {
 
 const snapshot = async (page) => flatten(await page.accessibility.snapshot({ interestingOnly: true }));
 
+// A visitor on a phone's shape, every pointer, mouse or touch event the page gets recorded from
+// its start, with the visit open.
+async function keyboardVisitor() {
+  const page = await site.browser.newPage();
+  await page.setViewport({ width: 390, height: 844 });
+  await page.evaluateOnNewDocument(() => {
+    window.pointerEvents = [];
+    for (const type of ["pointerdown", "pointerup", "mousedown", "mouseup", "touchstart", "touchend"]) {
+      addEventListener(type, (event) => window.pointerEvents.push(type), true);
+    }
+  });
+  await openVisit(site, page);
+  await script(page, "wait 2.5");
+  return page;
+}
+
+// The text of the mirrored button that has the focus, if any.
+const focusedName = (page) => page.evaluate(() => {
+  const element = document.activeElement;
+  return element && element.closest("#a11y") ? element.textContent : null;
+});
+
+// Tab (or Shift+Tab) until the button named `name` has the focus, as a visitor would.
+async function tabTo(page, name, backwards = false) {
+  await within((async () => {
+    while ((await focusedName(page)) !== name) {
+      if (backwards) await page.keyboard.down("Shift");
+      await page.keyboard.press("Tab");
+      if (backwards) await page.keyboard.up("Shift");
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+  })(), 20000, `the keyboard never reached "${name}"`);
+}
+
 test("the map reads every point by its number and name and the header's buttons by their names", { skip: missing }, async () => {
   const page = await site.browser.newPage();
   await page.setViewport({ width: 390, height: 844 });
@@ -117,32 +151,10 @@ test("Tab down the list of places brings each focused row whole into the list's 
 });
 
 test("a keyboard-only visitor opens point 1, reads its introduction, wins the quiz and the puzzle, and changes the language", { skip: missing }, async () => {
-  const page = await site.browser.newPage();
-  await page.setViewport({ width: 390, height: 844 });
-  // Every pointer, mouse or touch event the page gets, from the start.
-  await page.evaluateOnNewDocument(() => {
-    window.pointerEvents = [];
-    for (const type of ["pointerdown", "pointerup", "mousedown", "mouseup", "touchstart", "touchend"]) {
-      addEventListener(type, (event) => window.pointerEvents.push(type), true);
-    }
-  });
-  await openVisit(site, page);
-  await script(page, "wait 2.5");
+  const page = await keyboardVisitor();
 
-  const focusedName = () => page.evaluate(() => {
-    const element = document.activeElement;
-    return element && element.closest("#a11y") ? element.textContent : null;
-  });
-  // Tab (or Shift+Tab) until the button named `name` has the focus, as a visitor would.
   async function focus(name, backwards = false) {
-    await within((async () => {
-      while ((await focusedName()) !== name) {
-        if (backwards) await page.keyboard.down("Shift");
-        await page.keyboard.press("Tab");
-        if (backwards) await page.keyboard.up("Shift");
-        await new Promise((resolve) => setTimeout(resolve, 20));
-      }
-    })(), 20000, `the keyboard never reached "${name}"`);
+    await tabTo(page, name, backwards);
     // The focus shows on the screen.
     const ring = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
     assert.equal(ring, "solid", `a focus ring on "${name}"`);
@@ -250,34 +262,14 @@ test("the arrow keys turn the 360 view where no gyroscope does, and keep their u
 });
 
 test("a keyboard-only visitor wins the word search, its letters read by their place", { skip: missing }, async () => {
-  const page = await site.browser.newPage();
-  await page.setViewport({ width: 390, height: 844 });
-  await page.evaluateOnNewDocument(() => {
-    window.pointerEvents = [];
-    for (const type of ["pointerdown", "pointerup", "mousedown", "mouseup", "touchstart", "touchend"]) {
-      addEventListener(type, (event) => window.pointerEvents.push(type), true);
-    }
-  });
-  await openVisit(site, page);
-  await script(page, "wait 2.5");
+  const page = await keyboardVisitor();
   // Read in the language shown: the test before leaves the visit in French.
   const language = (await state(page)).language;
   const texts = Object.fromEntries(
     readFileSync(new URL(`../../demo/resources/Languages/${language}.txt`, import.meta.url), "utf8")
       .split("\n").filter((line) => line.includes("=")).map((line) => [line.slice(0, line.indexOf("=")), line.slice(line.indexOf("=") + 1)]));
-  const focusedName = () => page.evaluate(() => {
-    const element = document.activeElement;
-    return element && element.closest("#a11y") ? element.textContent : null;
-  });
   async function press(name, backwards = false) {
-    await within((async () => {
-      while ((await focusedName()) !== name) {
-        if (backwards) await page.keyboard.down("Shift");
-        await page.keyboard.press("Tab");
-        if (backwards) await page.keyboard.up("Shift");
-        await new Promise((resolve) => setTimeout(resolve, 20));
-      }
-    })(), 20000, `the keyboard never reached "${name}"`);
+    await tabTo(page, name, backwards);
     await page.keyboard.press("Enter");
   }
   const until = (predicate, what, arg) =>
