@@ -22,6 +22,21 @@ struct Probe : Object {
 
 // Two word slots above two word pieces, all 200 px squares placed by their bottom-left corner,
 // with the input event system, so drags go through the real pointer rules.
+// Slot 1 holds piece 1 when piece 2 comes to it, by a drag or by a tap.
+struct HeldSlotCase {
+  const char* name;
+  bool re_draggable;   // the pieces' _canBeDraggedAgain
+  bool second_placed;  // piece 2 starts in slot 2
+  const char* log;
+  bool taken;  // piece 2 ends in slot 1
+};
+const HeldSlotCase kHeldSlotCases[] = {
+    {"free piece on a re-draggable one", true, false, "[info] accept new and release old", true},
+    {"swap between two slots", true, true, "[info] swap", true},
+    {"free piece on a piece that stays", false, false,
+     "[info] Can't drop Piece 2 (SceneObject) on Slot 1 because Piece 1 is already there", false},
+};
+
 class DragDropTest : public ToolkitTest {
  protected:
   DragDropTest() {
@@ -86,7 +101,21 @@ class DragDropTest : public ToolkitTest {
       Step();
     }
     FAIL() << "pieces still gliding";
+  }  // A fresh board where slot 1 holds piece 1 (and, for a swap, slot 2 piece 2), nothing logged.
+  void HoldSlotOne(const HeldSlotCase& c) {
+    scenes().UnloadAllNow();
+    Load("Board");
+    Step();
+    drops_.clear();
+    releases_.clear();
+    for (auto* p : pieces_) p->_canBeDraggedAgain = c.re_draggable;
+    DragTo(pieces_[0], Centre(slots_[0]));
+    if (c.second_placed) DragTo(pieces_[1], Centre(slots_[1]));
+    Settle();
+    drops_.clear();
+    log().Clear();
   }
+
   // Both pieces re-draggable, piece 1 settled in slot 1 (and piece 2 in slot 2 with `both`).
   void PlaceReDraggable(bool both) {
     for (auto* p : pieces_) p->_canBeDraggedAgain = true;
@@ -192,32 +221,9 @@ TEST_F(DragDropTest, LettingGoOverNothingSendsThePieceHomeAndEmptiesItsSlot) {
 }
 
 TEST_F(DragDropTest, ADropOnAHeldSlotReplacesSwapsOrIsRefused) {
-  struct Case {
-    const char* name;
-    bool re_draggable;   // the pieces' _canBeDraggedAgain
-    bool second_placed;  // piece 2 starts in slot 2
-    const char* log;
-    bool taken;  // piece 2 ends in slot 1
-  };
-  const Case cases[] = {
-      {"free piece on a re-draggable one", true, false, "[info] accept new and release old", true},
-      {"swap between two slots", true, true, "[info] swap", true},
-      {"free piece on a piece that stays", false, false,
-       "[info] Can't drop Piece 2 (SceneObject) on Slot 1 because Piece 1 is already there", false},
-  };
-  for (const Case& c : cases) {
+  for (const HeldSlotCase& c : kHeldSlotCases) {
     SCOPED_TRACE(c.name);
-    scenes().UnloadAllNow();
-    Load("Board");
-    Step();
-    drops_.clear();
-    releases_.clear();
-    for (auto* p : pieces_) p->_canBeDraggedAgain = c.re_draggable;
-    DragTo(pieces_[0], Centre(slots_[0]));
-    if (c.second_placed) DragTo(pieces_[1], Centre(slots_[1]));
-    Settle();
-    drops_.clear();
-    log().Clear();
+    HoldSlotOne(c);
 
     DragTo(pieces_[1], Centre(slots_[0]));
     EXPECT_THAT(InfoLines(), ::testing::ElementsAre(c.log));
@@ -395,31 +401,9 @@ TEST_F(DragDropTest, ATapSelectsAPieceAndATapOnASlotDropsItThere) {
 }
 
 TEST_F(DragDropTest, ATapOnAHeldSlotReplacesSwapsOrIsRefusedAsADropWould) {
-  struct Case {
-    const char* name;
-    bool re_draggable;
-    bool second_placed;
-    const char* log;
-    bool taken;
-  };
-  const Case cases[] = {
-      {"free piece on a re-draggable one", true, false, "[info] accept new and release old", true},
-      {"swap between two slots", true, true, "[info] swap", true},
-      {"free piece on a piece that stays", false, false,
-       "[info] Can't drop Piece 2 (SceneObject) on Slot 1 because Piece 1 is already there", false},
-  };
-  for (const Case& c : cases) {
+  for (const HeldSlotCase& c : kHeldSlotCases) {
     SCOPED_TRACE(c.name);
-    scenes().UnloadAllNow();
-    Load("Board");
-    Step();
-    releases_.clear();
-    for (auto* p : pieces_) p->_canBeDraggedAgain = c.re_draggable;
-    DragTo(pieces_[0], Centre(slots_[0]));
-    if (c.second_placed) DragTo(pieces_[1], Centre(slots_[1]));
-    Settle();
-    drops_.clear();
-    log().Clear();
+    HoldSlotOne(c);
 
     Tap(Centre(pieces_[1]));
     ASSERT_EQ(Draggable::Selected(), pieces_[1]);
