@@ -18,6 +18,14 @@
 // a hair; its writes stay inside the bitmap either way, as in any build without asserts. The
 // reads they would guard are checked by FontFileCheck and Glyph().
 #define STBTT_assert(x) ((void)0)
+// Outline points as floats rather than 16-bit integers: a composite glyph's transform can carry
+// a point past the 16-bit range, and the reader's conversion there would be out of range.
+#define stbtt_vertex_type float
+typedef struct {
+  stbtt_vertex_type x, y, cx, cy, cx1, cy1;
+  unsigned char type, padding;
+} stbtt_vertex;
+#define stbtt_vertex stbtt_vertex
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
@@ -134,6 +142,13 @@ GlyphBitmap Font::RasteriseOutline(int glyph, float scale) const {
     take(v.x, v.y);
     if (v.type == STBTT_vcurve || v.type == STBTT_vcubic) take(v.cx, v.cy);
     if (v.type == STBTT_vcubic) take(v.cx1, v.cy1);
+  }
+  // A damaged face's composite can throw its points far off; none of those is drawn.
+  for (const float edge : {min_x * scale, max_x * scale, min_y * scale, max_y * scale}) {
+    if (!(std::abs(edge) < 1e6f)) {
+      stbtt_FreeShape(&face_->info, vertices);
+      return out;
+    }
   }
   const int x0 = static_cast<int>(std::floor(min_x * scale));
   const int y0 = static_cast<int>(std::floor(-max_y * scale));
